@@ -1,0 +1,53 @@
+# Morlicet: make run | make test | make build
+#
+# Each target first checks that the Debian packages the build needs are
+# installed and installs the missing ones (as root), then configures and
+# builds with CMake presets and Ninja.
+
+PACKAGES := g++ cmake ninja-build pkg-config ccache make \
+	libsdl2-dev libepoxy-dev libgl1-mesa-dri libsqlite3-dev liblz4-dev libstb-dev \
+	libimgui-dev libfmt-dev libcairo2-dev libfreetype-dev libvorbis-dev libogg-dev \
+	fonts-opendin fonts-comic-neue \
+	googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
+
+JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+
+.PHONY: all run build test bench deps clean
+
+all: build
+
+deps:
+	@missing=$$(for p in $(PACKAGES); do \
+		dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q '^install ok installed$$' || echo $$p; \
+	done); \
+	if [ -n "$$missing" ]; then \
+		if [ "$$(id -u)" = 0 ]; then \
+			echo "Installing missing packages:" $$missing; \
+			apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $$missing; \
+		else \
+			echo "Some packages the build needs are missing. Install them with:"; \
+			echo; echo "    sudo apt-get install" $$missing; echo; \
+			echo "then run make again."; \
+			exit 1; \
+		fi; \
+	fi
+
+build: deps
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS)
+
+run: build
+	./build/bin/morlicet
+
+test: deps
+	cmake --preset test
+	cmake --build --preset test -j $(JOBS)
+	xvfb-run -a -s "-screen 0 1280x1024x24" ctest --preset test -j $(JOBS)
+
+bench: deps
+	cmake --preset bench
+	cmake --build --preset bench -j $(JOBS)
+	@for b in build-bench/bench/bench_*; do echo "== $$b"; $$b; done
+
+clean:
+	rm -rf build build-test build-bench

@@ -1,0 +1,1 @@
+namespace Common { int placeholder = 0; }

@@ -1,0 +1,1 @@
+namespace Data { int placeholder = 0; }

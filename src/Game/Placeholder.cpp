@@ -1,0 +1,1 @@
+namespace Game { int placeholder = 0; }

@@ -1,0 +1,2 @@
+// placeholder until the platform layer lands
+int main() { return 0; }

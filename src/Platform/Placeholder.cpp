@@ -1,0 +1,1 @@
+namespace Platform { int placeholder = 0; }

@@ -1,0 +1,3 @@
+# Files written by "assetgen atlas". Keep in step with what the part writes.
+set(ASSETGEN_ATLAS_OUTPUTS
+)
