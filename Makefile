@@ -7,7 +7,7 @@
 PACKAGES := g++ cmake ninja-build pkg-config ccache make \
 	libsdl2-dev libepoxy-dev libgl1-mesa-dri libsqlite3-dev liblz4-dev libstb-dev \
 	libimgui-dev libfmt-dev libcairo2-dev libfreetype-dev libvorbis-dev libogg-dev \
-	fonts-opendin fonts-comic-neue \
+	fonts-opendin fonts-comic-neue fonts-dejavu-core \
 	googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
 
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
@@ -42,7 +42,7 @@ run: build
 test: deps
 	cmake --preset test
 	cmake --build --preset test -j $(JOBS)
-	xvfb-run -a -s "-screen 0 1280x1024x24" ctest --preset test -j $(JOBS)
+	MORLICET_REQUIRE_DISPLAY=1 xvfb-run -a -s "-screen 0 1280x1024x24" ctest --preset test -j $(JOBS)
 
 bench: deps
 	cmake --preset bench

@@ -1,9 +1,142 @@
+// "assetgen audio": synthesises every sound, packs the mono and the stereo
+// sounds into one Ogg Vorbis bank each, checks both banks by decoding them
+// as the game will, and writes the tables that describe them.
 #include "AssetGen.h"
+#include "Audio/SoundCatalog.h"
+#include "Audio/SoundTables.h"
+#include "Audio/Vorbis.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include "Audio/Format.h"
+#include <numeric>
+#include <thread>
 
 namespace AssetGen {
+namespace {
 
-bool GenerateAudio(const std::filesystem::path&, const std::filesystem::path&) {
-    return true;  // filled in by the Audio part
+using namespace Audio;
+
+constexpr float kVorbisQuality = 0.3f;
+constexpr uint32_t kMonoSerial = 0x4D4F4E4F;  // fixed stream serials keep the files reproducible
+constexpr uint32_t kStereoSerial = 0x53544552;
+
+double SecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Renders every sound on all cores, longest first; fails when a recipe
+// returns the wrong length or a sample that is not a number.
+bool Synthesize(const std::vector<SoundDef>& sounds, std::vector<Buffer>& rendered, std::string& error) {
+    rendered.assign(sounds.size(), {});
+    std::vector<size_t> order(sounds.size());
+    std::iota(order.begin(), order.end(), size_t{0});
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        return sounds[a].frames * sounds[a].channels > sounds[b].frames * sounds[b].channels;
+    });
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t k = next++; k < order.size(); k = next++) {
+            const SoundDef& s = sounds[order[k]];
+            const SoundRequest request{s.name, s.variant, s.channels, s.frames, SeedOf(s.name)};
+            rendered[order[k]] = s.recipe(request);
+        }
+    };
+    const unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1u, 16u);
+    std::vector<std::thread> threads;
+    for (unsigned i = 1; i < workers; ++i) threads.emplace_back(work);
+    work();
+    for (std::thread& t : threads) t.join();
+
+    for (size_t i = 0; i < sounds.size(); ++i) {
+        const size_t expected = static_cast<size_t>(sounds[i].frames * sounds[i].channels);
+        if (rendered[i].size() != expected) {
+            error = fmt::format("\"{}\" rendered {} samples where {} were expected", sounds[i].name, rendered[i].size(),
+                                expected);
+            return false;
+        }
+        for (float& v : rendered[i]) {
+            if (!std::isfinite(v)) {
+                error = fmt::format("\"{}\" holds a sample that is not a number", sounds[i].name);
+                return false;
+            }
+            v = std::clamp(v, -1.0f, 1.0f);
+        }
+    }
+    return true;
+}
+
+// The sounds of one channel count back to back in id order.
+std::vector<float> Concatenate(const std::vector<SoundDef>& sounds, const std::vector<Buffer>& rendered, int channels) {
+    std::vector<float> bank;
+    for (size_t i = 0; i < sounds.size(); ++i)
+        if (sounds[i].channels == channels) bank.insert(bank.end(), rendered[i].begin(), rendered[i].end());
+    return bank;
+}
+
+struct BankJob {
+    const char* file;
+    int channels;
+    int64_t frames;
+    uint32_t serial;
+    std::vector<float> samples;
+    std::vector<uint8_t> encoded;
+    std::string error;
+    bool ok = false;
+
+    void run() {
+        if (static_cast<int64_t>(samples.size()) != frames * channels) {
+            error = fmt::format("holds {} frames where {} were expected", samples.size() / channels, frames);
+            return;
+        }
+        ok = EncodeVorbis(samples, channels, kVorbisQuality, serial, encoded, error) &&
+             CheckVorbis(encoded, channels, frames, error);
+    }
+};
+
+}  // namespace
+
+bool GenerateAudio(const std::filesystem::path& binDir, const std::filesystem::path& genDir) {
+    const auto start = std::chrono::steady_clock::now();
+    std::vector<SoundDef> sounds;
+    std::string error;
+    if (!BuildCatalog(sounds, error)) {
+        std::fprintf(stderr, "assetgen audio: %s\n", error.c_str());
+        return false;
+    }
+    std::vector<Buffer> rendered;
+    if (!Synthesize(sounds, rendered, error)) {
+        std::fprintf(stderr, "assetgen audio: %s\n", error.c_str());
+        return false;
+    }
+    const double synthSeconds = SecondsSince(start);
+
+    BankJob banks[2] = {
+        {"audio_mono.ogg", 1, kMonoBankSamples, kMonoSerial, Concatenate(sounds, rendered, 1), {}, {}, false},
+        {"audio_stereo.ogg", 2, kStereoBankFrames, kStereoSerial, Concatenate(sounds, rendered, 2), {}, {}, false},
+    };
+    rendered.clear();
+    std::thread stereo([&] { banks[1].run(); });
+    banks[0].run();
+    stereo.join();
+    for (const BankJob& bank : banks) {
+        if (!bank.ok) {
+            std::fprintf(stderr, "assetgen audio: %s %s\n", bank.file, bank.error.c_str());
+            return false;
+        }
+    }
+    for (const BankJob& bank : banks)
+        if (!WriteFileIfChanged(binDir / bank.file, bank.encoded.data(), bank.encoded.size())) return false;
+    if (!WriteSoundTables(sounds, genDir)) return false;
+
+    std::printf(
+        "assetgen audio: %zu sounds synthesised in %.1f s; banks of %zu and %zu bytes encoded and checked; %.1f s in "
+        "all\n",
+        sounds.size(), synthSeconds, banks[0].encoded.size(), banks[1].encoded.size(), SecondsSince(start));
+    return true;
 }
 
 }  // namespace AssetGen

@@ -1,0 +1,17 @@
+// One picture of a texture array: where its trimmed pixels lie in the array
+// and where they sit inside the untrimmed picture.
+#pragma once
+
+#include <cstdint>
+
+struct Slice {
+    int32_t width = 0;          // untrimmed picture size in pixels
+    int32_t height = 0;
+    int32_t trimX = 0;          // trimmed rectangle inside the untrimmed picture
+    int32_t trimY = 0;
+    int32_t atlasX = 0;         // trimmed rectangle's position in its layer
+    int32_t atlasY = 0;
+    int32_t trimmedWidth = 0;   // 0 x 0 for an empty picture
+    int32_t trimmedHeight = 0;
+    int32_t layer = 0;          // layer of the texture array
+};

@@ -1,0 +1,17 @@
+// The art files. Each draws the pictures it knows and returns false for
+// the others.
+#pragma once
+
+#include "Atlas/Catalogue.h"
+#include "Atlas/Image.h"
+
+namespace AssetGen::Atlas {
+
+bool DrawTile(const SliceEntry& entry, Image& out);
+bool DrawCreature(const SliceEntry& entry, Image& out);
+bool DrawMachine(const SliceEntry& entry, Image& out);
+bool DrawScenery(const SliceEntry& entry, Image& out);
+bool DrawEffect(const SliceEntry& entry, Image& out);
+bool DrawInterface(const SliceEntry& entry, Image& out);
+
+}  // namespace AssetGen::Atlas

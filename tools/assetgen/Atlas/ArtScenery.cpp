@@ -1,0 +1,428 @@
+// Buildings and their wrecks, trees, walls, fences, rocks and props. Each
+// is drawn around its footprint: where the game puts its collision boxes,
+// measured in picture pixels.
+#include "Atlas/ArtParts.h"
+#include "Atlas/Draw.h"
+
+#include <cstring>
+
+namespace AssetGen::Atlas {
+
+namespace {
+
+enum class Kind { House, Wreck, Tree, Pine, Bush, Wall, Fence, Rock, Stone, Mushroom, Sign, Snowman, Sled, Wagon,
+                  Barrel, Crate, Bones, Skull, Log, Flag, Battery };
+
+struct Prop {
+    const char* picture;
+    int frame;
+    int w, h;          // picture size
+    int fx, fy, fw, fh;  // footprint in the picture
+    Kind kind;
+    uint32_t color;    // main colour
+    uint32_t roof;     // second colour
+};
+
+// clang-format off
+const Prop Props[] = {
+    {"manor", 0, 381, 431, 150, 190, 222, 112, Kind::House, 0xd8c9a8, 0x9c3b2a},
+    {"hut", 0, 256, 160, 62, 47, 115, 74, Kind::House, 0x9b7a4e, 0x6e5a3a},
+    {"ice_hut", 0, 288, 192, 48, 96, 192, 64, Kind::House, 0xe6eef5, 0x9fb7cc},
+    {"ice_hut_red", 0, 272, 192, 48, 96, 192, 64, Kind::House, 0xe6eef5, 0xb03a30},
+    {"metal_hut", 0, 200, 128, 32, 48, 154, 57, Kind::House, 0x9aa3a8, 0x6f7c84},
+    {"metal_barn", 0, 416, 256, 96, 128, 240, 112, Kind::House, 0xa7adb0, 0x55707e},
+    {"mountain_chalet", 0, 288, 240, 58, 144, 192, 80, Kind::House, 0xa0703f, 0x5c3b22},
+    {"hall_01", 0, 440, 200, 124, 38, 210, 133, Kind::House, 0xb9b3a6, 0x6b6f73},
+    {"small_hall", 0, 416, 220, 89, 21, 239, 179, Kind::House, 0xc4b69b, 0x7a4a35},
+    {"manor", 1, 384, 120, 40, 20, 300, 90, Kind::Wreck, 0xd8c9a8, 0x9c3b2a},
+    {"hut", 1, 196, 64, 20, 10, 156, 50, Kind::Wreck, 0x9b7a4e, 0x6e5a3a},
+    {"ice_hut", 1, 226, 140, 20, 40, 186, 90, Kind::Wreck, 0xe6eef5, 0x9fb7cc},
+    {"ice_hut_red", 1, 198, 140, 20, 40, 158, 90, Kind::Wreck, 0xe6eef5, 0xb03a30},
+    {"metal_hut", 1, 198, 80, 20, 10, 158, 64, Kind::Wreck, 0x9aa3a8, 0x6f7c84},
+    {"metal_barn", 1, 424, 150, 30, 30, 364, 110, Kind::Wreck, 0xa7adb0, 0x55707e},
+    {"mountain_chalet", 1, 228, 120, 20, 30, 188, 80, Kind::Wreck, 0xa0703f, 0x5c3b22},
+    {"hall_01", 1, 460, 180, 30, 40, 400, 130, Kind::Wreck, 0xb9b3a6, 0x6b6f73},
+    {"small_hall", 1, 422, 170, 30, 40, 362, 120, Kind::Wreck, 0xc4b69b, 0x7a4a35},
+    {"tree01miniboro", 0, 224, 150, 63, 64, 96, 64, Kind::Pine, 0x2f6b35, 0},
+    {"tree02brushwood", 0, 280, 112, 84, 32, 112, 64, Kind::Bush, 0x4d7f2e, 0},
+    {"tree03alej", 0, 320, 200, 135, 104, 48, 64, Kind::Tree, 0x3f7a2a, 0},
+    {"tree04boro", 0, 420, 300, 233, 211, 43, 80, Kind::Pine, 0x245c34, 0},
+    {"tree05megaboro", 0, 480, 310, 200, 223, 112, 75, Kind::Pine, 0x2a6638, 0},
+    {"tree06duby", 0, 480, 266, 186, 172, 120, 72, Kind::Tree, 0x4a7d27, 0},
+    {"wall_horizontal_1", 0, 256, 56, 0, 1, 256, 37, Kind::Wall, 0x9a948a, 0},
+    {"wall_horizontal_2", 0, 256, 56, 0, 2, 256, 37, Kind::Wall, 0x8f8a80, 0},
+    {"wall_horizontal_left", 0, 96, 56, 35, 0, 54, 46, Kind::Wall, 0x9a948a, 0},
+    {"wall_horizontal_right", 0, 64, 56, 0, 5, 60, 44, Kind::Wall, 0x9a948a, 0},
+    {"wall_vertical_top", 0, 96, 80, 44, 14, 33, 60, Kind::Wall, 0x9a948a, 0},
+    {"wall_vertical_bottom", 0, 96, 80, 39, 0, 28, 74, Kind::Wall, 0x9a948a, 0},
+    {"wall_vertical", 0, 100, 250, 39, 0, 28, 248, Kind::Wall, 0x9a948a, 0},
+    {"wall_corner_ul", 0, 100, 80, 41, 8, 56, 63, Kind::Wall, 0x9a948a, 0},
+    {"wall_corner_ur", 0, 64, 72, 0, 5, 58, 60, Kind::Wall, 0x9a948a, 0},
+    {"wall_corner_ll", 0, 100, 80, 35, 0, 60, 74, Kind::Wall, 0x9a948a, 0},
+    {"wall_corner_lr", 0, 64, 80, 0, 0, 62, 73, Kind::Wall, 0x9a948a, 0},
+    {"sheep_pen_horizontal", 0, 320, 48, 33, 8, 250, 28, Kind::Fence, 0x8a6038, 0},
+    {"sheep_pen_vertical", 0, 112, 280, 36, 30, 40, 241, Kind::Fence, 0x8a6038, 0},
+    {"sheep_pen_gate_open", 0, 100, 120, 8, 11, 85, 35, Kind::Fence, 0x8a6038, 0},
+    {"sheep_pen_gate_closed", 0, 300, 80, 24, 28, 240, 42, Kind::Fence, 0x8a6038, 0},
+    {"sheep_pen_gate_open_right", 0, 128, 48, 51, 10, 69, 29, Kind::Fence, 0x8a6038, 0},
+    {"small_rock_01", 0, 100, 64, 18, 11, 64, 36, Kind::Rock, 0x8c8a84, 0},
+    {"small_rock_02", 0, 108, 76, 20, 15, 67, 43, Kind::Rock, 0x857f74, 0},
+    {"small_rock_03", 0, 176, 100, 45, 34, 79, 45, Kind::Rock, 0x8c8a84, 0},
+    {"small_rock_04", 0, 116, 70, 26, 27, 64, 32, Kind::Rock, 0x7f7a70, 0},
+    {"small_rock_05", 0, 84, 50, 15, 17, 57, 26, Kind::Rock, 0x8c8a84, 0},
+    {"menhir", 0, 164, 90, 38, 33, 86, 48, Kind::Stone, 0x8d8a80, 0},
+    {"mushroom_1", 0, 62, 44, 17, 7, 25, 24, Kind::Mushroom, 0xc8302a, 0},
+    {"mushroom_2", 0, 96, 60, 28, 6, 45, 51, Kind::Mushroom, 0xb85a2a, 0},
+    {"mushroom_3", 0, 64, 48, 20, 12, 23, 22, Kind::Mushroom, 0xc8302a, 0},
+    {"mushroom_4", 0, 64, 44, 20, 10, 23, 22, Kind::Mushroom, 0x9a6a3a, 0},
+    {"mushroom_5", 0, 64, 46, 20, 11, 23, 22, Kind::Mushroom, 0xd8a030, 0},
+    {"minefield_sign", 0, 206, 100, 65, 50, 78, 41, Kind::Sign, 0xd8c040, 0},
+    {"roadsign", 0, 280, 160, 97, 55, 82, 98, Kind::Sign, 0xe8e8e8, 0},
+    {"snowman", 0, 172, 96, 57, 39, 61, 38, Kind::Snowman, 0xf4f8fc, 0},
+    {"rosebud", 0, 192, 64, 49, 9, 89, 50, Kind::Sled, 0xa8452a, 0},
+    {"rosebud_black", 0, 96, 40, 20, 11, 56, 25, Kind::Sled, 0x2a2a2a, 0},
+    {"wagon", 0, 128, 100, 32, 42, 90, 54, Kind::Wagon, 0x8a5a30, 0},
+    {"barrel", 0, 84, 64, 23, 14, 41, 41, Kind::Barrel, 0x3a6ea5, 0},
+    {"barrel", 1, 86, 56, 24, 5, 41, 41, Kind::Barrel, 0xb8402a, 0},
+    {"barrel", 2, 100, 58, 31, 7, 41, 41, Kind::Barrel, 0x5a8a3a, 0},
+    {"crate", 0, 84, 56, 22, 8, 40, 40, Kind::Crate, 0xb08850, 0},
+    {"airfield_crates", 0, 160, 120, 10, 10, 140, 100, Kind::Crate, 0x7a7f5a, 0},
+    {"skeleton", 0, 128, 72, 42, 12, 80, 48, Kind::Bones, 0xe8e2d0, 0},
+    {"skeleton", 1, 136, 72, 46, 16, 80, 48, Kind::Bones, 0xe8e2d0, 0},
+    {"skeleton", 2, 130, 72, 43, 10, 80, 48, Kind::Bones, 0xe8e2d0, 0},
+    {"skull", 0, 114, 66, 21, 0, 66, 66, Kind::Skull, 0xe8e2d0, 0},
+    {"skull", 1, 112, 64, 20, 0, 66, 64, Kind::Skull, 0xe8e2d0, 0},
+    {"skull", 2, 102, 68, 15, 1, 66, 66, Kind::Skull, 0xe8e2d0, 0},
+    {"water_floating_01", 0, 120, 106, 20, 35, 80, 36, Kind::Log, 0x7a5232, 0},
+    {"flagpole", 0, 60, 300, 14, 240, 32, 56, Kind::Flag, 0xc0c0c0, 0xc0302a},
+    {"car_battery", 0, 72, 52, 11, 12, 56, 40, Kind::Battery, 0x2a2a2a, 0},
+    {"car_battery_icon", 0, 48, 50, 8, 10, 32, 30, Kind::Battery, 0x2a2a2a, 0},
+};
+// clang-format on
+
+const Prop* FindProp(const SliceEntry& entry) {
+    for (const Prop& prop : Props)
+        if (entry.picture == prop.picture && entry.frame == prop.frame) return &prop;
+    return nullptr;
+}
+
+// A building seen from the front and above: the footprint is its ground
+// floor; walls rise from its front edge and the roof covers the rest.
+void House(cairo_t* cr, const Prop& p) {
+    const Rgb wall = Hex(p.color), roof = Hex(p.roof);
+    const double wallH = std::min(p.fh * 0.55, 60.0);
+    const double x0 = p.fx, x1 = p.fx + p.fw, base = p.fy + p.fh;
+    const double roofTop = std::max(4.0, p.fy - p.fh * 0.9);
+    SoftEllipse(cr, (x0 + x1) / 2 + 10, base, p.fw * 0.6, p.fh * 0.35, Hex(0x000000), 0.35);
+    cairo_rectangle(cr, x0, base - wallH, p.fw, wallH);  // front wall
+    FillShaded(cr, wall, x0, base - wallH, x1, base, 1.5);
+    const int windows = std::max(2, p.fw / 48);
+    for (int i = 0; i < windows; ++i) {
+        const double wx = x0 + (i + 0.5) * p.fw / windows;
+        RoundRect(cr, wx - 7, base - wallH * 0.7, 14, wallH * 0.35, 2);
+        FillShaded(cr, Hex(0x3b5f80), 0, base - wallH, 0, base, 1);
+    }
+    RoundRect(cr, (x0 + x1) / 2 - 10, base - wallH * 0.6, 20, wallH * 0.6, 2);  // door
+    FillShaded(cr, Hex(0x5a3a22), 0, base - wallH, 0, base, 1);
+    cairo_move_to(cr, x0 - 8, base - wallH);  // roof
+    cairo_line_to(cr, x1 + 8, base - wallH);
+    cairo_line_to(cr, x1 - p.fw * 0.12, roofTop);
+    cairo_line_to(cr, x0 + p.fw * 0.12, roofTop);
+    cairo_close_path(cr);
+    FillShaded(cr, roof, x0, roofTop, x0, base - wallH, 2);
+    SetColor(cr, Shade(roof, 0.75), 0.7);
+    cairo_set_line_width(cr, 1);
+    for (double y = roofTop + 8; y < base - wallH; y += 8) {
+        cairo_move_to(cr, x0 + 4, y);
+        cairo_line_to(cr, x1 - 4, y);
+    }
+    cairo_stroke(cr);
+}
+
+void Wreck(cairo_t* cr, const Prop& p, uint32_t seed) {
+    const double cx = p.fx + p.fw / 2.0, cy = p.fy + p.fh / 2.0;
+    SoftEllipse(cr, cx, cy, p.fw * 0.55, p.fh * 0.6, Hex(0x1e1a16), 0.6);
+    for (int i = 0; i < 40; ++i) {
+        const double x = p.fx + Rand01(seed, i) * p.fw, y = p.fy + Rand01(seed, i + 100) * p.fh;
+        const double r = 4 + Rand01(seed, i + 200) * std::min(p.fw, p.fh) * 0.18;
+        const Rgb c = Rand01(seed, i + 300) < 0.5 ? Hex(p.color) : Hex(p.roof);
+        cairo_move_to(cr, x - r, y + r * 0.3);
+        cairo_line_to(cr, x - r * 0.3, y - r * 0.6);
+        cairo_line_to(cr, x + r, y - r * 0.2);
+        cairo_line_to(cr, x + r * 0.5, y + r * 0.5);
+        cairo_close_path(cr);
+        FillShaded(cr, Shade(c, 0.55 + Rand01(seed, i + 400) * 0.4), x - r, y - r, x + r, y + r, 1);
+    }
+}
+
+// Trees: the trunk stands on the footprint, the crown above it.
+void Tree(cairo_t* cr, const Prop& p, uint32_t seed) {
+    const Rgb leaf = Hex(p.color);
+    const double tx = p.fx + p.fw / 2.0, base = p.fy + p.fh * 0.7;
+    const double crownR = std::min(p.w * 0.42, (base - 4) * 0.55);
+    const double cy = base - crownR * 1.15;
+    SoftEllipse(cr, tx + crownR * 0.3, base, crownR * 1.0, crownR * 0.35, Hex(0x000000), 0.35);
+    cairo_rectangle(cr, tx - 5, cy, 10, base - cy);
+    FillShaded(cr, Hex(0x6a4a2a), tx - 5, 0, tx + 5, 0, 1);
+    if (p.kind == Kind::Pine) {
+        for (int layer = 0; layer < 4; ++layer) {
+            const double w = crownR * (1.0 - layer * 0.2), y = cy + crownR * 0.8 - layer * crownR * 0.45;
+            cairo_move_to(cr, tx - w, y);
+            cairo_line_to(cr, tx, y - crownR * 0.95);
+            cairo_line_to(cr, tx + w, y);
+            cairo_close_path(cr);
+            FillShaded(cr, Shade(leaf, 1 + layer * 0.06), tx - w, y - crownR, tx + w, y, 1.5);
+        }
+        return;
+    }
+    for (int i = 0; i < 14; ++i) {  // round clumps of leaves
+        const double a = Rand01(seed, i) * 2 * Pi, d = Rand01(seed, i + 50) * crownR * 0.55;
+        const double r = crownR * (0.35 + Rand01(seed, i + 90) * 0.2);
+        Ball(cr, tx + std::cos(a) * d, cy + std::sin(a) * d * 0.8, r, r * 0.9, Shade(leaf, 0.85 + Rand01(seed, i + 9) * 0.3),
+             1);
+    }
+}
+
+void Bush(cairo_t* cr, const Prop& p, uint32_t seed) {
+    for (int i = 0; i < 18; ++i) {
+        const double x = p.fx + Rand01(seed, i) * p.fw, y = p.fy + Rand01(seed, i + 30) * p.fh * 0.7;
+        const double r = 10 + Rand01(seed, i + 60) * 16;
+        Ball(cr, x, y, r, r * 0.85, Shade(Hex(p.color), 0.8 + Rand01(seed, i + 90) * 0.35), 1);
+    }
+}
+
+void Wall(cairo_t* cr, const Prop& p) {
+    const Rgb stone = Hex(p.color);
+    const double top = p.fh > p.fw ? 0.0 : p.fh * 0.45;  // visible front face of horizontal walls
+    cairo_rectangle(cr, p.fx, p.fy, p.fw, p.fh);
+    FillShaded(cr, Shade(stone, 1.15), p.fx, p.fy, p.fx + p.fw, p.fy + p.fh, 1.2);
+    if (top > 0) {
+        cairo_rectangle(cr, p.fx, p.fy + p.fh - top, p.fw, top);
+        FillShaded(cr, Shade(stone, 0.75), 0, p.fy + p.fh - top, 0, p.fy + p.fh, 1.2);
+    }
+    SetColor(cr, Shade(stone, 0.55), 0.8);  // masonry joints
+    cairo_set_line_width(cr, 1);
+    for (double y = p.fy + 8; y < p.fy + p.fh; y += 10) {
+        cairo_move_to(cr, p.fx + 1, y);
+        cairo_line_to(cr, p.fx + p.fw - 1, y);
+        for (double x = p.fx + (static_cast<int>(y) / 10 % 2 ? 6 : 14); x < p.fx + p.fw; x += 18) {
+            cairo_move_to(cr, x, y - 10);
+            cairo_line_to(cr, x, y);
+        }
+    }
+    cairo_stroke(cr);
+}
+
+void Fence(cairo_t* cr, const Prop& p) {
+    const Rgb wood = Hex(p.color);
+    const bool vertical = p.fh > p.fw * 2;
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    if (vertical) {
+        const double x = p.fx + p.fw / 2.0;
+        for (double y = p.fy; y <= p.fy + p.fh; y += 30) {
+            RoundRect(cr, x - 4, y - 14, 8, 18, 2);
+            FillShaded(cr, wood, x - 4, 0, x + 4, 0, 1);
+        }
+        for (int rail = -1; rail <= 1; rail += 2) {
+            cairo_rectangle(cr, x + rail * 6 - 2, p.fy - 10, 4, p.fh + 10);
+            FillShaded(cr, Shade(wood, 1.1), 0, 0, 4, 0, 0.8);
+        }
+        return;
+    }
+    const double y = p.fy + p.fh * 0.6;
+    for (int rail = 0; rail < 2; ++rail) {
+        cairo_rectangle(cr, p.fx, y - 10 + rail * 8, p.fw, 4);
+        FillShaded(cr, Shade(wood, 1.1), 0, y - 10, 0, y + 4, 0.8);
+    }
+    for (double x = p.fx + 3; x <= p.fx + p.fw - 3; x += 28) {
+        RoundRect(cr, x - 3, y - 18, 7, 24, 2);
+        FillShaded(cr, wood, x - 3, 0, x + 4, 0, 1);
+    }
+}
+
+void Rock(cairo_t* cr, const Prop& p, uint32_t seed) {
+    const double cx = p.fx + p.fw / 2.0, cy = p.fy + p.fh / 2.0;
+    SoftEllipse(cr, cx + 4, cy + p.fh * 0.3, p.fw * 0.55, p.fh * 0.35, Hex(0), 0.35);
+    const int n = 9;
+    for (int i = 0; i < n; ++i) {
+        const double a = i * 2 * Pi / n, r = 0.8 + Rand01(seed, i) * 0.25;
+        const double x = cx + std::cos(a) * p.fw * 0.5 * r, y = cy + std::sin(a) * p.fh * 0.5 * r;
+        i == 0 ? cairo_move_to(cr, x, y) : cairo_line_to(cr, x, y);
+    }
+    cairo_close_path(cr);
+    FillShaded(cr, Hex(p.color), cx - p.fw / 2.0, cy - p.fh / 2.0, cx + p.fw / 2.0, cy + p.fh / 2.0, 1.5);
+}
+
+void Mushroom(cairo_t* cr, const Prop& p) {
+    const double cx = p.fx + p.fw / 2.0, base = p.fy + p.fh;
+    cairo_rectangle(cr, cx - p.fw * 0.15, base - p.fh * 0.6, p.fw * 0.3, p.fh * 0.6);
+    FillShaded(cr, Hex(0xf0e8d8), cx - 5, 0, cx + 5, 0, 1);
+    Ball(cr, cx, base - p.fh * 0.6, p.fw * 0.7, p.fh * 0.45, Hex(p.color), 1.2);
+    for (int i = 0; i < 4; ++i) {
+        Ellipse(cr, cx - p.fw * 0.35 + i * p.fw * 0.23, base - p.fh * (0.7 + 0.1 * (i % 2)), 2.5, 2);
+        SetColor(cr, Hex(0xffffff));
+        cairo_fill(cr);
+    }
+}
+
+void Sign(cairo_t* cr, const Prop& p) {
+    const double cx = p.fx + p.fw / 2.0, base = p.fy + p.fh * 0.8;
+    cairo_rectangle(cr, cx - 3, base - 50, 6, 50);
+    FillShaded(cr, Hex(0x6a4a2a), cx - 3, 0, cx + 3, 0, 1);
+    if (p.color == 0xd8c040) {  // warning board
+        cairo_move_to(cr, cx, base - 90);
+        cairo_line_to(cr, cx + 34, base - 40);
+        cairo_line_to(cr, cx - 34, base - 40);
+        cairo_close_path(cr);
+        FillShaded(cr, Hex(p.color), cx, base - 90, cx, base - 40, 2);
+        Ball(cr, cx, base - 56, 8, 7, Hex(0x2a2a2a), 0.8);
+    } else {
+        Ellipse(cr, cx, base - 70, 28, 28);
+        FillShaded(cr, Hex(0xffffff), cx, base - 98, cx, base - 42, 1.5);
+        Ellipse(cr, cx, base - 70, 24, 24);
+        SetColor(cr, Hex(0xc8302a));
+        cairo_set_line_width(cr, 6);
+        cairo_stroke(cr);
+    }
+}
+
+void Snowman(cairo_t* cr, const Prop& p) {
+    const double cx = p.fx + p.fw / 2.0, base = p.fy + p.fh;
+    SoftEllipse(cr, cx + 6, base - 6, 34, 10, Hex(0x506080), 0.3);
+    Ball(cr, cx, base - 20, 24, 20, Hex(p.color), 1.2);
+    Ball(cr, cx, base - 50, 17, 15, Hex(p.color), 1.2);
+    Ball(cr, cx, base - 72, 12, 11, Hex(p.color), 1.2);
+    cairo_move_to(cr, cx, base - 72);
+    cairo_line_to(cr, cx + 12, base - 69);
+    cairo_line_to(cr, cx, base - 68);
+    SetColor(cr, Hex(0xe87a20));
+    cairo_fill(cr);
+    RoundRect(cr, cx - 10, base - 92, 20, 12, 2);
+    SetColor(cr, Hex(0x202020));
+    cairo_fill(cr);
+}
+
+void Simple(cairo_t* cr, const Prop& p, uint32_t seed) {
+    const Rgb c = Hex(p.color);
+    const double x0 = p.fx, y0 = p.fy, w = p.fw, h = p.fh;
+    switch (p.kind) {
+    case Kind::Sled:
+        for (int r = 0; r < 2; ++r) {
+            RoundRect(cr, x0, y0 + r * (h - 5), w, 4, 2);
+            SetColor(cr, Hex(0x505050));
+            cairo_fill(cr);
+        }
+        RoundRect(cr, x0 + 4, y0 + 4, w - 8, h - 8, 4);
+        FillShaded(cr, c, x0, y0, x0 + w, y0 + h, 1.2);
+        break;
+    case Kind::Wagon:
+        for (int wheel = 0; wheel < 2; ++wheel) Ball(cr, x0 + 12 + wheel * (w - 24), y0 + h - 8, 10, 10, Hex(0x3a2a1a), 1);
+        RoundRect(cr, x0, y0, w, h - 12, 4);
+        FillShaded(cr, c, x0, y0, x0 + w, y0 + h, 1.5);
+        break;
+    case Kind::Barrel:
+        RoundRect(cr, x0 + 2, y0, w - 4, h, 8);
+        FillShaded(cr, c, x0, 0, x0 + w, 0, 1.2);
+        Ellipse(cr, x0 + w / 2.0, y0 + 6, w / 2.0 - 3, 6);
+        FillShaded(cr, Shade(c, 1.2), 0, y0, 0, y0 + 12, 1);
+        break;
+    case Kind::Crate:
+        for (int i = 0; i < (w > 100 ? 3 : 1); ++i) {
+            const double cx = x0 + (w > 100 ? i * w / 3.0 : 0), cw = w > 100 ? w / 3.0 - 4 : w;
+            cairo_rectangle(cr, cx, y0 + (i % 2) * 10, cw, h - 10);
+            FillShaded(cr, c, cx, y0, cx + cw, y0 + h, 1.5);
+            cairo_move_to(cr, cx, y0 + (i % 2) * 10);
+            cairo_line_to(cr, cx + cw, y0 + h - 10 + (i % 2) * 10);
+            SetColor(cr, Shade(c, 0.6));
+            cairo_set_line_width(cr, 2);
+            cairo_stroke(cr);
+        }
+        break;
+    case Kind::Bones:
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        SetColor(cr, c);
+        cairo_set_line_width(cr, 4);
+        for (int i = 0; i < 6; ++i) {
+            cairo_move_to(cr, x0 + 20 + Rand01(seed, i) * (w - 40), y0 + Rand01(seed, i + 9) * h);
+            cairo_rel_line_to(cr, Rand01(seed, i + 20) * 30 - 15, Rand01(seed, i + 30) * 20 - 10);
+        }
+        cairo_stroke(cr);
+        Ball(cr, x0 + 12, y0 + h / 2.0, 11, 10, c, 1);
+        break;
+    case Kind::Skull:
+        Ball(cr, x0 + w / 2.0, y0 + h * 0.45, w * 0.42, h * 0.42, c, 1.5);
+        for (int eye = -1; eye <= 1; eye += 2) {
+            Ellipse(cr, x0 + w / 2.0 + eye * w * 0.16, y0 + h * 0.5, w * 0.1, h * 0.12);
+            SetColor(cr, Hex(0x202020));
+            cairo_fill(cr);
+        }
+        break;
+    case Kind::Log:
+        SoftEllipse(cr, x0 + w / 2.0, y0 + h / 2.0, w * 0.6, h * 0.8, Hex(0xffffff), 0.3);
+        RoundRect(cr, x0, y0, w, h, h / 2.0);
+        FillShaded(cr, c, 0, y0, 0, y0 + h, 1.5);
+        Ellipse(cr, x0 + w - h / 3.0, y0 + h / 2.0, h / 3.0, h / 2.2);
+        FillShaded(cr, Hex(0xc8a070), 0, y0, 0, y0 + h, 1);
+        break;
+    case Kind::Flag:
+        SoftEllipse(cr, x0 + w / 2.0, y0 + h / 2.0, w * 0.5, h * 0.3, Hex(0), 0.3);
+        cairo_rectangle(cr, x0 + w / 2.0 - 3, 6, 6, y0 + h / 2.0 - 6);
+        FillShaded(cr, c, x0 + w / 2.0 - 3, 0, x0 + w / 2.0 + 3, 0, 1);
+        cairo_move_to(cr, x0 + w / 2.0 + 3, 8);
+        cairo_curve_to(cr, x0 + w / 2.0 + 20, 2, x0 + w / 2.0 + 28, 22, x0 + w / 2.0 + 40, 14);
+        cairo_line_to(cr, x0 + w / 2.0 + 40, 40);
+        cairo_curve_to(cr, x0 + w / 2.0 + 28, 48, x0 + w / 2.0 + 20, 28, x0 + w / 2.0 + 3, 34);
+        cairo_close_path(cr);
+        FillShaded(cr, Hex(p.roof), 0, 0, 0, 40, 1);
+        break;
+    case Kind::Battery:
+        RoundRect(cr, x0, y0 + 4, w, h - 4, 4);
+        FillShaded(cr, c, x0, y0, x0 + w, y0 + h, 1.2);
+        for (int t = 0; t < 2; ++t) {
+            RoundRect(cr, x0 + 6 + t * (w - 18), y0, 6, 6, 1);
+            SetColor(cr, t ? Hex(0xc8302a) : Hex(0xd0d0d0));
+            cairo_fill(cr);
+        }
+        Text(cr, "+ -", x0 + w / 2.0, y0 + h / 2.0 + 2, h * 0.35, Hex(0xf0d040));
+        break;
+    case Kind::Stone:
+        SoftEllipse(cr, x0 + w / 2.0 + 8, y0 + h - 8, w * 0.55, h * 0.3, Hex(0), 0.35);
+        RoundRect(cr, x0 + w * 0.3, 4, w * 0.4, y0 + h - 8, 14);
+        FillShaded(cr, c, x0 + w * 0.3, 0, x0 + w * 0.7, 0, 1.5);
+        break;
+    default: break;
+    }
+}
+
+Image DrawProp(const Prop& p, const SliceEntry& entry) {
+    Canvas canvas(p.w, p.h);
+    cairo_t* cr = canvas.cr();
+    const uint32_t seed = HashString(entry.name);
+    switch (p.kind) {
+    case Kind::House: House(cr, p); break;
+    case Kind::Wreck: Wreck(cr, p, seed); break;
+    case Kind::Tree:
+    case Kind::Pine: Tree(cr, p, seed); break;
+    case Kind::Bush: Bush(cr, p, seed); break;
+    case Kind::Wall: Wall(cr, p); break;
+    case Kind::Fence: Fence(cr, p); break;
+    case Kind::Rock: Rock(cr, p, seed); break;
+    case Kind::Mushroom: Mushroom(cr, p); break;
+    case Kind::Sign: Sign(cr, p); break;
+    case Kind::Snowman: Snowman(cr, p); break;
+    default: Simple(cr, p, seed); break;
+    }
+    return canvas.finish();
+}
+
+}  // namespace
+
+bool DrawScenery(const SliceEntry& entry, Image& out) {
+    if (entry.group != Group::legacy) return false;
+    const Prop* prop = FindProp(entry);
+    if (!prop) return false;
+    out = DrawProp(*prop, entry);
+    return true;
+}
+
+}  // namespace AssetGen::Atlas

@@ -1,0 +1,306 @@
+// Ground tiles: grass with roads, water shores, sand, snow and airfield.
+// Every kind shares one noise field that repeats every 256 pixels, so any
+// two tiles of a kind join without a seam.
+#include "Atlas/ArtParts.h"
+#include "Atlas/Draw.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+namespace AssetGen::Atlas {
+
+namespace {
+
+constexpr int TileSize = 256;
+
+struct WaterBox {
+    int x, y, w, h;
+};
+
+struct WaterShape {
+    const char* tile;
+    std::vector<WaterBox> deep, shallow, land;
+};
+
+// Where each shore tile has deep water, shallow water and land.
+const std::vector<WaterShape>& WaterShapes() {
+    static const std::vector<WaterShape> shapes = {
+    {"water01", {{0, 0, 128, 96}, {0, 96, 96, 48}},
+     {{128, 0, 64, 80}, {128, 80, 48, 16}, {96, 96, 64, 16}, {96, 112, 48, 32}, {0, 144, 112, 32}, {0, 176, 32, 16}, {112, 144, 16, 16}},
+     {{192, 0, 64, 80}, {176, 80, 80, 16}, {160, 96, 96, 16}, {144, 112, 112, 32}, {128, 144, 128, 16}, {112, 160, 144, 16}, {32, 176, 224, 16}, {0, 192, 256, 64}}},
+    {"water02", {{112, 0, 144, 80}, {144, 80, 112, 48}},
+     {{64, 0, 48, 80}, {112, 80, 32, 64}, {80, 80, 32, 32}, {144, 128, 112, 32}, {192, 160, 64, 32}, {160, 160, 32, 16}, {96, 112, 16, 16}},
+     {{0, 0, 64, 80}, {0, 112, 96, 32}, {0, 80, 80, 32}, {0, 144, 144, 16}, {0, 160, 160, 16}, {0, 176, 192, 16}, {0, 192, 256, 64}, {96, 128, 16, 16}}},
+    {"water03", {{0, 0, 256, 128}},
+     {{0, 128, 256, 64}},
+     {{0, 192, 256, 64}}},
+    {"water04", {},
+     {},
+     {}},
+    {"water05", {{0, 128, 64, 128}, {64, 160, 64, 96}},
+     {{0, 64, 64, 64}, {64, 80, 32, 80}, {96, 96, 32, 64}, {128, 112, 32, 144}, {160, 128, 16, 128}, {176, 208, 16, 48}},
+     {{0, 0, 256, 64}, {64, 64, 192, 16}, {96, 80, 160, 16}, {128, 96, 128, 16}, {160, 112, 96, 16}, {176, 128, 80, 80}, {192, 208, 64, 48}}},
+    {"water06", {{144, 128, 112, 128}, {112, 144, 32, 112}},
+     {{144, 64, 112, 64}, {112, 96, 32, 48}, {48, 176, 64, 80}, {80, 128, 32, 48}, {64, 160, 16, 16}, {96, 112, 16, 16}, {128, 80, 16, 16}},
+     {{0, 0, 256, 64}, {0, 64, 144, 16}, {0, 80, 128, 16}, {0, 96, 112, 16}, {0, 112, 96, 16}, {0, 128, 80, 32}, {0, 160, 64, 16}, {0, 176, 48, 80}}},
+    {"water07", {{0, 112, 256, 144}},
+     {{0, 64, 256, 48}},
+     {{0, 0, 256, 64}}},
+    {"water08", {},
+     {},
+     {}},
+    {"water09", {{0, 0, 144, 256}},
+     {{144, 0, 48, 256}},
+     {{192, 0, 64, 256}}},
+    {"water10", {{112, 0, 144, 256}},
+     {{64, 0, 48, 256}},
+     {{0, 0, 64, 256}}},
+    {"water11", {{208, 112, 48, 144}, {208, 0, 48, 112}, {0, 224, 176, 32}},
+     {{0, 0, 208, 32}, {128, 32, 80, 32}, {176, 64, 32, 192}, {0, 32, 128, 16}, {0, 48, 48, 176}, {48, 176, 128, 48}, {48, 144, 32, 32}},
+     {{48, 48, 80, 16}, {48, 64, 128, 80}, {80, 144, 96, 32}}},
+    {"water12", {{0, 0, 256, 256}},
+     {},
+     {}},
+    {"water13", {{0, -16, 128, 272}, {128, 128, 128, 128}, {128, 80, 48, 48}},
+     {{128, 0, 64, 80}, {176, 80, 80, 48}, {192, 48, 16, 32}, {208, 64, 48, 16}},
+     {{192, 0, 64, 48}, {208, 48, 48, 16}}},
+    {"water14", {{128, 0, 128, 256}, {0, 128, 128, 128}, {96, 96, 32, 32}},
+     {{64, 0, 64, 96}, {0, 64, 64, 64}, {64, 96, 32, 32}, {48, 48, 16, 16}},
+     {{0, 0, 64, 48}, {0, 48, 48, 16}}},
+    {"water15", {{0, 0, 144, 256}, {144, 0, 112, 144}, {144, 144, 32, 32}},
+     {{144, 176, 48, 80}, {176, 144, 80, 32}, {192, 176, 64, 16}, {192, 192, 16, 16}},
+     {{208, 192, 48, 16}, {192, 208, 64, 48}}},
+    {"water16", {{0, 0, 256, 112}, {128, 112, 128, 144}, {96, 112, 32, 32}},
+     {{0, 112, 96, 32}, {64, 144, 64, 112}, {0, 144, 64, 48}, {48, 192, 16, 16}},
+     {{0, 192, 48, 16}, {0, 208, 64, 48}}},
+
+    };
+    return shapes;
+}
+
+const WaterShape* FindWaterShape(const std::string& tile) {
+    // Two corner tiles look like two others.
+    const std::string lookup = tile == "water04" ? "water16" : tile == "water08" ? "water14" : tile;
+    for (const WaterShape& shape : WaterShapes())
+        if (lookup == shape.tile) return &shape;
+    return nullptr;
+}
+
+double Smooth(double e0, double e1, double x) {
+    const double t = std::clamp((x - e0) / (e1 - e0), 0.0, 1.0);
+    return t * t * (3 - 2 * t);
+}
+
+// Ground colours, each from the shared noise at the pixel.
+Rgb Grass(double x, double y) {
+    const double n = TileFbm(x, y, 11), fine = TileNoise(x, y, 128, 12);
+    Rgb c = Mix(Hex(0x4f8a2c), Hex(0x79a83a), n);
+    c = Mix(c, Hex(0x3d6e22), Smooth(0.55, 0.9, fine) * 0.5);
+    return c;
+}
+
+Rgb Dirt(double x, double y) {
+    const double n = TileFbm(x, y, 21), fine = TileNoise(x, y, 128, 22);
+    return Shade(Mix(Hex(0x9c7a4e), Hex(0xb89563), n), 0.9 + fine * 0.2);
+}
+
+Rgb Sand(double x, double y) {
+    const double n = TileFbm(x, y, 31), fine = TileNoise(x, y, 128, 32);
+    const double ripple = std::sin((x + y * 0.5) * 2 * Pi / 32 + n * 6) * 0.5 + 0.5;
+    return Shade(Mix(Hex(0xd9bf82), Hex(0xe9d49a), n), 0.93 + ripple * 0.06 + fine * 0.05);
+}
+
+Rgb Snow(double x, double y) {
+    const double n = TileFbm(x, y, 41), fine = TileNoise(x, y, 128, 42);
+    return Shade(Mix(Hex(0xdfe8f2), Hex(0xf7fbff), n), 0.96 + fine * 0.05);
+}
+
+Rgb Concrete(double x, double y) {
+    const double n = TileFbm(x, y, 51), fine = TileNoise(x, y, 128, 52);
+    Rgb c = Shade(Mix(Hex(0x8c8c86), Hex(0xa3a39c), n), 0.95 + fine * 0.08);
+    const int gx = static_cast<int>(x) % 128, gy = static_cast<int>(y) % 128;
+    if (gx < 2 || gy < 2) c = Shade(c, 0.72);
+    return c;
+}
+
+Rgb WaterColor(double x, double y, double depth) {
+    const double n = TileFbm(x, y, 61);
+    const double wave = std::sin((x * 2 + y) * 2 * Pi / 64 + n * 8) * 0.5 + 0.5;
+    const Rgb shallow = Mix(Hex(0x3f9fb0), Hex(0x57b4bf), n), deep = Mix(Hex(0x1f5c8c), Hex(0x2a6d9a), n);
+    return Shade(Mix(shallow, deep, Smooth(1.0, 1.8, depth)), 0.95 + wave * 0.1);
+}
+
+// Road kinds of the grass tiles, by tile number: 0 none, 1 horizontal,
+// 2 vertical, then curves joining bottom+right, bottom+left, top+right, top+left.
+int RoadKind(int number) {
+    static const int kinds[17] = {0, 0, 0, 3, 4, 0, 0, 5, 6, 1, 2, 1, 2, 1, 2, 1, 2};
+    return kinds[number];
+}
+
+// How much of the road covers a point, 0 to 1.
+double RoadCover(int kind, double x, double y) {
+    constexpr double centre = 128, half = 44;
+    double d = 1e9;  // distance from the road's centre line
+    switch (kind) {
+    case 1: d = std::abs(y - centre); break;
+    case 2: d = std::abs(x - centre); break;
+    case 3: d = std::abs(std::hypot(x - 256, y - 256) - 128); break;
+    case 4: d = std::abs(std::hypot(x, y - 256) - 128); break;
+    case 5: d = std::abs(std::hypot(x - 256, y) - 128); break;
+    case 6: d = std::abs(std::hypot(x, y) - 128); break;
+    default: return 0;
+    }
+    const double edge = half + (TileNoise(x, y, 32, 71) - 0.5) * 8;
+    return 1 - Smooth(edge - 3, edge + 3, d);
+}
+
+// Wheel ruts along the road, for a little life.
+double Ruts(int kind, double x, double y) {
+    double d = 1e9;
+    switch (kind) {
+    case 1: d = std::abs(y - 128); break;
+    case 2: d = std::abs(x - 128); break;
+    case 3: d = std::abs(std::hypot(x - 256, y - 256) - 128); break;
+    case 4: d = std::abs(std::hypot(x, y - 256) - 128); break;
+    case 5: d = std::abs(std::hypot(x - 256, y) - 128); break;
+    case 6: d = std::abs(std::hypot(x, y) - 128); break;
+    default: return 0;
+    }
+    return 1 - Smooth(1, 4, std::abs(d - 18));
+}
+
+// Small things strewn over a tile, kept away from its edges.
+void Decorate(Canvas& canvas, const std::string& name, Rgb base, int count, int style) {
+    cairo_t* cr = canvas.cr();
+    const uint32_t seed = HashString(name);
+    for (int i = 0; i < count; ++i) {
+        const double x = 24 + Rand01(seed, i * 4) * 208, y = 24 + Rand01(seed, i * 4 + 1) * 208;
+        const double s = 2 + Rand01(seed, i * 4 + 2) * 4;
+        if (style == 0) {  // tufts and flowers
+            SetColor(cr, Shade(base, 0.7));
+            cairo_set_line_width(cr, 1.2);
+            for (int k = -2; k <= 2; ++k) {
+                cairo_move_to(cr, x + k * 1.5, y);
+                cairo_line_to(cr, x + k * 2.5, y - s - (k == 0 ? 2 : 0));
+            }
+            cairo_stroke(cr);
+            if (Rand01(seed, i * 4 + 3) < 0.3) {
+                SetColor(cr, Rand01(seed, i) < 0.5 ? Hex(0xf4e04d) : Hex(0xf2f2f2));
+                Ellipse(cr, x, y - s - 1, 1.6, 1.6);
+                cairo_fill(cr);
+            }
+        } else {  // pebbles
+            Ball(cr, x, y, s * 0.8, s * 0.6, Shade(base, 0.8 + Rand01(seed, i * 4 + 3) * 0.3), 0.6);
+        }
+    }
+}
+
+Image GroundTile(const std::string& name) {
+    const int number = std::atoi(name.c_str() + name.find_first_of("0123456789"));
+    if (name.rfind("green", 0) == 0) {
+        const int road = RoadKind(number);
+        Canvas canvas(TileSize, TileSize);
+        PaintPixels(cairo_get_target(canvas.cr()), [&](int px, int py, double& r, double& g, double& b, double& a) {
+            const double x = px + 0.5, y = py + 0.5;
+            Rgb c = Grass(x, y);
+            if (road) {
+                const double cover = RoadCover(road, x, y);
+                const Rgb dirt = Shade(Dirt(x, y), 1 - Ruts(road, x, y) * 0.12);
+                c = Mix(c, dirt, cover);
+            }
+            r = c.r, g = c.g, b = c.b, a = 1;
+        });
+        if (!road) Decorate(canvas, name, Hex(0x5d9433), 10 + number * 2, 0);
+        return canvas.finish();
+    }
+    if (name.rfind("sand", 0) == 0) {
+        Canvas canvas(TileSize, TileSize);
+        PaintPixels(cairo_get_target(canvas.cr()), [&](int px, int py, double& r, double& g, double& b, double& a) {
+            const Rgb c = Sand(px + 0.5, py + 0.5);
+            r = c.r, g = c.g, b = c.b, a = 1;
+        });
+        Decorate(canvas, name, Hex(0xb49a6a), number % 4 * 4, 1);
+        return canvas.finish();
+    }
+    if (name.rfind("snow", 0) == 0) {
+        Canvas canvas(TileSize, TileSize);
+        PaintPixels(cairo_get_target(canvas.cr()), [&](int px, int py, double& r, double& g, double& b, double& a) {
+            const Rgb c = Snow(px + 0.5, py + 0.5);
+            r = c.r, g = c.g, b = c.b, a = 1;
+        });
+        Decorate(canvas, name, Hex(0xc3cfdc), number % 3 * 3, 1);
+        return canvas.finish();
+    }
+    if (name.rfind("airfield", 0) == 0) {
+        Canvas canvas(TileSize, TileSize);
+        PaintPixels(cairo_get_target(canvas.cr()), [&](int px, int py, double& r, double& g, double& b, double& a) {
+            Rgb c = Concrete(px + 0.5, py + 0.5);
+            if (number == 2 && std::abs(px - 127.5) < 6 && (py / 32) % 2 == 0) c = Hex(0xe8e0b0);
+            r = c.r, g = c.g, b = c.b, a = 1;
+        });
+        return canvas.finish();
+    }
+    return {};
+}
+
+// Deep 2, shallow 1, land 0 at each pixel, softened so shores curve.
+std::vector<double> DepthField(const WaterShape* shape, bool allDeep) {
+    std::vector<double> raw(TileSize * TileSize, allDeep ? 2.0 : 0.0);
+    if (shape) {
+        const auto paint = [&](const std::vector<WaterBox>& boxes, double value) {
+            for (const WaterBox& box : boxes)
+                for (int y = std::max(0, box.y); y < std::min(TileSize, box.y + box.h); ++y)
+                    for (int x = std::max(0, box.x); x < std::min(TileSize, box.x + box.w); ++x)
+                        raw[y * TileSize + x] = value;
+        };
+        paint(shape->land, 0.0);
+        paint(shape->shallow, 1.0);
+        paint(shape->deep, 2.0);
+    }
+    // Two box blurs with clamped edges: the field at an edge only depends on
+    // the edge itself, which neighbouring tiles share.
+    constexpr int radius = 9;
+    std::vector<double> tmp(raw.size());
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int y = 0; y < TileSize; ++y)
+            for (int x = 0; x < TileSize; ++x) {
+                double sum = 0;
+                for (int k = -radius; k <= radius; ++k) sum += raw[y * TileSize + std::clamp(x + k, 0, TileSize - 1)];
+                tmp[y * TileSize + x] = sum / (2 * radius + 1);
+            }
+        for (int y = 0; y < TileSize; ++y)
+            for (int x = 0; x < TileSize; ++x) {
+                double sum = 0;
+                for (int k = -radius; k <= radius; ++k) sum += tmp[std::clamp(y + k, 0, TileSize - 1) * TileSize + x];
+                raw[y * TileSize + x] = sum / (2 * radius + 1);
+            }
+    }
+    return raw;
+}
+
+Image WaterTile(const std::string& name) {
+    const std::vector<double> depth = DepthField(FindWaterShape(name), name == "water12");
+    Canvas canvas(TileSize, TileSize);
+    PaintPixels(cairo_get_target(canvas.cr()), [&](int px, int py, double& r, double& g, double& b, double& a) {
+        const double x = px + 0.5, y = py + 0.5;
+        const double d = depth[py * TileSize + px] + (TileNoise(x, y, 16, 81) - 0.5) * 0.25;
+        const Rgb land = Mix(Grass(x, y), Sand(x, y), Smooth(0.15, 0.35, d));
+        const Rgb water = WaterColor(x, y, d);
+        Rgb c = Mix(land, water, Smooth(0.5, 0.62, d));
+        // A bright line of foam where the water meets the beach.
+        c = Mix(c, Hex(0xe9f6f5), (1 - Smooth(0.0, 0.06, std::abs(d - 0.58))) * 0.6);
+        r = c.r, g = c.g, b = c.b, a = 1;
+    });
+    return canvas.finish();
+}
+
+}  // namespace
+
+bool DrawTile(const SliceEntry& entry, Image& out) {
+    if (entry.group != Group::tileset) return false;
+    out = entry.picture.rfind("water", 0) == 0 ? WaterTile(entry.picture) : GroundTile(entry.picture);
+    return true;
+}
+
+}  // namespace AssetGen::Atlas
