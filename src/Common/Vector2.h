@@ -1,6 +1,7 @@
 // The engine's small value types: Vector2, IVector2, Box, Line, Circle, Color.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 struct Vector2 {
@@ -22,6 +23,12 @@ struct Vector2 {
 };
 
 constexpr Vector2 operator*(float s, const Vector2& v) { return {s * v.x, s * v.y}; }
+
+constexpr float Dot(const Vector2& a, const Vector2& b) { return a.x * b.x + a.y * b.y; }
+// The 2D cross product a.x b.y - a.y b.x: positive when b turns clockwise from a on screen (y down).
+constexpr float Cross(const Vector2& a, const Vector2& b) { return a.x * b.y - a.y * b.x; }
+constexpr float LengthSquared(const Vector2& v) { return Dot(v, v); }
+inline float Length(const Vector2& v) { return std::sqrt(LengthSquared(v)); }
 
 struct IVector2 {
     int32_t x = 0;

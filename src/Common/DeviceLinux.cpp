@@ -1,0 +1,6 @@
+#include "Common/Device.h"
+
+DeviceInfo readDeviceInfo()
+{
+    return {DeviceInfo::Linux};
+}

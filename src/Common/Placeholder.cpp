@@ -1,1 +1,0 @@
-namespace Common { int placeholder = 0; }
