@@ -1,0 +1,3 @@
+#include "Game/Game.h"
+
+Game game;

@@ -1,1 +1,0 @@
-namespace Game { int placeholder = 0; }

@@ -1,0 +1,28 @@
+// Internal entry points of the platform layer: for our own main() and for
+// tests. The game does not use these.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "Platform/App.h"
+#include "Platform/Gfx.h"
+
+// Opens the window and runs the application described by `desc`:
+// init_cb -> loop { events -> event_cb; frame_cb; swap } -> cleanup_cb.
+// Returns the process exit status: 0 after a normal run, 1 when the window
+// or its OpenGL context cannot be created (no callback runs then).
+int Platform_RunApp(const sapp_desc& desc);
+
+// Reads back RGBA8 pixels of a rectangle, rows from the bottom up (GL's
+// convention: y = 0 is the bottom row of the window, or the first row of an
+// image's data). image.id == 0 reads the window's back buffer, so call it in
+// a frame after drawing and before the frame ends. Returns an empty vector
+// and logs an error for an invalid image or rectangle.
+std::vector<uint8_t> Platform_ReadPixels(sg_image image, int x, int y, int width, int height);
+
+// Maps an SDL scancode (as an int, so callers need no SDL headers) to our
+// key code; keys we do not name give SAPP_KEYCODE_INVALID.
+sapp_keycode Platform_KeycodeFromScancode(int scancode);
+// Maps SDL's key modifier state (KMOD_* bits) to SAPP_MODIFIER_* bits.
+uint32_t Platform_ModifiersFromKeymod(uint32_t keymod);

@@ -1,1 +1,0 @@
-namespace Platform { int placeholder = 0; }
