@@ -1,1 +1,0 @@
-namespace Data { int placeholder = 0; }
