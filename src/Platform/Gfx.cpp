@@ -114,7 +114,7 @@ struct Pool {
         Slot* s = lookup(id);
         if (s == nullptr) return;
         s->state = SG_RESOURCESTATE_INITIAL;
-        s->res = T{};
+        s->res = T();  // T() and not T{}: g++ 12 fails on brace-init here
         freeList.push_back(id & 0xFFFF);
     }
 
