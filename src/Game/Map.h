@@ -1,0 +1,82 @@
+// The map: the world's spatial index of bodies. Moving bodies sit in a flat
+// list every query scans; bodies that never move are filed in 256-unit
+// sectors. It also owns the level's waypoint graph. It never owns a body.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "Common/Vector2.h"
+#include "Game/MapSearch.h"
+
+class Body;
+class MapBlockingCheck;
+
+// The ground kind whose clods explosions throw.
+enum class TerrainType : uint8_t {
+    Grass = 0,
+    Snow = 1,
+    Sand = 2,
+};
+
+class Map {
+public:
+    struct SectorKey {
+        size_t operator()(IVector2 sector) const;
+    };
+
+    static constexpr float sectorSize = 256.0f;
+    static constexpr float searchCellSize = 30.0f;
+
+    // Debug line-of-sight mode: the segment walk records its sectors with
+    // the coordinates exchanged.
+    bool swapSectorAxes = false;
+    std::vector<Body*> dynamicBodies;
+    std::unordered_map<IVector2, std::vector<Body*>, SectorKey> staticSectors;
+    std::unordered_map<Body*, std::vector<IVector2>> bodySectors;
+    MapSearch::Grid searchGrid;
+    std::vector<MapSearchNode*> searchNodes;  // the grid's nodes in grid order
+    std::unique_ptr<MapBlockingCheck> defaultCheck;
+    Vector2 size;  // playable size, set before the graph is built
+    TerrainType terrainType = TerrainType::Grass;
+
+    Map();
+    ~Map();
+    Map(const Map&) = delete;
+    Map& operator=(const Map&) = delete;
+
+    // Replaces the default check: solid, saucer, building, laser turret, barrel.
+    void createMapBlockingCheck();
+
+    IVector2 classifyPoint(Vector2 p) const;
+    // Appends the sectors the box touches, columns outer, rows inner.
+    void classifyBox(Box box, std::vector<IVector2>& out) const;
+
+    // A moving body.
+    void add(Body* body);
+    // A body that never moves, filed under the sectors of its bounding box.
+    void addStatic(Body* body);
+    // Takes the body out of both indexes; unknown or null bodies are ignored.
+    void remove(Body* body);
+
+    const std::vector<Body*>* getSectorContents(IVector2 sector) const;
+    std::vector<Body*>& getSectorContents(IVector2 sector, bool create);
+
+    std::vector<Body*> getAt(Vector2 p) const;
+    std::vector<Body*> getTouchingBox(Vector2 corner, float w, float h) const;
+    std::vector<Body*> getInRadius(Vector2 centre, float r) const;
+    std::vector<Body*> getOnLine(Vector2 a, Vector2 b) const;
+    bool bodyLineIntersecting(const Body& body, Vector2 a, Vector2 b) const;
+
+    // Rebuilds the waypoint graph for the current size and bodies.
+    void buildSearchNodes();
+    // Empties both indexes; the graph, the default check and the size stay.
+    void clear();
+
+private:
+    void unfileStatic(Body* body);
+    void walkSectors(Vector2 a, Vector2 b, std::vector<IVector2>& out) const;
+};

@@ -1,0 +1,64 @@
+#include "Game/Targetting.h"
+
+#include <algorithm>
+
+#include "Game/Game.h"
+#include "Game/GameGeometry.h"
+#include "Game/Map.h"
+
+namespace Targetting {
+
+bool isDead(Actor& actor)
+{
+    const Energy* energy = actor.getEnergy();
+    return energy && energy->get() < 0.0f;
+}
+
+bool canSee(const Body& from, const Body& to, const MapBlockingCheck& check)
+{
+    return !check.isLineBlocked(from.getPosition(), to.getPosition());
+}
+
+Actor* findNearestTarget(Game& game, Vector2 centre, float radius, const TargetFilter& filter)
+{
+    std::vector<Actor*> owners;
+    for (const Body* body : game.map.getInRadius(centre, radius)) {
+        if (body->owner && std::find(owners.begin(), owners.end(), body->owner) == owners.end()) {
+            owners.push_back(body->owner);
+        }
+    }
+    Actor* best = nullptr;
+    float bestDistance = 0.0f;
+    for (Actor* owner : owners) {
+        const Body* body = owner->getBody();
+        if (!body) {
+            continue;
+        }
+        const float d = GameGeometry::DistanceSquared(centre, body->getPosition());
+        if ((!best || d < bestDistance) && filter.acceptTarget(*owner)) {
+            best = owner;
+            bestDistance = d;
+        }
+    }
+    return best;
+}
+
+} // namespace Targetting
+
+bool TargetFilterRecruit::acceptTarget(Actor& actor) const
+{
+    if (Targetting::isDead(actor)) {
+        return false;
+    }
+    switch (actor.actorType()) {
+    case ActorType::Alien:
+    case ActorType::Brain:
+    case ActorType::FurBall:
+    case ActorType::Robot:
+        break;
+    default:
+        return false;
+    }
+    const Body* target = actor.getBody();
+    return target && body && check && Targetting::canSee(*body, *target, *check);
+}
