@@ -1,0 +1,529 @@
+// Sections: LOCK | VOICES (game thread) | MIXING (audio thread) | MIXER
+#include "Common/AudioMixer.h"
+
+#include "Common/SoundBank.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <utility>
+
+namespace {
+
+using Guard = std::lock_guard<std::recursive_mutex>;
+
+constexpr float infinity = std::numeric_limits<float>::infinity();
+
+// The read rate of a voice: its pitch, or 0 when that is negative or not a
+// finite number, so that no position ever becomes unusable.
+double Rate(float pitch)
+{
+    return std::isfinite(pitch) && pitch > 0.0f ? static_cast<double>(pitch) : 0.0;
+}
+
+// Source frame for output frame i: the nearest lower sample, modulo frames.
+uint64_t ReadIndex(double position, uint32_t i, double rate, uint64_t frames)
+{
+    const double framesD = static_cast<double>(frames);
+    double p = position + static_cast<double>(i) * rate;
+    if (p >= framesD)
+        p = std::fmod(p, framesD);
+    const uint64_t index = static_cast<uint64_t>(p);
+    return index < frames ? index : frames - 1;
+}
+
+void End(AudioSubmix::Channel& voice)
+{
+    voice.generation = 0;
+}
+
+float Peak(const float* samples, uint32_t frames, uint32_t channel, float peak)
+{
+    for (uint32_t i = 0; i < frames; ++i)
+        peak = std::max(peak, std::fabs(samples[2 * i + channel]));
+    return peak;
+}
+
+} // namespace
+
+// ============================================================== LOCK
+
+std::recursive_mutex& AudioSubmix::lock()
+{
+    static std::recursive_mutex audioLock;
+    return audioLock;
+}
+
+// ============================================================== VOICES (game thread)
+
+void AudioSubmix::init(uint8_t voiceCount)
+{
+    const Guard hold(lock());
+    voices.assign(voiceCount, Channel{});
+    freeVoices.reserve(voiceCount);
+    mixBuffer.reserve(reservedFloats);
+    scratch.assign(scratchFloats, 0.0f);
+    resetChannels();
+}
+
+void AudioSubmix::resetChannels()
+{
+    const Guard hold(lock());
+    freeVoices.clear();
+    for (size_t i = 0; i < voices.size(); ++i) {
+        voices[i].generation = 0;
+        voices[i].sound = noSound;
+        freeVoices.push_back(static_cast<uint8_t>(i));
+    }
+    playCounter = 0;
+}
+
+SoundID AudioSubmix::playSound(uint32_t sound, const SoundParameters& parameters, const SoundFlags& flags)
+{
+    const Guard hold(lock());
+    if (sound == noSound || bank == nullptr || sound >= bank->soundCount || freeVoices.empty())
+        return {};
+    const uint8_t index = freeVoices.back();
+    freeVoices.pop_back();
+    Channel& voice = voices[index];
+    voice.sound = sound;
+    voice.position = 0.0;
+    voice.parameters = parameters;
+    voice.flags = flags;
+    voice.lowPass.offWeight = 1.0f;
+    voice.highPass.offWeight = 1.0f;
+    voice.generation = ++playCounter;
+    return {index, voice.generation};
+}
+
+void AudioSubmix::stopAllSounds()
+{
+    const Guard hold(lock());
+    for (AudioSubmix* child : children)
+        if (child)
+            child->stopAllSounds();
+    resetChannels();
+}
+
+void AudioSubmix::recycleFinishedSounds()
+{
+    const Guard hold(lock());
+    for (AudioSubmix* child : children)
+        if (child)
+            child->recycleFinishedSounds();
+    for (size_t i = 0; i < voices.size(); ++i) {
+        Channel& voice = voices[i];
+        if (voice.generation == 0 && voice.sound != noSound) {
+            voice.sound = noSound;
+            freeVoices.push_back(static_cast<uint8_t>(i));
+        }
+    }
+}
+
+const AudioSubmix::Channel* AudioSubmix::find(SoundID id) const
+{
+    // A handle of another submix may name an index this one lacks.
+    if (id.generation == 0 || id.index >= voices.size())
+        return nullptr;
+    const Channel& voice = voices[id.index];
+    return voice.generation == id.generation ? &voice : nullptr;
+}
+
+AudioSubmix::Channel* AudioSubmix::find(SoundID id)
+{
+    return const_cast<Channel*>(std::as_const(*this).find(id));
+}
+
+bool AudioSubmix::valid(SoundID id) const
+{
+    const Guard hold(lock());
+    return find(id) != nullptr;
+}
+
+void AudioSubmix::setSoundParameter(SoundID id, SoundParameterType type, const SoundFaderTarget& target)
+{
+    const Guard hold(lock());
+    Channel* voice = find(id);
+    if (!voice)
+        return;
+    SoundParameter& parameter =
+        type == SoundParameterType::Pitch ? voice->parameters.pitch : voice->parameters.pan;
+    parameter.target = target.target;
+    if (!target.fade)
+        parameter.current = target.target;
+}
+
+void AudioSubmix::setSoundGain(SoundID id, const SoundGainTarget& target)
+{
+    const Guard hold(lock());
+    Channel* voice = find(id);
+    if (!voice)
+        return;
+    GainParameter& gain = voice->parameters.gain;
+    gain.target = target.target;
+    if (target.dbPerSecond > 0.0f)
+        gain.dbPerSecond = target.dbPerSecond;
+    if (!target.fade)
+        gain.current = target.target;
+}
+
+void AudioSubmix::setSoundFilter(SoundID id, AudioFilter::Mode mode, const SoundFilterTarget& target)
+{
+    const Guard hold(lock());
+    Channel* voice = find(id);
+    if (!voice)
+        return;
+    FrequencyParameter& cutoff =
+        mode == AudioFilter::LowPass ? voice->parameters.lowPass : voice->parameters.highPass;
+    cutoff.target = target.target;
+    if (target.octavesPerSecond > 0.0f)
+        cutoff.octavesPerSecond = target.octavesPerSecond;
+    if (!target.fade)
+        cutoff.current = target.target;
+}
+
+void AudioSubmix::setSoundFlag(SoundID id, SoundFlagType type, bool value)
+{
+    const Guard hold(lock());
+    Channel* voice = find(id);
+    if (!voice)
+        return;
+    switch (type) {
+    case SoundFlagType::Loop: voice->flags.loop = value; break;
+    case SoundFlagType::Silent: voice->flags.silent = value; break;
+    case SoundFlagType::Paused: voice->flags.paused = value; break;
+    }
+}
+
+bool AudioSubmix::removeSound(SoundID id)
+{
+    const Guard hold(lock());
+    Channel* voice = find(id);
+    if (!voice)
+        return false;
+    End(*voice);
+    return true;
+}
+
+float AudioSubmix::getSoundGain(SoundID id) const
+{
+    const Guard hold(lock());
+    const Channel* voice = find(id);
+    return voice ? voice->parameters.gain.current : GainParameter::silenceDb;
+}
+
+float AudioSubmix::getSoundParameter(SoundID id, SoundParameterType type) const
+{
+    const Guard hold(lock());
+    const Channel* voice = find(id);
+    if (!voice)
+        return 0.0f;
+    return type == SoundParameterType::Pitch ? voice->parameters.pitch.current
+                                             : voice->parameters.pan.current;
+}
+
+float AudioSubmix::getSoundFilter(SoundID id, AudioFilter::Mode mode) const
+{
+    const Guard hold(lock());
+    const Channel* voice = find(id);
+    if (mode == AudioFilter::LowPass)
+        return voice ? voice->parameters.lowPass.current : FrequencyParameter::highest;
+    return voice ? voice->parameters.highPass.current : FrequencyParameter::lowest;
+}
+
+bool AudioSubmix::getSoundFlag(SoundID id, SoundFlagType type) const
+{
+    const Guard hold(lock());
+    const Channel* voice = find(id);
+    if (!voice)
+        return false;
+    switch (type) {
+    case SoundFlagType::Loop: return voice->flags.loop;
+    case SoundFlagType::Silent: return voice->flags.silent;
+    case SoundFlagType::Paused: return voice->flags.paused;
+    }
+    return false;
+}
+
+int AudioSubmix::getSoundState(SoundID id) const
+{
+    const Guard hold(lock());
+    const Channel* voice = find(id);
+    if (!voice)
+        return 0;
+    if (voice->flags.paused)
+        return 3;
+    if (voice->flags.silent)
+        return 4;
+    return voice->flags.loop ? 2 : 1;
+}
+
+bool AudioSubmix::isPlaying() const
+{
+    const Guard hold(lock());
+    if (muted || paused)
+        return false;
+    for (const Channel& voice : voices)
+        if (voice.generation != 0 && voice.sound != noSound && !voice.flags.paused && !voice.flags.silent)
+            return true;
+    for (const AudioSubmix* child : children)
+        if (child && child->isPlaying())
+            return true;
+    return false;
+}
+
+void AudioSubmix::setMonitoringRecursive(bool on)
+{
+    const Guard hold(lock());
+    metering = on;
+    for (AudioSubmix* child : children)
+        if (child)
+            child->setMonitoringRecursive(on);
+}
+
+unsigned AudioSubmix::countActiveChannels() const
+{
+    const Guard hold(lock());
+    unsigned count = voicesMixed;
+    for (const AudioSubmix* child : children)
+        if (child)
+            count += child->countActiveChannels();
+    return count;
+}
+
+// ============================================================== MIXING (audio thread)
+
+void AudioSubmix::prepare(uint32_t frames)
+{
+    const Guard hold(lock());
+    mixBuffer.resize(2 * static_cast<size_t>(frames), 0.0f);
+    peakLeft = 0.0f;
+    peakRight = 0.0f;
+    for (AudioSubmix* child : children)
+        if (child)
+            child->prepare(frames);
+}
+
+void AudioSubmix::mix(uint32_t frames)
+{
+    const Guard hold(lock());
+    prepare(frames);
+    for (uint32_t offset = 0; offset < frames; offset += chunkFrames)
+        mixChunk(offset, std::min(chunkFrames, frames - offset));
+}
+
+void AudioSubmix::stepDucking()
+{
+    if (!sidechain)
+        return;
+    const bool playing = sidechain->isPlaying();
+    const float time = playing ? duckAttack : duckRelease;
+    const bool instant = !(time > 0.0f);
+    duckGain.target = playing ? duckLevel : 0.0f;
+    duckGain.dbPerSecond = instant ? infinity : std::fabs(duckLevel) / time;
+    const float span = duckCutoff < 20.0f ? std::log2(1000.0f)
+                                           : std::log2(20000.0f / std::min(20000.0f, duckCutoff));
+    duckLowPass.target = playing ? duckCutoff : 20000.0f;
+    duckLowPass.octavesPerSecond = instant ? infinity : span / time;
+}
+
+void AudioSubmix::mixChunk(uint32_t offset, uint32_t frames)
+{
+    const Guard hold(lock());
+    const uint32_t n = std::min(frames, chunkFrames);
+    if (mixBuffer.size() < 2 * (static_cast<size_t>(offset) + n))
+        mixBuffer.resize(2 * (static_cast<size_t>(offset) + n), 0.0f); // mixed without prepare
+    if (scratch.size() < scratchFloats)
+        scratch.assign(scratchFloats, 0.0f); // mixed without init
+    const double dt = static_cast<double>(n) / static_cast<double>(sampleRate);
+    const float rate = static_cast<float>(sampleRate);
+
+    gain.step(dt);
+    lowPass.step(dt);
+    highPass.step(dt);
+    stepDucking();
+    duckGain.step(dt);
+    duckLowPass.step(dt);
+    lowPassFilter.cutoff = std::min(duckLowPass.current, lowPass.current);
+    highPassFilter.cutoff = highPass.current;
+
+    const float total = gain.linear() * duckGain.linear();
+    const bool silent = !(total > 0.0f) || muted;
+
+    float* out = mixBuffer.data() + 2 * static_cast<size_t>(offset);
+    std::fill(out, out + 2 * n, 0.0f);
+    voicesMixed = mixVoices(out, n, silent);
+    mixChildren(out, offset, n, silent);
+
+    lowPassFilter.process2(out, n, rate);
+    highPassFilter.process2(out, n, rate);
+    if (!silent && total != 1.0f)
+        for (uint32_t i = 0; i < 2 * n; ++i)
+            out[i] *= total;
+    if (metering) {
+        peakLeft = Peak(out, n, 0, peakLeft);
+        peakRight = Peak(out, n, 1, peakRight);
+    }
+    framesMixed += n;
+}
+
+uint8_t AudioSubmix::mixVoices(float* out, uint32_t frames, bool silent)
+{
+    const double dt = static_cast<double>(frames) / static_cast<double>(sampleRate);
+    for (Channel& voice : voices) {
+        if (voice.generation == 0 || voice.sound == noSound || voice.flags.paused)
+            continue;
+        SoundParameters& p = voice.parameters;
+        p.pitch.step(dt);
+        p.pan.step(dt);
+        p.gain.step(dt);
+        p.lowPass.step(dt);
+        p.highPass.step(dt);
+    }
+    uint8_t mixed = 0;
+    for (Channel& voice : voices)
+        if (voice.generation != 0 && voice.sound != noSound && !voice.flags.paused)
+            mixVoice(voice, out, frames, silent, mixed);
+    return mixed;
+}
+
+void AudioSubmix::mixVoice(Channel& voice, float* out, uint32_t n, bool silent, uint8_t& mixed)
+{
+    if (bank == nullptr || voice.sound >= bank->soundCount) {
+        End(voice);
+        return;
+    }
+    const SoundBuffer& sound = bank->sounds[voice.sound];
+    const uint64_t channels = sound.channels;
+    const uint64_t frames = channels > 0 ? sound.samples / channels : 0;
+    if (frames == 0) {
+        End(voice); // nothing to read: never divide or index by an empty sound
+        return;
+    }
+    const double rate = Rate(voice.parameters.pitch.current);
+
+    // Output frames: a voice that does not loop stops at its last frame,
+    // also when it reads faster than one source frame per output frame.
+    uint32_t m = n;
+    if (!voice.flags.loop) {
+        const double left = static_cast<double>(frames) - voice.position;
+        if (!(left > 0.0)) {
+            End(voice);
+            return;
+        }
+        double count = left >= n ? n : std::floor(left);
+        if (rate > 1.0)
+            count = std::min(count, std::ceil(left / rate));
+        m = static_cast<uint32_t>(count);
+        if (m == 0) {
+            End(voice);
+            return;
+        }
+    }
+
+    const float g = voice.parameters.gain.linear();
+    const bool heard = !voice.flags.silent && g > 0.0f && !silent && (channels == 1 || channels == 2) &&
+                       sound.data != nullptr;
+    if (heard) {
+        const float pan = voice.parameters.pan.current;
+        const float p = std::isnan(pan) ? 0.0f : std::clamp(pan, -1.0f, 1.0f);
+        const float leftGain = (1.0f - std::max(p, 0.0f)) * g;
+        const float rightGain = (1.0f - std::max(-p, 0.0f)) * g;
+        voice.lowPass.cutoff = voice.parameters.lowPass.current;
+        voice.highPass.cutoff = voice.parameters.highPass.current;
+        const float sampleRateF = static_cast<float>(sampleRate);
+        float* s = scratch.data();
+        if (channels == 1) {
+            for (uint32_t i = 0; i < m; ++i)
+                s[i] = sound.data[ReadIndex(voice.position, i, rate, frames)];
+            voice.lowPass.process1(s, m, sampleRateF);
+            voice.highPass.process1(s, m, sampleRateF);
+            for (uint32_t i = 0; i < m; ++i) {
+                out[2 * i] += s[i] * leftGain;
+                out[2 * i + 1] += s[i] * rightGain;
+            }
+        } else {
+            for (uint32_t i = 0; i < m; ++i) {
+                const uint64_t frame = ReadIndex(voice.position, i, rate, frames);
+                s[2 * i] = sound.data[2 * frame];
+                s[2 * i + 1] = sound.data[2 * frame + 1];
+            }
+            voice.lowPass.process2(s, m, sampleRateF);
+            voice.highPass.process2(s, m, sampleRateF);
+            for (uint32_t i = 0; i < m; ++i) {
+                out[2 * i] += s[2 * i] * leftGain;
+                out[2 * i + 1] += s[2 * i + 1] * rightGain;
+            }
+        }
+    }
+
+    ++mixed;
+    const double framesD = static_cast<double>(frames);
+    const double next = voice.position + static_cast<double>(m) * rate;
+    if (voice.flags.loop) {
+        voice.position = std::fmod(next, framesD);
+    } else if (next >= framesD) {
+        voice.position = framesD;
+        End(voice);
+    } else {
+        voice.position = next;
+    }
+}
+
+void AudioSubmix::mixChildren(float* out, uint32_t offset, uint32_t frames, bool silent)
+{
+    for (AudioSubmix* child : children) {
+        if (!child || child->paused)
+            continue;
+        child->mixChunk(offset, frames);
+        if (silent)
+            continue;
+        const float* in = child->mixBuffer.data() + 2 * static_cast<size_t>(offset);
+        for (uint32_t i = 0; i < 2 * frames; ++i)
+            out[i] += in[i];
+    }
+}
+
+// ============================================================== MIXER
+
+void AudioMixer::mixLimited(uint32_t frames)
+{
+    mix(frames);
+    limiter.process2(mixBuffer.data(), frames);
+    if (AudioTap* recording = tap.load(std::memory_order_acquire))
+        recording->push(mixBuffer.data(), frames);
+}
+
+void AudioMixer::refill(float* output, uint32_t frames)
+{
+    if (output == nullptr)
+        return;
+    const Guard hold(lock());
+    constexpr float scale = 1.0f / 32768.0f;
+    for (uint32_t done = 0; done < frames;) {
+        const uint32_t piece = std::min(frames - done, maxBufferFrames);
+        mixLimited(piece);
+        float* to = output + 2 * static_cast<size_t>(done);
+        for (uint32_t i = 0; i < 2 * piece; ++i)
+            to[i] = mixBuffer[i] * scale;
+        done += piece;
+    }
+}
+
+void AudioMixer::refill(int16_t* output, uint32_t frames)
+{
+    if (output == nullptr)
+        return;
+    const Guard hold(lock());
+    for (uint32_t done = 0; done < frames;) {
+        const uint32_t piece = std::min(frames - done, maxBufferFrames);
+        mixLimited(piece);
+        int16_t* to = output + 2 * static_cast<size_t>(done);
+        for (uint32_t i = 0; i < 2 * piece; ++i) {
+            // Truncation toward zero; the clamp guards a limiter set above full scale.
+            const float value = std::isnan(mixBuffer[i]) ? 0.0f : std::clamp(mixBuffer[i], -32768.0f, 32767.0f);
+            to[i] = static_cast<int16_t>(value);
+        }
+        done += piece;
+    }
+}

@@ -1,0 +1,198 @@
+// Sections: DECODING | OPENING AND CLOSING | LOOKUP
+#include "Common/SoundBank.h"
+
+#include "Common/Log.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+
+#define STB_VORBIS_NO_STDIO
+#define STB_VORBIS_NO_PUSHDATA_API
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-value"
+#pragma GCC diagnostic ignored "-Wunused-parameter"
+#pragma GCC diagnostic ignored "-Wsign-compare"
+#pragma GCC diagnostic ignored "-Wmisleading-indentation"
+#pragma GCC diagnostic ignored "-Wimplicit-fallthrough"
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#include <stb_vorbis.h>
+#pragma GCC diagnostic pop
+
+namespace {
+
+constexpr const char* cannotDecode = "cannot be decoded";
+constexpr const char* doesNotMatch = "does not match the generated code";
+constexpr const char* truncated = "is truncated or corrupt";
+
+void* DecodeJob(void* argument)
+{
+    BankDecode& job = *static_cast<BankDecode*>(argument);
+    job.reason = DecodeVorbis(*job.mapping, job.channels, job.expectedBytes, &job.samples);
+    return nullptr;
+}
+
+// Decodes the whole stream into out, values 16-bit values in all.
+bool DecodeAll(stb_vorbis* vorbis, int channels, int16_t* out, uint64_t values)
+{
+    const uint64_t most = static_cast<uint64_t>(INT_MAX / channels) * static_cast<uint64_t>(channels);
+    uint64_t done = 0;
+    while (done < values) {
+        const int wanted = static_cast<int>(std::min(values - done, most));
+        const int frames = stb_vorbis_get_samples_short_interleaved(vorbis, channels, out + done, wanted);
+        if (frames <= 0)
+            return false;
+        done += static_cast<uint64_t>(frames) * static_cast<uint64_t>(channels);
+    }
+    return true;
+}
+
+std::filesystem::path WithExtension(std::filesystem::path path, const char* extension)
+{
+    path.replace_extension(extension);
+    return path;
+}
+
+} // namespace
+
+// ============================================================== DECODING
+
+const char* DecodeVorbis(const File::Loaded& mapping, int channels, uint32_t expectedBytes, int16_t** samples)
+{
+    *samples = nullptr;
+    if (mapping.data == nullptr || mapping.size > static_cast<uint64_t>(INT_MAX) || channels <= 0)
+        return cannotDecode;
+    int error = 0;
+    stb_vorbis* vorbis = stb_vorbis_open_memory(mapping.data, static_cast<int>(mapping.size), &error, nullptr);
+    if (vorbis == nullptr)
+        return cannotDecode;
+
+    const uint64_t values = expectedBytes / 2;
+    const stb_vorbis_info info = stb_vorbis_get_info(vorbis);
+    const uint64_t length = stb_vorbis_stream_length_in_samples(vorbis);
+    if (info.channels != channels || values != static_cast<uint64_t>(channels) * length) {
+        stb_vorbis_close(vorbis);
+        return doesNotMatch;
+    }
+
+    auto* out = static_cast<int16_t*>(std::malloc(std::max<size_t>(expectedBytes, 1)));
+    if (out == nullptr) {
+        Log::error("Sound bank: no memory for {} decoded bytes", expectedBytes);
+        stb_vorbis_close(vorbis);
+        return cannotDecode;
+    }
+    const bool complete = DecodeAll(vorbis, channels, out, values);
+    stb_vorbis_close(vorbis);
+    if (!complete) {
+        std::free(out);
+        return truncated;
+    }
+    *samples = out;
+    return nullptr;
+}
+
+int StartThread(pthread_t* thread, void* (*run)(void*), void* argument)
+{
+    return pthread_create(thread, nullptr, run, argument);
+}
+
+void DecodeBanks(BankDecode& onThread, BankDecode& here, StartThreadFunction start)
+{
+    pthread_t thread{};
+    const int error = start(&thread, DecodeJob, &onThread);
+    if (error != 0) {
+        Log::error("Sound bank: cannot start a decoding thread ({}); decoding both banks on this thread",
+                   std::strerror(error));
+        DecodeJob(&onThread);
+    }
+    DecodeJob(&here);
+    if (error == 0)
+        pthread_join(thread, nullptr);
+}
+
+// ============================================================== OPENING AND CLOSING
+
+void SoundBank::open(const SoundBankFiles& files)
+{
+    const char* extension = format == formatVorbis ? ".ogg" : ".raw";
+    const std::filesystem::path monoPath = WithExtension(files.mono, extension);
+    const std::filesystem::path stereoPath = WithExtension(files.stereo, extension);
+
+    const uint8_t* monoBase = nullptr;
+    const uint8_t* stereoBase = nullptr;
+    if (format == formatVorbis) {
+        monoMapping = File(monoPath).load();
+        stereoMapping = File(stereoPath).load();
+        BankDecode mono{&monoMapping, 1, expectedMonoBytes};
+        BankDecode stereo{&stereoMapping, 2, expectedStereoBytes};
+        DecodeBanks(mono, stereo);
+        if (mono.reason || stereo.reason) {
+            std::free(mono.samples);
+            std::free(stereo.samples);
+            close();
+            File::fatal(mono.reason ? monoPath : stereoPath, mono.reason ? mono.reason : stereo.reason);
+        }
+        monoMapping.unload();
+        stereoMapping.unload();
+        monoSamples = mono.samples;
+        stereoSamples = stereo.samples;
+        monoBase = reinterpret_cast<const uint8_t*>(monoSamples);
+        stereoBase = reinterpret_cast<const uint8_t*>(stereoSamples);
+    } else {
+        // A raw bank is used in place, so a short one must not be read past its end.
+        monoMapping = File(monoPath).load(expectedMonoBytes);
+        stereoMapping = File(stereoPath).load(expectedStereoBytes);
+        monoBase = monoMapping.data;
+        stereoBase = stereoMapping.data;
+    }
+
+    for (size_t i = 0; i < soundCount; ++i) {
+        SoundBuffer& sound = sounds[i];
+        const bool isMono = sound.channels == 1;
+        const uint64_t bankBytes = isMono ? expectedMonoBytes : expectedStereoBytes;
+        // The table and the expected sizes come from one generator run; a
+        // sound outside its bank means they do not belong together.
+        if (sound.offset % 2 != 0 || sound.offset > bankBytes || sound.samples > (bankBytes - sound.offset) / 2) {
+            const std::filesystem::path path = isMono ? monoPath : stereoPath;
+            close();
+            File::fatal(path, doesNotMatch);
+        }
+        sound.data = reinterpret_cast<const int16_t*>((isMono ? monoBase : stereoBase) + sound.offset);
+    }
+}
+
+void SoundBank::close()
+{
+    monoMapping.unload();
+    stereoMapping.unload();
+    std::free(monoSamples);
+    std::free(stereoSamples);
+    monoSamples = nullptr;
+    stereoSamples = nullptr;
+    for (size_t i = 0; i < soundCount; ++i)
+        sounds[i].data = nullptr;
+}
+
+// ============================================================== LOOKUP
+
+uint32_t SoundBank::lookup(uint32_t identifier) const
+{
+    const uint32_t* end = ids + idCount;
+    const uint32_t* found = std::lower_bound(ids, end, identifier);
+    if (found == end || *found != identifier)
+        return none;
+    return static_cast<uint32_t>(found - ids);
+}
+
+std::vector<uint32_t> SoundBank::lookup(std::span<const uint32_t> identifiers) const
+{
+    std::vector<uint32_t> indices;
+    indices.reserve(identifiers.size());
+    for (const uint32_t identifier : identifiers) {
+        const uint32_t index = lookup(identifier);
+        if (index != none)
+            indices.push_back(index);
+    }
+    return indices;
+}

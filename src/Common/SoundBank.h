@@ -1,0 +1,73 @@
+// The decoded sounds of the game. Two bank files beside the executable hold
+// every one-channel and every two-channel sound back to back; opening the
+// bank decodes both completely, checks them against the generated sound
+// table and points every sound at its samples. Sounds are then played by
+// their index in the table; lookup turns an asset identifier into it.
+#pragma once
+
+#include "Common/File.h"
+#include "Data/SoundBuffer.h"
+
+#include <pthread.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <vector>
+
+struct SoundBank {
+    static constexpr int32_t formatVorbis = 1;
+    static constexpr uint32_t none = 0xFFFFFFFFu; // lookup of an unknown identifier
+
+    // The two bank paths without extension, mono first.
+    struct SoundBankFiles {
+        std::filesystem::path mono;
+        std::filesystem::path stereo;
+    };
+
+    int32_t format = formatVorbis; // 1: Ogg Vorbis (".ogg"); anything else: raw (".raw")
+    File::Loaded monoMapping;
+    File::Loaded stereoMapping;
+    int16_t* monoSamples = nullptr;   // decoded, owned (malloc); null for raw banks
+    int16_t* stereoSamples = nullptr;
+    uint32_t expectedMonoBytes = 0;   // decoded sizes the sound table was made for
+    uint32_t expectedStereoBytes = 0;
+    SoundBuffer* sounds = nullptr;    // the sound table
+    size_t soundCount = 0;
+    const uint32_t* ids = nullptr;    // sorted identifiers; entry i belongs to sounds[i]
+    size_t idCount = 0;
+
+    // Maps and decodes both banks and fills every sound's data pointer.
+    // Returns only on success: a missing or damaged bank ends the program.
+    void open(const SoundBankFiles& files);
+    // Unmaps and frees both banks and clears the sounds' data pointers.
+    void close();
+    // The index of the identifier, or none.
+    uint32_t lookup(uint32_t identifier) const;
+    // The index of each identifier in turn; unknown ones are left out.
+    std::vector<uint32_t> lookup(std::span<const uint32_t> identifiers) const;
+};
+
+// Decodes one Ogg Vorbis bank from memory into expectedBytes of 16-bit
+// samples (malloc, handed over through samples). Returns null on success,
+// otherwise the reason for the fatal message.
+const char* DecodeVorbis(const File::Loaded& mapping, int channels, uint32_t expectedBytes,
+                         int16_t** samples);
+
+// One bank's decode, its result and its reason for failing.
+struct BankDecode {
+    const File::Loaded* mapping = nullptr;
+    int channels = 1;
+    uint32_t expectedBytes = 0;
+    int16_t* samples = nullptr;
+    const char* reason = nullptr; // null on success
+};
+
+// Starts a thread like pthread_create; returns 0 or an error number.
+using StartThreadFunction = int (*)(pthread_t* thread, void* (*run)(void*), void* argument);
+int StartThread(pthread_t* thread, void* (*run)(void*), void* argument);
+
+// Decodes the first bank on a second thread while this thread decodes the
+// other. When the thread cannot start, says so and decodes both here.
+void DecodeBanks(BankDecode& onThread, BankDecode& here, StartThreadFunction start = StartThread);

@@ -1,0 +1,232 @@
+#include "Common/SoundBank.h"
+
+#include "Generated/SoundTable.h"
+
+#include "ScratchFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::filesystem::path binFolder = MORLICET_BIN_DIR;
+
+// The reason line the fatal stop writes for a bank file.
+std::string Fatal(const std::string& file, const std::string& reason)
+{
+    return file + " " + reason + "\\.\n\nMissing or damaged data files\\. Try reinstalling\\.";
+}
+
+// Offsets of the Ogg pages of a stream, and the end of the last one.
+std::vector<size_t> Pages(const std::string& bytes)
+{
+    std::vector<size_t> pages;
+    size_t at = 0;
+    while (at + 27 <= bytes.size() && bytes.compare(at, 4, "OggS") == 0) {
+        pages.push_back(at);
+        const size_t segments = static_cast<uint8_t>(bytes[at + 26]);
+        size_t size = 27 + segments;
+        for (size_t i = 0; i < segments; ++i)
+            size += static_cast<uint8_t>(bytes[at + 27 + i]);
+        at += size;
+    }
+    pages.push_back(at);
+    return pages;
+}
+
+// A bank over the shipped files whose table has one sound per file, each
+// as long as the decoded bank, so every sample is reachable.
+class SoundBankFiles : public ::testing::Test {
+protected:
+    ScratchFolder folder;
+    SoundBuffer table[2] = {{1, sound_bank_mono_bytes / 2, 0, nullptr},
+                            {2, sound_bank_stereo_bytes / 2, 0, nullptr}};
+    const uint32_t ids[2] = {10, 20};
+    SoundBank bank = MakeBank();
+
+    SoundBank MakeBank()
+    {
+        SoundBank b;
+        b.expectedMonoBytes = sound_bank_mono_bytes;
+        b.expectedStereoBytes = sound_bank_stereo_bytes;
+        b.sounds = table;
+        b.soundCount = 2;
+        b.ids = ids;
+        b.idCount = 2;
+        return b;
+    }
+
+    void TearDown() override { bank.close(); }
+
+    std::string Shipped(const char* name) { return ReadWhole(binFolder / name); }
+    void Write(const char* name, const std::string& bytes) { WriteWhole(folder / name, bytes); }
+    void ShipBoth()
+    {
+        Write("audio_mono.ogg", Shipped("audio_mono.ogg"));
+        Write("audio_stereo.ogg", Shipped("audio_stereo.ogg"));
+    }
+    void Open() { bank.open({folder / "audio_mono", folder / "audio_stereo"}); }
+};
+
+int FailToStart(pthread_t*, void* (*)(void*), void*)
+{
+    return EAGAIN;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Opening
+
+TEST_F(SoundBankFiles, OpensBothShippedBanksAndPointsEverySoundAtItsSamples)
+{
+    ShipBoth();
+    bank.open({folder / "audio_mono.wav", folder / "audio_stereo"}); // the extension is replaced
+    ASSERT_NE(bank.monoSamples, nullptr);
+    ASSERT_NE(bank.stereoSamples, nullptr);
+    EXPECT_EQ(table[0].data, bank.monoSamples);
+    EXPECT_EQ(table[1].data, bank.stereoSamples);
+    EXPECT_EQ(bank.monoMapping.data, nullptr); // the compressed files are unmapped
+    EXPECT_EQ(bank.stereoMapping.data, nullptr);
+
+    // Real sound, not silence, to the last sample of each bank.
+    int64_t energy = 0;
+    for (uint64_t i = 0; i < table[1].samples; i += 97)
+        energy += std::abs(table[1].data[i]);
+    EXPECT_GT(energy, 0);
+
+    bank.close();
+    EXPECT_EQ(table[0].data, nullptr);
+    EXPECT_EQ(bank.monoSamples, nullptr);
+    bank.close(); // closing twice is harmless
+}
+
+TEST_F(SoundBankFiles, FallsBackToOneThreadWhenTheDecodeThreadCannotStart)
+{
+    Write("audio_mono.ogg", Shipped("audio_mono.ogg"));
+    const File::Loaded mono = File(folder / "audio_mono.ogg").load();
+    File::Loaded garbage = mono;
+    garbage.size = 1000; // the stream's first kilobyte: its headers only
+    BankDecode first{&mono, 1, sound_bank_mono_bytes};
+    BankDecode second{&garbage, 1, sound_bank_mono_bytes};
+
+    testing::internal::CaptureStderr();
+    DecodeBanks(first, second, FailToStart);
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("cannot start a decoding thread"), std::string::npos) << log;
+    EXPECT_EQ(first.reason, nullptr);
+    ASSERT_NE(first.samples, nullptr);
+    EXPECT_NE(second.reason, nullptr);
+    EXPECT_EQ(second.samples, nullptr);
+    std::free(first.samples);
+    File::Loaded unmap = mono;
+    unmap.unload();
+}
+
+TEST_F(SoundBankFiles, RawBanksAreUsedInPlaceAndMustBeLongEnough)
+{
+    bank.format = 0;
+    bank.expectedMonoBytes = 8;
+    bank.expectedStereoBytes = 8;
+    table[0] = {1, 4, 0, nullptr};
+    table[1] = {2, 4, 0, nullptr};
+    Write("audio_mono.raw", std::string("\x01\x00\x02\x00\x03\x00\x04\x00", 8));
+    Write("audio_stereo.raw", std::string(12, '\x7f'));
+    Open();
+    ASSERT_NE(table[0].data, nullptr);
+    EXPECT_EQ(table[0].data[3], 4);
+    EXPECT_EQ(reinterpret_cast<const uint8_t*>(table[1].data), bank.stereoMapping.data);
+    bank.close();
+
+    Write("audio_stereo.raw", std::string(6, '\x7f'));
+    EXPECT_EXIT(Open(), testing::ExitedWithCode(1),
+                Fatal("audio_stereo.raw", "is 6 bytes where 8 were expected, so it is truncated or corrupt"));
+}
+
+// ---------------------------------------------------------------------------
+// Damaged banks
+
+TEST_F(SoundBankFiles, MissingBankStopsTheProgram)
+{
+    Write("audio_stereo.ogg", Shipped("audio_stereo.ogg"));
+    EXPECT_EXIT(Open(), testing::ExitedWithCode(1), Fatal("audio_mono.ogg", "cannot be opened"));
+}
+
+TEST_F(SoundBankFiles, StereoBankHoldingAMonoStreamDoesNotMatch)
+{
+    Write("audio_mono.ogg", Shipped("audio_mono.ogg"));
+    Write("audio_stereo.ogg", Shipped("audio_mono.ogg"));
+    EXPECT_EXIT(Open(), testing::ExitedWithCode(1), Fatal("audio_stereo.ogg", "does not match the generated code"));
+}
+
+TEST_F(SoundBankFiles, WithBothBanksDamagedTheMonoOneIsReported)
+{
+    Write("audio_mono.ogg", "not a sound");
+    Write("audio_stereo.ogg", "not one either");
+    EXPECT_EXIT(Open(), testing::ExitedWithCode(1), Fatal("audio_mono.ogg", "cannot be decoded"));
+}
+
+TEST_F(SoundBankFiles, OneFrameLessThanTheTableExpectsDoesNotMatch)
+{
+    ShipBoth();
+    bank.expectedStereoBytes += 4; // the table wants one more stereo frame than the stream holds
+    table[1].samples += 2;
+    EXPECT_EXIT(Open(), testing::ExitedWithCode(1), Fatal("audio_stereo.ogg", "does not match the generated code"));
+}
+
+TEST_F(SoundBankFiles, MissingAudioPagesAreTruncatedOrCorrupt)
+{
+    // The first pages and the last page stay, so the stream still claims its
+    // full length, but most of its audio is gone.
+    Write("audio_stereo.ogg", Shipped("audio_stereo.ogg"));
+    const std::string mono = Shipped("audio_mono.ogg");
+    const std::vector<size_t> pages = Pages(mono);
+    ASSERT_GT(pages.size(), 20u);
+    const size_t keepUntil = pages[10];
+    const size_t lastPage = pages[pages.size() - 2];
+    Write("audio_mono.ogg", mono.substr(0, keepUntil) + mono.substr(lastPage));
+    EXPECT_EXIT(Open(), testing::ExitedWithCode(1), Fatal("audio_mono.ogg", "is truncated or corrupt"));
+}
+
+TEST_F(SoundBankFiles, AFileCutShortOfWhatItsPagesClaimEndsThroughTheFatalStop)
+{
+    Write("audio_mono.ogg", Shipped("audio_mono.ogg"));
+    const std::string stereo = Shipped("audio_stereo.ogg");
+    const std::vector<size_t> pages = Pages(stereo);
+    ASSERT_GT(pages.size(), 8u);
+    // Cut inside a page header, inside a page body, and inside the codebooks.
+    for (const size_t cut : {pages[pages.size() / 2] + 10, pages[pages.size() - 2] + 100, pages[2] + 50}) {
+        Write("audio_stereo.ogg", stereo.substr(0, cut));
+        EXPECT_EXIT(Open(), testing::ExitedWithCode(1),
+                    "audio_stereo\\.ogg (does not match the generated code|is truncated or corrupt|cannot be decoded)\\.")
+            << cut;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Lookup
+
+TEST(SoundBankLookup, BisectsTheSortedIdentifiers)
+{
+    const uint32_t ids[] = {939, 940, 945, 1000, 1212};
+    SoundBank bank;
+    bank.ids = ids;
+    bank.idCount = 5;
+    struct Case {
+        uint32_t id;
+        uint32_t index;
+    };
+    const Case cases[] = {{939, 0},   {940, 1},   {945, 2},   {1212, 4},         {941, SoundBank::none},
+                          {938, SoundBank::none}, {1213, SoundBank::none}, {0, SoundBank::none}};
+    for (const Case& c : cases)
+        EXPECT_EQ(bank.lookup(c.id), c.index) << c.id;
+
+    const uint32_t wanted[] = {1212, 7, 939, 946, 1000};
+    EXPECT_EQ(bank.lookup(wanted), (std::vector<uint32_t>{4, 0, 3}));
+    EXPECT_EQ(SoundBank{}.lookup(939), SoundBank::none);
+}
