@@ -1,0 +1,256 @@
+#include "Common/SpriteRenderer.h"
+
+#include "Common/Log.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstddef>
+
+// ============================================================== GEOMETRY
+
+Vector2 AnchorOrigin(const Slice& slice, Anchor anchor)
+{
+    const Anchor a = anchor == Anchor::None ? Anchor::Right | Anchor::Bottom : anchor;
+    Vector2 origin;
+    if (HasFlag(a, Anchor::Left))
+        origin.x = float(slice.trimX);
+    else if (HasFlag(a, Anchor::Right))
+        origin.x = float(slice.trimX - slice.width);
+    else if (HasFlag(a, Anchor::CenterX))
+        origin.x = float(slice.trimX) - float(slice.width) * 0.5f;
+    if (HasFlag(a, Anchor::Top))
+        origin.y = float(slice.trimY);
+    else if (HasFlag(a, Anchor::Bottom))
+        origin.y = float(slice.trimY - slice.height);
+    else if (HasFlag(a, Anchor::CenterY))
+        origin.y = float(slice.trimY) - float(slice.height) * 0.5f;
+    return origin;
+}
+
+std::vector<uint16_t> QuadIndices(uint16_t quads)
+{
+    std::vector<uint16_t> indices;
+    indices.reserve(size_t(quads) * 6);
+    for (uint32_t i = 0; i < quads; ++i) {
+        const uint32_t v = i * 4;
+        for (const uint32_t corner : {2u, 1u, 0u, 0u, 3u, 2u})
+            indices.push_back(uint16_t(v + corner));
+    }
+    return indices;
+}
+
+void AppendSpriteVertices(const Sprite& sprite, std::vector<SpriteRenderer::Vertex>& vertices)
+{
+    const Slice& s = *sprite.slice;
+    const Vector2 o = AnchorOrigin(s, sprite.anchor);
+    const float x0 = o.x;
+    const float y0 = o.y;
+    const float x1 = x0 + float(s.trimmedWidth);
+    const float y1 = y0 + float(s.trimmedHeight);
+    const int32_t u0 = s.atlasX;
+    const int32_t v0 = s.atlasY;
+    const int32_t u1 = s.atlasX + s.trimmedWidth;
+    const int32_t v1 = s.atlasY + s.trimmedHeight;
+    const struct {
+        float x, y;
+        int32_t u, v;
+    } corners[4] = {{x0, y1, u0, v1}, {x1, y1, u1, v1}, {x1, y0, u1, v0}, {x0, y0, u0, v0}};
+    for (const auto& c : corners) {
+        const Vector2 p = sprite.transform.apply({c.x, c.y});
+        SpriteRenderer::Vertex v;
+        v.position[0] = p.x;
+        v.position[1] = p.y;
+        v.texcoord_uv[0] = int16_t(c.u);
+        v.texcoord_uv[1] = int16_t(c.v);
+        v.texcoord_w = s.layer;
+        v.vertex_color = sprite.color;
+        vertices.push_back(v);
+    }
+}
+
+SpriteRenderer::Uniforms SpriteUniforms(IVector2 texsize, Vector2 screen, const Affine2& view)
+{
+    SpriteRenderer::Uniforms u;
+    u.texsize[0] = texsize.x;
+    u.texsize[1] = texsize.y;
+    u.screen[0] = int32_t(screen.x);
+    u.screen[1] = int32_t(screen.y);
+    u.translate[0] = view.m02;
+    u.translate[1] = view.m12;
+    u.scale[0] = view.m00;
+    u.scale[1] = view.m11;
+    return u;
+}
+
+// ============================================================== SORTING
+
+namespace {
+
+// Maps a float to an unsigned key in the same order (minus zero as zero;
+// NaNs go to the ends), so every y has a place and the sort stays total.
+uint32_t OrderedBits(float y)
+{
+    const uint32_t bits = std::bit_cast<uint32_t>(y + 0.0f);
+    return (bits & 0x80000000u) != 0 ? ~bits : bits | 0x80000000u;
+}
+
+// Layer, then y, then queue position: equal layer and y keep queue order,
+// so a frame draws the same way every time.
+uint64_t SortKey(const Sprite& sprite, size_t position)
+{
+    return uint64_t(uint16_t(sprite.layer)) << 48 | uint64_t(OrderedBits(sprite.transform.m12)) << 16 |
+           uint64_t(position);
+}
+
+} // namespace
+
+// ============================================================== PASSES
+
+void SpriteRenderer::Pass::reserve(uint16_t capacity_)
+{
+    capacity = std::min(capacity_, MaxCapacity);
+    overflowReported = false;
+    queue.clear();
+    order.clear();
+    vertices.clear();
+    queue.reserve(capacity);
+    order.reserve(capacity);
+    vertices.reserve(size_t(capacity) * 4);
+    indices = QuadIndices(capacity);
+}
+
+size_t SpriteRenderer::Pass::prepare()
+{
+    order.clear();
+    for (size_t i = 0; i < queue.size(); ++i)
+        order.push_back(SortKey(queue[i], i));
+    std::sort(order.begin(), order.end());
+    vertices.clear();
+    for (const uint64_t key : order)
+        AppendSpriteVertices(queue[key & 0xFFFF], vertices);
+    return queue.size();
+}
+
+void SpriteRenderer::init(const sg_shader_desc* shader_, const std::vector<uint16_t>& capacities)
+{
+    shader = shader_;
+    passes.clear();
+    passes.resize(capacities.size());
+    for (size_t i = 0; i < capacities.size(); ++i)
+        initPass(passes[i], capacities[i], shader_);
+}
+
+void SpriteRenderer::initPass(Pass& pass, uint16_t capacity, const sg_shader_desc* shader_)
+{
+    if (capacity > MaxCapacity)
+        Log::error("Sprite pass of {} sprites is larger than the {} that 16-bit indices reach; it holds {}", capacity,
+                   MaxCapacity, MaxCapacity);
+    pass.reserve(capacity);
+
+    sg_buffer_desc vertexDesc;
+    vertexDesc.size = size_t(pass.capacity) * 4 * sizeof(Vertex);
+    vertexDesc.usage.vertex_buffer = true;
+    vertexDesc.usage.stream_update = true;
+    vertexDesc.label = "sprite-vertices";
+    const sg_buffer vertexBuffer = sg_make_buffer(vertexDesc);
+
+    sg_buffer_desc indexDesc;
+    indexDesc.size = pass.indices.size() * sizeof(uint16_t);
+    indexDesc.usage.index_buffer = true;
+    indexDesc.usage.immutable = true;
+    indexDesc.data = {pass.indices.data(), indexDesc.size};
+    indexDesc.label = "sprite-indices";
+    const sg_buffer indexBuffer = sg_make_buffer(indexDesc);
+
+    sg_view_desc viewDesc;
+    viewDesc.texture.image = image;
+    viewDesc.label = "sprite atlas texture";
+    const sg_view view = sg_make_view(viewDesc);
+
+    sg_sampler_desc samplerDesc;
+    samplerDesc.min_filter = SG_FILTER_LINEAR;
+    samplerDesc.mag_filter = SG_FILTER_LINEAR;
+    samplerDesc.mipmap_filter = SG_FILTER_NONE;
+    samplerDesc.wrap_u = SG_WRAP_CLAMP_TO_EDGE;
+    samplerDesc.wrap_v = SG_WRAP_CLAMP_TO_EDGE;
+    const sg_sampler sampler = sg_make_sampler(samplerDesc);
+
+    pass.bindings = {};
+    pass.bindings.vertex_buffers[0] = vertexBuffer;
+    pass.bindings.index_buffer = indexBuffer;
+    pass.bindings.views[0] = view;
+    pass.bindings.samplers[0] = sampler;
+
+    pass.shader = sg_make_shader(shader_);
+
+    sg_pipeline_desc pd;
+    pd.shader = pass.shader;
+    pd.layout.buffers[0].stride = sizeof(Vertex);
+    pd.layout.attrs[0] = {0, int(offsetof(Vertex, position)), SG_VERTEXFORMAT_FLOAT2};
+    pd.layout.attrs[1] = {0, int(offsetof(Vertex, texcoord_uv)), SG_VERTEXFORMAT_SHORT2N};
+    pd.layout.attrs[2] = {0, int(offsetof(Vertex, texcoord_w)), SG_VERTEXFORMAT_INT};
+    pd.layout.attrs[3] = {0, int(offsetof(Vertex, vertex_color)), SG_VERTEXFORMAT_UBYTE4N};
+    pd.depth.pixel_format = SG_PIXELFORMAT_NONE;
+    pd.colors[0].blend = {true,
+                          SG_BLENDFACTOR_SRC_ALPHA,
+                          SG_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                          SG_BLENDOP_ADD,
+                          SG_BLENDFACTOR_ONE,
+                          SG_BLENDFACTOR_ZERO,
+                          SG_BLENDOP_ADD};
+    pd.primitive_type = SG_PRIMITIVETYPE_TRIANGLES;
+    pd.index_type = SG_INDEXTYPE_UINT16;
+    pd.cull_mode = SG_CULLMODE_NONE;
+    pd.label = "sprite-pipeline";
+    pass.pipeline = sg_make_pipeline(pd);
+}
+
+// ============================================================== FRAME
+
+void SpriteRenderer::draw(const Sprite& sprite)
+{
+    if (sprite.slice == nullptr || current < 0 || size_t(current) >= passes.size())
+        return;
+    Pass& pass = passes[size_t(current)];
+    if (pass.queue.size() >= pass.capacity) {
+        if (!pass.overflowReported)
+            Log::error("Sprite pass {} is full at {} sprites in one frame; the sprites beyond are not drawn", current,
+                       pass.capacity);
+        pass.overflowReported = true;
+        return;
+    }
+    pass.queue.push_back(sprite);
+}
+
+void SpriteRenderer::render(Vector2 screen, const Affine2& view, int passIndex)
+{
+    if (passIndex < 0 || size_t(passIndex) >= passes.size())
+        return;
+    Pass& pass = passes[size_t(passIndex)];
+    if (pass.queue.empty())
+        return;
+    const size_t count = pass.prepare();
+    sg_write_buffer_transient(pass.bindings.vertex_buffers[0],
+                              sg_range{pass.vertices.data(), pass.vertices.size() * sizeof(Vertex)});
+    const Uniforms uniforms = SpriteUniforms(texsize, screen, view);
+    sg_apply_pipeline(pass.pipeline);
+    sg_apply_uniforms(0, SG_RANGE(uniforms));
+    sg_apply_bindings(pass.bindings);
+    sg_draw(0, int(count * 6), 1);
+    pass.queue.clear();
+}
+
+void SpriteRenderer::destroy()
+{
+    sg_destroy_image(image);
+    image = {};
+    for (Pass& pass : passes) {
+        sg_destroy_buffer(pass.bindings.vertex_buffers[0]);
+        sg_destroy_buffer(pass.bindings.index_buffer);
+        sg_destroy_sampler(pass.bindings.samplers[0]);
+        sg_destroy_pipeline(pass.pipeline);
+        sg_destroy_view(pass.bindings.views[0]);
+        sg_destroy_shader(pass.shader);
+    }
+    passes.clear();
+}

@@ -1,0 +1,155 @@
+// The sprite renderer: pictures of one texture array, queued each frame,
+// sorted by layer and y and drawn in one indexed draw call per pass.
+#pragma once
+
+#include "Common/Affine2.h"
+#include "Common/Vector2.h"
+#include "Data/Slice.h"
+#include "Platform/Gfx.h"
+
+#include <cstdint>
+#include <vector>
+
+// Where a picture (or a text) sits relative to its origin. Several flags of
+// one axis: Left before Right before CenterX, Top before Bottom before
+// CenterY. No flag at all reads as Right | Bottom.
+enum class Anchor : uint8_t {
+    None = 0,
+    Right = 1,
+    Left = 2,
+    Bottom = 4,
+    Top = 8,
+    CenterX = 16,
+    CenterY = 32,
+};
+
+constexpr Anchor operator|(Anchor a, Anchor b) { return Anchor(uint8_t(a) | uint8_t(b)); }
+constexpr Anchor operator&(Anchor a, Anchor b) { return Anchor(uint8_t(a) & uint8_t(b)); }
+constexpr bool HasFlag(Anchor set, Anchor flag) { return (uint8_t(set) & uint8_t(flag)) != 0; }
+
+// Draw order: lower layers first; within a layer by ascending y of the
+// sprite's origin. Any 16-bit value is a valid layer; these are the game's.
+enum class Layer : uint16_t {
+    Ground = 1,
+    Floating = 2,
+    Sunken = 3,
+    Rafts = 4,
+    Decals = 5,
+    Smudges = 6,
+    Blood = 8,
+    BulletHoles = 9,
+    Pads = 10,
+    SonicBoom = 11,
+    Shadows = 12,
+    Debris = 13,
+    Chips = 14,
+    Sprays = 15,
+    Objects = 16,
+    Turrets = 17,
+    BoardPictures = 18,
+    CarryIcons = 19,
+    Air = 20,
+    LaserLinks = 21,
+    FlyingDebris = 25,
+    Smoke = 26,
+    SkyShadows = 27,
+    Explosions = 28,
+    RankBadges = 29,
+    Weather = 30,
+    Clouds = 31,
+    ScreenFlash = 32,
+    SpeechBubbles = 33,
+    SpeechText = 34,
+    Debug = 35,
+    MapBackground = 41,
+    MapPath = 42,
+    MapMarkers = 43,
+    MapOverlay = 44,
+    ScreenBackdrop = 45,
+    MenuPadding = 46,
+    ScreenContent = 47,
+    CaptionBoxes = 48,
+    Hud = 49,
+};
+
+// One queued picture.
+struct Sprite {
+    Affine2 transform;                 // local picture units (atlas pixels, origin at the anchor) to render units
+    const Slice* slice = nullptr;      // the picture; a sprite without one is not drawn
+    Color color = {255, 255, 255, 255}; // tint multiplied into the texels
+    Layer layer = Layer(0);
+    Anchor anchor = Anchor::None;
+};
+
+// The top-left corner of the trimmed picture in local coordinates.
+Vector2 AnchorOrigin(const Slice& slice, Anchor anchor);
+
+struct SpriteRenderer {
+    // One corner as the GPU reads it: 20 bytes.
+    struct Vertex {
+        float position[2] = {};     // transformed corner
+        int16_t texcoord_uv[2] = {}; // texel edge in the layer, read normalised (/ 32767)
+        int32_t texcoord_w = 0;     // layer of the texture array
+        Color vertex_color;
+    };
+
+    // The vertex-stage uniform block: 32 bytes.
+    struct Uniforms {
+        int32_t texsize[2] = {};
+        int32_t screen[2] = {};
+        float translate[2] = {};
+        float scale[2] = {};
+    };
+
+    struct Pass {
+        sg_pipeline pipeline;
+        sg_shader shader;            // made for this pass, released with it
+        sg_bindings bindings;        // vertices, indices, atlas view, sampler
+        uint16_t capacity = 0;       // sprites per frame
+        bool overflowReported = false; // an overflow has been logged once
+        std::vector<Sprite> queue;   // this frame's sprites, in draw order
+        std::vector<uint64_t> order; // sort keys: layer, y, queue position
+        std::vector<Vertex> vertices; // four per sprite, in sorted order
+        std::vector<uint16_t> indices; // six per sprite, built once
+
+        // Reserves the CPU-side storage for `capacity` sprites (at most
+        // MaxCapacity) and builds the index list. No GPU call.
+        void reserve(uint16_t capacity);
+        // Sorts the queue and fills `vertices`; returns the sprite count.
+        size_t prepare();
+    };
+
+    // 16-bit indices reach 65536 vertices: 16384 quads.
+    static constexpr uint16_t MaxCapacity = 16384;
+
+    int layers = 0;                   // layer count of the texture array
+    IVector2 texsize;                 // size of one layer in pixels
+    sg_image image;                   // the texture array, filled in by the owner before init
+    std::vector<Pass> passes;
+    int current = 0;                  // the pass draw() appends to
+    const sg_shader_desc* shader = nullptr;
+
+    void init(const sg_shader_desc* shader, const std::vector<uint16_t>& capacities);
+    void initPass(Pass& pass, uint16_t capacity, const sg_shader_desc* shader);
+    // Queues a sprite in the current pass. A full pass drops it (logged once).
+    void draw(const Sprite& sprite);
+    // Draws and empties pass `pass`; call inside a render pass. The view may
+    // only translate and scale: its rotation and shear entries are ignored.
+    void render(Vector2 screen, const Affine2& view, int pass);
+    // Releases the texture array and every pass's GPU objects.
+    void destroy();
+};
+
+static_assert(sizeof(SpriteRenderer::Vertex) == 20);
+static_assert(sizeof(SpriteRenderer::Uniforms) == 32);
+
+// The index pattern of `quads` quads: 4i+2, 4i+1, 4i, 4i, 4i+3, 4i+2.
+std::vector<uint16_t> QuadIndices(uint16_t quads);
+
+// The four corners of a sprite, appended in the order bottom-left,
+// bottom-right, top-right, top-left (in local y-down coordinates).
+void AppendSpriteVertices(const Sprite& sprite, std::vector<SpriteRenderer::Vertex>& vertices);
+
+// The uniform block for a screen size (truncated toward zero) and a view
+// (translation and diagonal only).
+SpriteRenderer::Uniforms SpriteUniforms(IVector2 texsize, Vector2 screen, const Affine2& view);

@@ -1,0 +1,138 @@
+// Texture arrays from packed files: what loads, and the fatal stop for
+// every way a pack can be missing or damaged.
+#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+
+#include <cstring>
+
+#include "DrawHarness.h"
+
+namespace {
+
+// Two layers of 4 x 4: layer 0 red above green, layer 1 blue above white.
+TexelArray TwoLayers()
+{
+    TexelArray t(4, 4, 2);
+    t.fill(0, 0, 0, 4, 2, {255, 0, 0, 255});
+    t.fill(0, 0, 2, 4, 2, {0, 255, 0, 255});
+    t.fill(1, 0, 0, 4, 2, {0, 0, 255, 255});
+    t.fill(1, 0, 2, 4, 2, {255, 255, 255, 255});
+    return t;
+}
+
+std::string Raw(const TexelArray& t) { return std::string(t.data(), t.bytes()); }
+
+class DrawTexturePackDeathTest : public testing::Test {
+protected:
+    ScratchFolder folder;
+    std::filesystem::path pack = folder / "pack.lz4";
+};
+
+} // namespace
+
+// ---------------------------------------------------------------- loading
+
+TEST(DrawTextureUpload, PacksLoadLayerByLayerWithRowsTopDown)
+{
+    REQUIRE_DISPLAY();
+    const TexelArray tex = TwoLayers();
+    ScratchFolder folder;
+    struct Case {
+        const char* file;
+        std::string content;
+    } const cases[] = {
+        {"exact.lz4", Lz4Block(tex.data(), tex.bytes())},
+        {"plain.raw", Raw(tex)},
+        {"longer.raw", Raw(tex) + std::string(100, '\x7f')}, // the surplus is ignored
+        {"upper.LZ4", Raw(tex)},                             // not ".lz4": read as raw pixels
+    };
+    for (const Case& c : cases)
+        WriteBytes(folder / c.file, c.content);
+
+    // Each pack drawn as four sprites: the top and bottom half of each layer.
+    const Slice halves[4] = {{4, 2, 0, 0, 0, 0, 4, 2, 0}, {4, 2, 0, 0, 0, 2, 4, 2, 0},
+                             {4, 2, 0, 0, 0, 0, 4, 2, 1}, {4, 2, 0, 0, 0, 2, 4, 2, 1}};
+    const Rgba want[4] = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 255, 255}};
+    std::vector<uint8_t> pixels;
+    DrawStage stage;
+    RunDrawFrames(800, 600, {[&] {
+        stage.init();
+        std::vector<SpriteRenderer> renderers(std::size(cases));
+        for (size_t i = 0; i < std::size(cases); ++i) {
+            const sg_image image = LoadTextureArrayFromFile(folder / cases[i].file, {4, 4}, 2);
+            EXPECT_EQ(sg_query_image_state(image), SG_RESOURCESTATE_VALID) << cases[i].file;
+            InitSprites(renderers[i], image, {4, 4}, 2);
+            for (int h = 0; h < 4; ++h) {
+                Affine2 t = Translation(100.0f + 100.0f * float(i), 100.0f + 50.0f * float(h));
+                t.scale(4.0f);
+                renderers[i].draw(MakeSprite(&halves[h], t));
+            }
+        }
+        pixels = stage.present([&] {
+            for (SpriteRenderer& r : renderers)
+                r.render(stage.screen.size, Affine2(), 0);
+        });
+        for (SpriteRenderer& r : renderers)
+            r.destroy();
+        stage.back.destroy();
+    }});
+    for (size_t i = 0; i < std::size(cases); ++i)
+        for (int h = 0; h < 4; ++h)
+            EXPECT_TRUE(NearRgb(stage.at(pixels, 108 + 100 * int(i), 104 + 50 * h), want[h], 3))
+                << cases[i].file << " half " << h;
+    EXPECT_EQ(GfxErrorsText(), "");
+}
+
+// ---------------------------------------------------------------- fatal stops
+
+TEST_F(DrawTexturePackDeathTest, DecodedSizeMustMatchExactly)
+{
+    const TexelArray tex = TwoLayers(); // 128 bytes
+    struct Case {
+        const char* name;
+        std::string block;
+        const char* message; // a regular expression
+    } const cases[] = {
+        {"one byte short", Lz4Block(tex.data(), tex.bytes() - 1), "pack\\.lz4 decodes to 127 bytes where 128 were expected"},
+        {"one byte long", Lz4Block(Raw(tex).append("x").data(), tex.bytes() + 1),
+         "pack\\.lz4 decodes to -[0-9]+ bytes where 128 were expected"},
+        {"corrupt block", std::string("\xff\xff\xff\xff\x00\x01\x02\x03", 8),
+         "pack\\.lz4 decodes to -[0-9]+ bytes where 128 were expected"},
+    };
+    for (const Case& c : cases) {
+        WriteBytes(pack, c.block);
+        EXPECT_EXIT(LoadTextureArrayFromFile(pack, {4, 4}, 2), testing::ExitedWithCode(1),
+                    testing::ContainsRegex(c.message))
+            << c.name;
+    }
+}
+
+TEST_F(DrawTexturePackDeathTest, MissingOrShortFilesStopWithTheFileMessages)
+{
+    const TexelArray tex = TwoLayers();
+    EXPECT_EXIT(LoadTextureArrayFromFile(folder / "absent.lz4", {4, 4}, 2), testing::ExitedWithCode(1),
+                testing::HasSubstr("absent.lz4 cannot be opened."));
+    WriteBytes(folder / "short.raw", Raw(tex).substr(1));
+    EXPECT_EXIT(LoadTextureArrayFromFile(folder / "short.raw", {4, 4}, 2), testing::ExitedWithCode(1),
+                testing::HasSubstr("short.raw is 127 bytes where 128 were expected, so it is truncated or corrupt."));
+    WriteBytes(pack, "");
+    EXPECT_EXIT(LoadTextureArrayFromFile(pack, {4, 4}, 2), testing::ExitedWithCode(1),
+                testing::HasSubstr("pack.lz4 cannot be mapped into memory."));
+}
+
+TEST_F(DrawTexturePackDeathTest, ArraysBeyondTheDecoderRangeAreRefusedBeforeAllocating)
+{
+    WriteBytes(pack, Lz4Block("abcd", 4));
+    // 16384 x 16384 x 4 x 2 bytes = 2^31, one more than the decoder can produce.
+    EXPECT_EXIT(LoadTextureArrayFromFile(pack, {16384, 16384}, 2), testing::ExitedWithCode(1),
+                testing::HasSubstr("pack.lz4 would decode to 2147483648 bytes where at most 2147483647 can be decoded."));
+}
+
+TEST_F(DrawTexturePackDeathTest, DecompressFillsTheDestinationExactly)
+{
+    const TexelArray tex = TwoLayers();
+    WriteBytes(pack, Lz4Block(tex.data(), tex.bytes()));
+    std::vector<char> out(tex.bytes(), '\0');
+    DecompressTextureFile(pack, out.data(), out.size());
+    EXPECT_EQ(std::memcmp(out.data(), tex.data(), tex.bytes()), 0);
+}
