@@ -1,6 +1,11 @@
 #include "Common/Canvas.h"
 
+#include "Common/Event.h"
+#include "Common/GUI.h"
+
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 Affine2 Canvas::toScreen(Vector2 screen) const {
     Affine2 t;
@@ -61,4 +66,72 @@ void Canvas::resetShake() {
     shakeStart = -1.0;
     shakeOffset = {};
     shakeZoom = 1.0f;
+}
+
+// ============================================================== FREE-FORM VIEW
+
+namespace {
+
+bool HasOption(CanvasFreeformOptions options, CanvasFreeformOptions option) {
+    return (uint32_t(options) & uint32_t(option)) != 0;
+}
+
+} // namespace
+
+bool Canvas::processFreeform(GUI& gui, const Input& input, const Screen&, CanvasFreeformOptions options) {
+    const int64_t id = int64_t(reinterpret_cast<intptr_t>(this));
+    const MouseButtons dragButton =
+        HasOption(options, CanvasFreeformOptions::MiddleButton) ? MouseButtons::Middle : MouseButtons::Left;
+    bool changed = false;
+    for (const Event& event : input.events) {
+        switch (event.type) {
+        case EventType::MouseMove:
+            if (gui.active == id) {
+                targetOffset += event.delta / zoom;
+                changed = true;
+            }
+            break;
+        case EventType::MouseDown:
+            if (gui.hot == 0 && gui.active == 0 && event.button == dragButton) {
+                gui.makeActive(id, 0);
+            }
+            break;
+        case EventType::MouseUp:
+            if (gui.active == id && event.button == dragButton) {
+                gui.makeActive(0, 0);
+            }
+            break;
+        case EventType::MouseScroll:
+            if (HasOption(options, CanvasFreeformOptions::WheelZoom)) {
+                // A y of +0 zooms in; the wheel zoom applies at once.
+                zoomLog2 = std::clamp(zoomLog2 + std::copysign(zoomStep, event.scroll.y), minZoomLog2, maxZoomLog2);
+                const float z = std::exp2(zoomLog2);
+                targetOffset += event.position / z - event.position / targetZoom;
+                offset = targetOffset;
+                zoom = targetZoom = z;
+                changed = true;
+            }
+            break;
+        case EventType::TouchMove:
+            if (gui.active == id && gui.pointer == event.touchId) {
+                targetOffset += event.delta / zoom;
+                changed = true;
+            }
+            break;
+        case EventType::TouchDown:
+            if (gui.hot == 0 && gui.active == 0) {
+                gui.makeActive(id, event.touchId);
+            }
+            break;
+        case EventType::TouchUp:
+        case EventType::TouchCancel:
+            if (gui.active == id && gui.pointer == event.touchId) {
+                gui.makeActive(0, 0);
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    return changed;
 }

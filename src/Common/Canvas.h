@@ -7,6 +7,10 @@
 
 #include <cstdint>
 
+struct GUI;
+struct Input;
+struct Screen;
+
 enum class CanvasFreeformOptions : uint32_t {
     None = 0,
     MiddleButton = 1, // drag with the middle button instead of the left
@@ -46,4 +50,10 @@ struct Canvas {
     void startShake(double start, float amplitude, double duration);
     void animateShake(double now);
     void resetShake();
+
+    // Drag (left button, or middle with MiddleButton; or a touch) and, with
+    // WheelZoom, wheel zoom about the pointer, from this frame's events.
+    // The canvas's address is its GUI id. True when the view moved or
+    // zoomed. The screen takes no part.
+    bool processFreeform(GUI& gui, const Input& input, const Screen& screen, CanvasFreeformOptions options);
 };
