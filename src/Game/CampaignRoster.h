@@ -1,0 +1,30 @@
+// The recruits who serve in a campaign, kept between missions until they die.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "Game/IdentityDb.h"
+#include "Game/RecruitIdentity.h"
+
+struct CampaignRoster {
+    std::vector<RecruitIdentity> identities; // in roster order
+    std::vector<uint64_t> assigned;          // ids handed out by the last assign, in that order
+
+    // Copies of n identities for a level's recruits: the roster is sorted by
+    // rank (stably), topped up with new identities whose surnames differ from
+    // those present, and its last n are handed out.
+    std::vector<RecruitIdentity> assign(int n, IdentityDb& identities = identityDb);
+
+    // Marks every assigned identity whose id is not among the survivors dead.
+    void recordLosses(const std::vector<uint64_t>& survivors);
+
+    // Copies rank and dead flag into the first identity with the same id.
+    void update(const RecruitIdentity& identity);
+
+    // Erases the dead identities; the others keep their order.
+    void removeDead();
+};
+
+// The roster of the campaign being played.
+extern CampaignRoster campaignRoster;

@@ -1,0 +1,13 @@
+#include "Game/IdentityDb.h"
+
+#include "Data/RecruitNames.h"
+
+IdentityDb identityDb;
+
+RecruitIdentity IdentityDb::getIdentity()
+{
+    RecruitIdentity identity;
+    identity.id = nextId++;
+    identity.name = GenerateRecruitName();
+    return identity;
+}
