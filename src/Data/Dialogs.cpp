@@ -18,9 +18,9 @@ Dialog::Item Pause(float seconds)
 
 const std::vector<Dialog> dialogData = {
     {"bastardsparty", 2, {
-        Say(0, 3.0f, "Looks like the bastards|are throwing a party."),
-        Pause(1.0f),
-        Say(1, 3.0f, "Let's bring|the fireworks."),
+        Say(0, 3.0f, "Those freaks came here|to have a party."),
+        Pause(2.0f),
+        Say(1, 3.0f, "But this is our planet."),
     }},
     {"captured", 2, {
         Say(0, 4.0f, "One of your comrades has|been captured by aliens."),
@@ -50,16 +50,16 @@ const std::vector<Dialog> dialogData = {
         Say(0, 4.0f, "We don't even have|enough grenades for|you. Economise a bit."),
     }},
     {"bring", 1, {
-        Say(0, 2.0f, "Bring it on!"),
+        Say(0, 2.0f, "Bring 'em on!"),
     }},
     {"party", 1, {
         Say(0, 3.0f, "Party time!|Nobody leaves early."),
     }},
     {"where", 1, {
-        Say(0, 3.0f, "Where do they|all come from?"),
+        Say(0, 3.0f, "Look man! I only need|to know one thing:|where they are."),
     }},
     {"ssh", 1, {
-        Say(0, 3.0f, "Ssh! Keep it down.|They'll hear us."),
+        Say(0, 3.0f, "Ssssh!"),
     }},
     {"pissed", 1, {
         Say(0, 3.0f, "Now I'm|really pissed off."),
@@ -79,13 +79,13 @@ const std::vector<Dialog> dialogData = {
         Pause(2.0f),
         Say(0, 3.0f, "We can barely control|the coffee machine."),
         Say(0, 2.0f, "Dismissed."),
-        Say(1, 2.0f, "Sir."),
+        Say(1, 2.0f, "Yes, sir. Umbrella, sir."),
     }},
     {"welcome", 1, {
         Say(0, 3.0f, "Welcome to Earth!"),
     }},
     {"suckers", 1, {
-        Say(0, 3.0f, "So long,|suckers!"),
+        Say(0, 3.0f, "The party is over,|suckers!"),
     }},
     {"gonnabefun", 1, {
         Say(0, 3.0f, "This is gonna be fun."),
@@ -93,12 +93,12 @@ const std::vector<Dialog> dialogData = {
     {"plan9", 2, {
         Say(0, 4.0f, "Welcome to the army,|soldier."),
         Pause(1.0f),
-        Say(1, 3.0f, "Glad to be here, sir."),
+        Say(1, 3.0f, "Glad to be here, sir.|Reporting for duty."),
         Pause(2.0f),
         Say(0, 4.0f, "As you may have noticed,|we are being invaded|by aliens."),
         Say(0, 4.0f, "Saucers, little green|men, the works."),
         Pause(2.0f),
-        Say(1, 3.0f, "What do they want?"),
+        Say(1, 3.0f, "What do they want|from us, sir?"),
         Pause(1.0f),
         Say(0, 4.0f, "Nobody knows.|They won't fill in|our forms."),
         Say(0, 4.0f, "Our scientists think|they came for|the sheep."),
@@ -117,7 +117,7 @@ const std::vector<Dialog> dialogData = {
         Pause(2.0f),
         Say(1, 3.0f, "And if there are|too many of them?"),
         Pause(1.0f),
-        Say(0, 2.0f, "Shoot faster."),
+        Say(0, 2.0f, "Then shoot faster."),
         Pause(1.0f),
         Say(1, 2.0f, "Yes, sir."),
         Say(0, 4.0f, "More men will follow|when we find some."),
@@ -133,16 +133,16 @@ const std::vector<Dialog> dialogData = {
         Say(0, 4.0f, "You must destroy|it, you idiot!"),
     }},
     {"shiny", 1, {
-        Pause(1.0f),
-        Say(0, 2.0f, "Ooh, shiny!"),
+        Pause(0.5f),
+        Say(0, 2.5f, "Shiny!"),
     }},
     {"bythebook", 2, {
-        Say(0, 3.0f, "Let's do this|by the book."),
+        Say(0, 4.0f, "We're going to do this|by the book."),
         Pause(1.0f),
-        Say(1, 2.0f, "Which book?"),
+        Say(1, 2.0f, "There it is!"),
     }},
     {"final", 1, {
-        Say(0, 4.0f, "This is it, boys.|The final push."),
+        Say(0, 4.0f, "Let this be|our final battle."),
     }},
     {"phaserguns", 2, {
         Say(0, 3.0f, "Why don't we get|ray guns like theirs?"),
@@ -153,13 +153,13 @@ const std::vector<Dialog> dialogData = {
         Say(0, 3.0f, "I just love|driving this thing."),
     }},
     {"noplan", 2, {
-        Say(1, 2.0f, "So what's the plan?"),
+        Say(0, 4.0f, "Let's hope they don't|commence Plan 9 now."),
         Pause(1.0f),
-        Say(0, 3.0f, "There is no plan."),
+        Say(1, 3.0f, "Plan 9?"),
+        Pause(1.0f),
+        Say(0, 4.0f, "Plan 9 deals with the|resurrection of the dead."),
         Pause(2.0f),
-        Say(0, 3.0f, "We run in and|shoot everything."),
-        Say(1, 3.0f, "Sounds like|a plan to me."),
-        Say(0, 3.0f, "Don't tell|the colonel."),
+        Say(1, 4.0f, "These guys don't look|like they have a plan."),
     }},
     {"mutatesheep", 2, {
         Say(0, 4.0f, "The aliens have started|experimenting on|the sheep."),
@@ -186,13 +186,13 @@ const std::vector<Dialog> dialogData = {
         Say(0, 3.0f, "I hope they|bring back Quibbet."),
     }},
     {"noparking", 1, {
-        Say(0, 3.0f, "No parking here,|pal."),
+        Say(0, 3.0f, "No parking here|at any time."),
     }},
     {"bursts", 1, {
-        Say(0, 3.0f, "Short bursts.|Save some for later."),
+        Say(0, 3.0f, "Remember: short,|controlled bursts."),
     }},
     {"comegetsome", 1, {
-        Say(0, 3.0f, "Come and get it,|you ugly freaks!"),
+        Say(0, 3.0f, "Come get some."),
     }},
     {"youfinished", 1, {
         Pause(1.0f),
@@ -204,55 +204,55 @@ const std::vector<Dialog> dialogData = {
         Say(2, 3.0f, "I feel safer already."),
     }},
     {"shit", 1, {
-        Say(0, 2.0f, "Oh, crap."),
+        Say(0, 2.0f, "Shit."),
     }},
     {"beenhere", 1, {
-        Say(0, 3.0f, "I think we've|been here before."),
+        Say(0, 3.0f, "Have we been here before?"),
     }},
     {"paybacktime", 1, {
         Say(0, 2.0f, "Payback time!"),
     }},
     {"getouttahere", 2, {
-        Say(0, 2.0f, "Incoming!"),
-        Say(1, 2.0f, "There's too many!"),
+        Say(0, 2.0f, "Say it."),
         Pause(1.0f),
-        Say(0, 3.0f, "Get out of here!|Move, move!"),
-        Say(1, 2.0f, "Right behind you!"),
+        Say(0, 2.0f, "Say it!!"),
+        Pause(2.0f),
+        Say(1, 3.0f, "\"We gotta get|outta here.\""),
     }},
     {"hatethattrack", 1, {
-        Say(0, 3.0f, "Not this song|again..."),
+        Say(0, 3.0f, "I hate that track."),
     }},
     {"smooth", 1, {
-        Say(0, 2.0f, "Smooth."),
-        Say(0, 3.0f, "Real smooth.|Nobody saw a thing."),
+        Say(0, 2.0f, "Smooth"),
+        Say(0, 3.0f, "That's how|we do it."),
     }},
     {"nohills", 2, {
-        Say(0, 3.0f, "Flat as a pancake.|Nowhere to hide."),
-        Pause(1.0f),
-        Say(1, 3.0f, "Then we'd better|shoot first."),
+        Say(0, 3.0f, "Not a single hill|around here.|What a pity..."),
+        Pause(2.0f),
+        Say(1, 3.0f, "Maybe Morlicet 2|will have hills."),
     }},
     {"hardware", 1, {
         Say(0, 3.0f, "Now that's what I|call hardware."),
     }},
     {"rosebudbastards", 1, {
-        Say(0, 3.0f, "Those bastards|trampled my roses!"),
-        Say(0, 3.0f, "Now it's personal."),
+        Say(0, 3.0f, "Rosebud!"),
+        Say(0, 3.0f, "Noooooooo!!!"),
     }},
     {"shepherd", 1, {
         Say(0, 3.0f, "I didn't sign up|to be a shepherd."),
     }},
     {"surrounding", 2, {
-        Say(0, 2.0f, "They're surrounding us!"),
+        Say(0, 2.0f, "What do we do?"),
         Pause(1.0f),
-        Say(1, 3.0f, "Good. Now we can shoot|in any direction."),
-        Say(0, 2.0f, "That's the spirit."),
+        Say(1, 2.0f, "Well..."),
+        Say(1, 4.0f, "Surrounding them is|out of the question..."),
     }},
     {"goodstuff", 1, {
-        Say(0, 3.0f, "Now that's|the good stuff."),
+        Say(0, 3.0f, "Yeah, that's|the good stuff!"),
     }},
     {"smellsomething", 1, {
-        Pause(1.0f),
-        Say(0, 3.0f, "Do you smell|something funny?"),
+        Say(0, 2.0f, "Listen!"),
+        Say(0, 3.0f, "You smell something?"),
     }},
     {"bluelight", 2, {
         Say(0, 2.0f, "See that blue light?"),
@@ -266,9 +266,9 @@ const std::vector<Dialog> dialogData = {
     {"minedetector", 2, {
         Say(0, 4.0f, "Good news, soldier.|We got you some|new equipment."),
         Pause(1.0f),
-        Say(1, 2.0f, "Tanks?"),
+        Say(1, 2.0f, "Tanks? Helicopters?"),
         Pause(1.0f),
-        Say(0, 3.0f, "A mine detector."),
+        Say(0, 3.0f, "Even better:|a mine detector."),
         Say(0, 4.0f, "The aliens have been|planting landmines."),
         Pause(2.0f),
         Say(1, 3.0f, "How does it work?"),
@@ -285,12 +285,12 @@ const std::vector<Dialog> dialogData = {
         Say(0, 2.0f, "Good luck."),
     }},
     {"sucka", 1, {
-        Say(0, 3.0f, "Come here, sucka!"),
+        Say(0, 4.0f, "Take us to your|leader, sucka!"),
     }},
     {"behindcorners", 2, {
-        Say(0, 3.0f, "Careful. They like|to hide behind corners."),
-        Pause(1.0f),
-        Say(1, 3.0f, "So do I."),
+        Say(0, 4.0f, "They cannot see|behind corners."),
+        Pause(1.5f),
+        Say(1, 2.0f, "Idiots."),
     }},
     {"minedetector2", 2, {
         Say(0, 3.0f, "Is that thing|beeping?"),
@@ -298,15 +298,15 @@ const std::vector<Dialog> dialogData = {
         Say(1, 2.0f, "Step back. Slowly."),
     }},
     {"kitty", 1, {
-        Say(0, 3.0f, "Here, kitty kitty."),
+        Say(0, 3.0f, "Here, kitty,|kitty, kitty!"),
     }},
     {"downtown", 1, {
-        Say(0, 4.0f, "Let's take this party|downtown."),
+        Say(0, 5.0f, "Let's show those|outer space freaks|how we do things|downtown!"),
     }},
     {"crowded", 2, {
-        Say(0, 2.0f, "Getting crowded|around here."),
+        Say(0, 3.0f, "It's a bit|crowded here"),
         Pause(1.0f),
-        Say(1, 3.0f, "More targets|for everybody."),
+        Say(1, 2.0f, "I'm hungry"),
     }},
     {"hqmoney1", 2, {
         Say(0, 3.0f, "We have a problem,|soldier."),
@@ -316,17 +316,17 @@ const std::vector<Dialog> dialogData = {
         Pause(1.0f),
         Say(0, 4.0f, "The war budget went|to sheep protection."),
         Say(1, 2.0f, "So no pay?"),
-        Pause(2.0f),
+        Pause(1.0f),
         Say(0, 3.0f, "You'll find cash|lying around out there."),
         Say(0, 3.0f, "Pick up whatever|you can carry."),
         Pause(1.0f),
         Say(1, 3.0f, "Isn't that looting,|sir?"),
         Say(0, 3.0f, "It's called|fundraising."),
         Pause(1.0f),
-        Say(0, 2.0f, "Off you go."),
+        Say(0, 3.0f, "Off you go, soldier.|And bring receipts."),
     }},
     {"moneyinoil", 1, {
-        Say(0, 4.0f, "I should have gone|into oil like|my brother."),
+        Say(0, 4.0f, "I knew there was some|serious money in oil."),
     }},
     {"coolname", 2, {
         Say(0, 3.0f, "What's your name,|soldier?"),
@@ -337,35 +337,35 @@ const std::vector<Dialog> dialogData = {
         Say(1, 3.0f, "It is now, sir."),
     }},
     {"blowaway", 2, {
-        Say(0, 3.0f, "These barrels would|blow them all away."),
-        Pause(1.0f),
-        Say(1, 2.0f, "Only one way|to find out."),
-        Say(0, 2.0f, "Fire in the hole!"),
+        Say(0, 2.0f, "Let's go blow|those freaks!"),
+        Pause(2.0f),
+        Say(1, 2.0f, "Away!"),
+        Say(1, 3.0f, "Let's go blow|those freaks away!"),
     }},
     {"shotguns", 1, {
-        Say(0, 4.0f, "A shotgun would be|nice right about now."),
+        Say(0, 5.0f, "We should have|shotguns for this|kind of deal."),
     }},
     {"coveryourears", 1, {
         Say(0, 3.0f, "Cover your ears!"),
     }},
     {"yummy", 1, {
-        Say(0, 2.0f, "Mmm. Yummy."),
+        Say(0, 3.0f, "Yummy!"),
     }},
     {"reflexes", 1, {
         Say(1, 3.0f, "It's all|in the reflexes."),
     }},
     {"somuchfun", 1, {
-        Pause(1.0f),
+        Say(0, 3.0f, "Sand in my boots,|sand in my gun."),
         Say(0, 3.0f, "Isn't this|so much fun?"),
     }},
     {"great", 1, {
-        Say(0, 2.0f, "Great. Just great."),
+        Say(0, 2.0f, "Great."),
     }},
     {"onlyinvideogame", 1, {
-        Say(0, 4.0f, "Stuff like this only|happens in video games."),
+        Say(0, 4.0f, "This can only happen|in a video game."),
     }},
     {"pacman", 1, {
-        Say(0, 4.0f, "Collect all the dots?|Who thinks this stuff up?"),
+        Say(0, 4.0f, "Where's pacman|when you need him?"),
     }},
     {"couldbeworse", 2, {
         Say(0, 2.0f, "What a filthy job!"),
@@ -377,23 +377,23 @@ const std::vector<Dialog> dialogData = {
         Say(1, 2.0f, "Could be raining..."),
     }},
     {"sawitfirst", 1, {
-        Pause(1.0f),
-        Say(0, 3.0f, "Hey, I saw it first!"),
+        Say(0, 2.0f, "Woooo!"),
+        Say(0, 2.0f, "I saw it first!"),
     }},
     {"drivingnexttime", 2, {
-        Say(0, 2.0f, "I'm driving|next time."),
+        Say(1, 2.0f, "I'm driving."),
         Pause(1.0f),
-        Say(1, 2.0f, "Over my|dead body."),
+        Say(0, 2.0f, "Maybe next time."),
     }},
     {"ifitbleeds", 1, {
-        Say(0, 3.0f, "It bleeds green.|Good enough."),
+        Say(0, 3.0f, "If it bleeds,|we can kill it."),
     }},
     {"wtf", 1, {
-        Say(0, 3.0f, "What on earth|are those things?"),
+        Say(0, 3.0f, "What the..?!"),
     }},
     {"ironic", 1, {
-        Say(0, 3.0f, "Isn't it ironic?"),
-        Say(0, 4.0f, "We came to save sheep.|They keep getting|in the way."),
+        Pause(2.0f),
+        Say(0, 6.0f, "How ironic... those|giant brains have|the most primitive AI."),
     }},
     {"nag1", 2, {
         Pause(1.0f),

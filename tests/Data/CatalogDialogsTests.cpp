@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <optional>
 #include <set>
 #include <string_view>
 #include <vector>
@@ -94,7 +96,7 @@ TEST(CatalogDialogs, ItemsAreWellFormed)
             }
             ASSERT_EQ(item.type, DI::Line);
             const std::vector<std::string_view> lines = BubbleLines(item.text);
-            EXPECT_LE(lines.size(), 3u);
+            EXPECT_LE(lines.size(), 4u);
             for (std::string_view line : lines) {
                 EXPECT_FALSE(line.empty()) << '"' << item.text << '"';
                 EXPECT_LE(line.size(), 30u) << '"' << line << '"';
@@ -143,25 +145,180 @@ TEST(CatalogDialogs, EquipmentOpensWithARequestAndAPause)
     EXPECT_EQ(dialog->items[14].text, "We don't even have|enough grenades for|you. Economise a bit.");
 }
 
-TEST(CatalogDialogs, CouldBeWorseAlternatesItsTwoSpeakers)
+// The lines fixed by the level scripts and the briefings, item by item.
+// Every dialog listed here is listed whole, so its shape is pinned too.
+// An open duration or text is ours to choose; it only has to fit the
+// cutscene, which the cutscene catalog's tests check.
+constexpr float Open = -1.0f;
+
+struct FixedItem {
+    std::string_view dialog;
+    size_t index;
+    DI type;
+    int32_t role;
+    float duration;
+    std::optional<std::string_view> text;
+};
+
+FixedItem Said(std::string_view dialog, size_t index, int32_t role, float duration,
+               std::optional<std::string_view> text)
 {
-    const Dialog* dialog = FindDialog("couldbeworse");
-    ASSERT_NE(dialog, nullptr);
-    const Dialog::Item expected[] = {
-        {DI::Line, 2.0f, 0, "What a filthy job!"},
-        {DI::Pause, 1.0f, 0, ""},
-        {DI::Line, 2.0f, 1, "Could be worse."},
-        {DI::Pause, 1.0f, 0, ""},
-        {DI::Line, 2.0f, 0, "How?"},
-        {DI::Pause, 2.0f, 0, ""},
-        {DI::Line, 2.0f, 1, "Could be raining..."},
-    };
-    ASSERT_EQ(dialog->items.size(), std::size(expected));
-    for (size_t i = 0; i < std::size(expected); ++i) {
-        EXPECT_EQ(dialog->items[i].type, expected[i].type) << i;
-        EXPECT_EQ(dialog->items[i].duration, expected[i].duration) << i;
-        EXPECT_EQ(dialog->items[i].role, expected[i].role) << i;
-        EXPECT_EQ(dialog->items[i].text, expected[i].text) << i;
+    return {dialog, index, DI::Line, role, duration, text};
+}
+
+FixedItem Silence(std::string_view dialog, size_t index, float duration)
+{
+    return {dialog, index, DI::Pause, 0, duration, ""};
+}
+
+const std::vector<FixedItem> fixedItems = {
+    Said("bastardsparty", 0, 0, 3.0f, "Those freaks came here|to have a party."),
+    Silence("bastardsparty", 1, 2.0f),
+    Said("bastardsparty", 2, 1, 3.0f, "But this is our planet."),
+    Said("captured", 0, 0, 4.0f, "One of your comrades has|been captured by aliens."),
+    Silence("captured", 1, 2.0f),
+    Said("captured", 2, 1, 3.0f, "What are we going|to do about it?"),
+    Silence("captured", 3, 2.0f),
+    Said("captured", 4, 0, 4.0f, "They have some sort|of force field to|hold him prisoner."),
+    Said("captured", 5, 0, 4.0f, "Destroy the field|and get him home."),
+    Said("captured", 6, 0, 4.0f, "We never leave anybody behind."),
+    Said("captured", 7, 0, 2.0f, "Only bodies."),
+    Said("equipment", 0, 1, 3.0f, "Sir, can we get|some more equipment?"),
+    Silence("equipment", 1, 1.0f),
+    Said("equipment", 2, 0, 2.0f, "Like what?"),
+    Silence("equipment", 3, 1.0f),
+    Said("equipment", 4, 1, 3.0f, "Like tanks, helicopters,|bazookas, that kind|of stuff."),
+    Silence("equipment", 5, 3.0f),
+    Said("equipment", 6, 0, 2.0f, "No."),
+    Silence("equipment", 7, 2.0f),
+    Said("equipment", 8, 0, 4.0f, "We still have|all the regular wars|going on, you know."),
+    Said("equipment", 9, 0, 4.0f, "This alien invasion|thing didn't come|at a very good time."),
+    Said("equipment", 10, 0, 4.0f, "However, you have permission|to use any vehicles|you happen to find."),
+    Silence("equipment", 11, 2.0f),
+    Said("equipment", 12, 1, 3.0f, "How about some|grenades, sir?"),
+    Silence("equipment", 13, 2.0f),
+    Said("equipment", 14, 0, 4.0f, "We don't even have|enough grenades for|you. Economise a bit."),
+    Said("bring", 0, 0, 2.0f, "Bring 'em on!"),
+    Said("where", 0, 0, 3.0f, "Look man! I only need|to know one thing:|where they are."),
+    Said("ssh", 0, 0, 3.0f, "Ssssh!"),
+    Said("welcome", 0, 0, 3.0f, "Welcome to Earth!"),
+    Said("suckers", 0, 0, 3.0f, "The party is over,|suckers!"),
+    Said("mothership", 0, 0, 4.0f, "We kicked their butts|pretty hard so far."),
+    Said("mothership", 1, 0, 4.0f, "Our scientists just|found the location|of the mothership."),
+    Silence("mothership", 2, 2.0f),
+    Said("mothership", 3, 1, 3.0f, "What are we going|to do about it?"),
+    Silence("mothership", 4, 2.0f),
+    Said("mothership", 5, 0, 4.0f, "You must destroy|it, you idiot!"),
+    Silence("shiny", 0, 0.5f),
+    Said("shiny", 1, 0, 2.5f, "Shiny!"),
+    Said("bythebook", 0, 0, 4.0f, "We're going to do this|by the book."),
+    Silence("bythebook", 1, 1.0f),
+    Said("bythebook", 2, 1, 2.0f, "There it is!"),
+    Said("final", 0, 0, 4.0f, "Let this be|our final battle."),
+    Said("noplan", 0, 0, 4.0f, "Let's hope they don't|commence Plan 9 now."),
+    Silence("noplan", 1, 1.0f),
+    Said("noplan", 2, 1, 3.0f, "Plan 9?"),
+    Silence("noplan", 3, 1.0f),
+    Said("noplan", 4, 0, 4.0f, "Plan 9 deals with the|resurrection of the dead."),
+    Silence("noplan", 5, 2.0f),
+    Said("noplan", 6, 1, 4.0f, "These guys don't look|like they have a plan."),
+    Said("sweet", 0, 0, 2.0f, "Sweet!"),
+    Said("quibbet", 0, 0, 3.0f, "I hope they|bring back Quibbet."),
+    Said("noparking", 0, 0, 3.0f, "No parking here|at any time."),
+    Said("bursts", 0, 0, 3.0f, "Remember: short,|controlled bursts."),
+    Said("comegetsome", 0, 0, 3.0f, "Come get some."),
+    Silence("youfinished", 0, 1.0f),
+    Said("youfinished", 1, 3, 3.0f, "You finished?|Let's go!"),
+    Said("comingin", 0, 1, 3.0f, "We're coming in."),
+    Silence("comingin", 1, 1.0f),
+    Said("comingin", 2, 2, 3.0f, "I feel safer already."),
+    Said("shit", 0, 0, 2.0f, "Shit."),
+    Said("beenhere", 0, 0, 3.0f, "Have we been here before?"),
+    Said("getouttahere", 0, 0, 2.0f, "Say it."),
+    Silence("getouttahere", 1, 1.0f),
+    Said("getouttahere", 2, 0, 2.0f, "Say it!!"),
+    Silence("getouttahere", 3, 2.0f),
+    Said("getouttahere", 4, 1, 3.0f, "\"We gotta get|outta here.\""),
+    Said("hatethattrack", 0, 0, 3.0f, "I hate that track."),
+    Said("smooth", 0, 0, 2.0f, "Smooth"),
+    Said("smooth", 1, 0, 3.0f, "That's how|we do it."),
+    Said("nohills", 0, 0, 3.0f, "Not a single hill|around here.|What a pity..."),
+    Silence("nohills", 1, 2.0f),
+    Said("nohills", 2, 1, 3.0f, "Maybe Morlicet 2|will have hills."),
+    Said("rosebudbastards", 0, 0, 3.0f, "Rosebud!"),
+    Said("rosebudbastards", 1, 0, 3.0f, "Noooooooo!!!"),
+    Said("surrounding", 0, 0, 2.0f, "What do we do?"),
+    Silence("surrounding", 1, 1.0f),
+    Said("surrounding", 2, 1, 2.0f, "Well..."),
+    Said("surrounding", 3, 1, 4.0f, "Surrounding them is|out of the question..."),
+    Said("goodstuff", 0, 0, Open, "Yeah, that's|the good stuff!"),
+    Said("smellsomething", 0, 0, 2.0f, "Listen!"),
+    Said("smellsomething", 1, 0, 3.0f, "You smell something?"),
+    Said("sucka", 0, 0, 4.0f, "Take us to your|leader, sucka!"),
+    Said("behindcorners", 0, 0, 4.0f, "They cannot see|behind corners."),
+    Silence("behindcorners", 1, 1.5f),
+    Said("behindcorners", 2, 1, 2.0f, "Idiots."),
+    Said("kitty", 0, 0, 3.0f, "Here, kitty,|kitty, kitty!"),
+    Said("downtown", 0, 0, 5.0f, "Let's show those|outer space freaks|how we do things|downtown!"),
+    Said("crowded", 0, 0, 3.0f, "It's a bit|crowded here"),
+    Silence("crowded", 1, 1.0f),
+    Said("crowded", 2, 1, 2.0f, "I'm hungry"),
+    Said("moneyinoil", 0, 0, 4.0f, "I knew there was some|serious money in oil."),
+    Said("blowaway", 0, 0, 2.0f, "Let's go blow|those freaks!"),
+    Silence("blowaway", 1, 2.0f),
+    Said("blowaway", 2, 1, 2.0f, "Away!"),
+    Said("blowaway", 3, 1, 3.0f, "Let's go blow|those freaks away!"),
+    Said("shotguns", 0, 0, 5.0f, "We should have|shotguns for this|kind of deal."),
+    Said("coveryourears", 0, 0, 3.0f, "Cover your ears!"),
+    Said("yummy", 0, 0, Open, "Yummy!"),
+    Said("reflexes", 0, 1, 3.0f, "It's all|in the reflexes."),
+    Said("somuchfun", 0, 0, Open, std::nullopt),
+    Said("somuchfun", 1, 0, Open, std::nullopt),
+    Said("great", 0, 0, 2.0f, "Great."),
+    Said("onlyinvideogame", 0, 0, 4.0f, "This can only happen|in a video game."),
+    Said("pacman", 0, 0, Open, "Where's pacman|when you need him?"),
+    Said("couldbeworse", 0, 0, 2.0f, "What a filthy job!"),
+    Silence("couldbeworse", 1, 1.0f),
+    Said("couldbeworse", 2, 1, 2.0f, "Could be worse."),
+    Silence("couldbeworse", 3, 1.0f),
+    Said("couldbeworse", 4, 0, 2.0f, "How?"),
+    Silence("couldbeworse", 5, 2.0f),
+    Said("couldbeworse", 6, 1, 2.0f, "Could be raining..."),
+    Said("sawitfirst", 0, 0, 2.0f, "Woooo!"),
+    Said("sawitfirst", 1, 0, 2.0f, "I saw it first!"),
+    Said("drivingnexttime", 0, 1, 2.0f, "I'm driving."),
+    Silence("drivingnexttime", 1, 1.0f),
+    Said("drivingnexttime", 2, 0, 2.0f, "Maybe next time."),
+    Said("ifitbleeds", 0, 0, Open, "If it bleeds,|we can kill it."),
+    Said("wtf", 0, 0, 3.0f, "What the..?!"),
+    Silence("ironic", 0, 2.0f),
+    Said("ironic", 1, 0, Open, "How ironic... those|giant brains have|the most primitive AI."),
+};
+
+TEST(CatalogDialogs, FixedLinesAreHeldExactly)
+{
+    std::map<std::string_view, size_t> rowsPerDialog;
+    for (const FixedItem& row : fixedItems) {
+        SCOPED_TRACE(testing::Message() << row.dialog << " item " << row.index);
+        ++rowsPerDialog[row.dialog];
+        const Dialog* dialog = FindDialog(row.dialog);
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_LT(row.index, dialog->items.size());
+        const Dialog::Item& item = dialog->items[row.index];
+        EXPECT_EQ(item.type, row.type);
+        EXPECT_EQ(item.role, row.role);
+        if (row.duration != Open) {
+            EXPECT_EQ(item.duration, row.duration);
+        }
+        if (row.text) {
+            EXPECT_EQ(item.text, *row.text);
+        }
+    }
+    // Each listed dialog is listed whole: no item more or less than the rows.
+    for (const auto& [name, rows] : rowsPerDialog) {
+        const Dialog* dialog = FindDialog(name);
+        ASSERT_NE(dialog, nullptr) << name;
+        EXPECT_EQ(dialog->items.size(), rows) << name;
     }
 }
 
