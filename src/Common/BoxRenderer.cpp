@@ -1,4 +1,5 @@
 #include "Common/BoxRenderer.h"
+#include "Common/Shaders.h"
 
 #include "Common/Log.h"
 #include "Common/SpriteRenderer.h"
@@ -85,17 +86,7 @@ void BoxRenderer::init(const sg_shader_desc* shaderDesc)
     pd.layout.attrs[5] = {0, int(offsetof(BoxVertex, in_fillColor)), SG_VERTEXFORMAT_UBYTE4N};
     pd.layout.attrs[6] = {0, int(offsetof(BoxVertex, in_borderColor)), SG_VERTEXFORMAT_UBYTE4N};
     pd.layout.attrs[7] = {0, int(offsetof(BoxVertex, in_glow)), SG_VERTEXFORMAT_FLOAT2};
-    pd.depth.pixel_format = SG_PIXELFORMAT_NONE;
-    pd.colors[0].blend = {true,
-                          SG_BLENDFACTOR_SRC_ALPHA,
-                          SG_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
-                          SG_BLENDOP_ADD,
-                          SG_BLENDFACTOR_ONE,
-                          SG_BLENDFACTOR_ZERO,
-                          SG_BLENDOP_ADD};
-    pd.primitive_type = SG_PRIMITIVETYPE_TRIANGLES;
-    pd.index_type = SG_INDEXTYPE_UINT16;
-    pd.cull_mode = SG_CULLMODE_NONE;
+    SetBatchedDrawState(pd);
     pd.label = "box-pipeline";
     pipeline = sg_make_pipeline(pd);
 }

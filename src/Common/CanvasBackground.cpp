@@ -1,4 +1,5 @@
 #include "Common/CanvasBackground.h"
+#include "Common/Shaders.h"
 
 namespace {
 
@@ -50,17 +51,7 @@ void CanvasBackground::init(const sg_shader_desc* shaderDesc)
     pd.shader = shader;
     pd.layout.buffers[0].stride = 8;
     pd.layout.attrs[0] = {0, 0, SG_VERTEXFORMAT_FLOAT2};
-    pd.depth.pixel_format = SG_PIXELFORMAT_NONE;
-    pd.colors[0].blend = {true,
-                          SG_BLENDFACTOR_SRC_ALPHA,
-                          SG_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
-                          SG_BLENDOP_ADD,
-                          SG_BLENDFACTOR_ONE,
-                          SG_BLENDFACTOR_ZERO,
-                          SG_BLENDOP_ADD};
-    pd.primitive_type = SG_PRIMITIVETYPE_TRIANGLES;
-    pd.index_type = SG_INDEXTYPE_UINT16;
-    pd.cull_mode = SG_CULLMODE_NONE;
+    SetBatchedDrawState(pd);
     pd.label = "canvas-pipeline";
     pipeline = sg_make_pipeline(pd);
 }

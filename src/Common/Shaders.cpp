@@ -286,3 +286,18 @@ const sg_shader_desc* canvas_shader_desc(sg_backend backend)
     static const sg_shader_desc desc = MakeCanvasDesc();
     return ForGlCore(backend, desc);
 }
+
+void SetBatchedDrawState(sg_pipeline_desc& pd)
+{
+    pd.depth.pixel_format = SG_PIXELFORMAT_NONE;
+    pd.colors[0].blend = {true,
+                          SG_BLENDFACTOR_SRC_ALPHA,
+                          SG_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                          SG_BLENDOP_ADD,
+                          SG_BLENDFACTOR_ONE,
+                          SG_BLENDFACTOR_ZERO,
+                          SG_BLENDOP_ADD};
+    pd.primitive_type = SG_PRIMITIVETYPE_TRIANGLES;
+    pd.index_type = SG_INDEXTYPE_UINT16;
+    pd.cull_mode = SG_CULLMODE_NONE;
+}

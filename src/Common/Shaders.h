@@ -18,3 +18,7 @@ const sg_shader_desc* canvas_shader_desc(sg_backend backend);
 // `texcoord_uv`, `texcoord_w`, `vertex_color`; uniforms `texsize`,
 // `screen`, `translate`, `scale`; outputs `uv` (vec3) and `color` (vec4).
 extern const char* const SpriteVertexShaderSource;
+
+// The draw state every batched renderer shares: no depth, standard alpha
+// blending, indexed 16-bit triangles, no culling.
+void SetBatchedDrawState(sg_pipeline_desc& pd);

@@ -1,4 +1,5 @@
 #include "Common/SpriteRenderer.h"
+#include "Common/Shaders.h"
 
 #include "Common/Log.h"
 
@@ -190,17 +191,7 @@ void SpriteRenderer::initPass(Pass& pass, uint16_t capacity, const sg_shader_des
     pd.layout.attrs[1] = {0, int(offsetof(Vertex, texcoord_uv)), SG_VERTEXFORMAT_SHORT2N};
     pd.layout.attrs[2] = {0, int(offsetof(Vertex, texcoord_w)), SG_VERTEXFORMAT_INT};
     pd.layout.attrs[3] = {0, int(offsetof(Vertex, vertex_color)), SG_VERTEXFORMAT_UBYTE4N};
-    pd.depth.pixel_format = SG_PIXELFORMAT_NONE;
-    pd.colors[0].blend = {true,
-                          SG_BLENDFACTOR_SRC_ALPHA,
-                          SG_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
-                          SG_BLENDOP_ADD,
-                          SG_BLENDFACTOR_ONE,
-                          SG_BLENDFACTOR_ZERO,
-                          SG_BLENDOP_ADD};
-    pd.primitive_type = SG_PRIMITIVETYPE_TRIANGLES;
-    pd.index_type = SG_INDEXTYPE_UINT16;
-    pd.cull_mode = SG_CULLMODE_NONE;
+    SetBatchedDrawState(pd);
     pd.label = "sprite-pipeline";
     pass.pipeline = sg_make_pipeline(pd);
 }
