@@ -1,21 +1,19 @@
 // The atlas tables against the packed texture file they describe.
 #include "Data/Assets.h"
+#include "Data/AtlasTexture.h"
 #include "Generated/SliceList.h"
 #include "Generated/Slices.h"
 
 #include <gtest/gtest.h>
-#include <lz4.h>
 
 #include <array>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 namespace {
 
-constexpr int LayerSize = 2048;
-constexpr size_t AtlasBytes = size_t{LayerSize} * LayerSize * 4 * 4;
+using AtlasTexture::LayerSize;
+constexpr size_t AtlasBytes = AtlasTexture::Bytes;
 
 struct NamedSlice {
     std::string name;
@@ -29,25 +27,10 @@ const std::vector<NamedSlice>& AllSlices() {
     return all;
 }
 
-// Decodes textures.lz4 once; a block that decodes to any other size leaves
-// the vector at the decoder's result (or empty on error).
-const std::vector<uint8_t>& Atlas() {
-    static const std::vector<uint8_t> pixels = [] {
-        std::ifstream in(MORLICET_BIN_DIR "/textures.lz4", std::ios::binary);
-        const std::vector<char> packed((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        std::vector<uint8_t> out(AtlasBytes + 1);  // one spare byte shows an overlong block
-        const int decoded = LZ4_decompress_safe(packed.data(), reinterpret_cast<char*>(out.data()),
-                                                static_cast<int>(packed.size()), static_cast<int>(out.size()));
-        out.resize(decoded > 0 ? static_cast<size_t>(decoded) : 0);
-        return out;
-    }();
-    return pixels;
-}
+const std::vector<uint8_t>& Atlas() { return AtlasTexture::Pixels(); }
 
-uint8_t AlphaAt(const Slice& s, int x, int y) {  // x, y inside the trimmed rectangle
-    const size_t at = ((size_t(s.layer) * LayerSize + s.atlasY + y) * LayerSize + s.atlasX + x) * 4;
-    return Atlas()[at + 3];
-}
+// x and y inside the trimmed rectangle
+uint8_t AlphaAt(const Slice& s, int x, int y) { return AtlasTexture::Stored(s, x, y)[3]; }
 
 TEST(AtlasSlices, TextureFileDecodesToFourFullLayers) { EXPECT_EQ(Atlas().size(), AtlasBytes); }
 
@@ -132,10 +115,7 @@ TEST(AtlasSlices, White16IsOpaqueWhite) {
     const Slice& s = Slices::ui::white16;
     for (int y = 0; y < s.trimmedHeight; ++y)
         for (int x = 0; x < s.trimmedWidth; ++x) {
-            const size_t at = ((size_t(s.layer) * LayerSize + s.atlasY + y) * LayerSize + s.atlasX + x) * 4;
-            ASSERT_EQ((std::array<uint8_t, 4>{Atlas()[at], Atlas()[at + 1], Atlas()[at + 2], Atlas()[at + 3]}),
-                      (std::array<uint8_t, 4>{255, 255, 255, 255}))
-                << x << "," << y;
+            ASSERT_EQ(AtlasTexture::Stored(s, x, y), (AtlasTexture::Rgba{255, 255, 255, 255})) << x << "," << y;
         }
 }
 

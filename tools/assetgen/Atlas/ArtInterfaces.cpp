@@ -1,15 +1,13 @@
-// The interface: menus and their buttons, comic bubble and caption pieces,
-// cursors, icons, badges, backdrops and the campaign map.
+// The interface: the other menu pictures and their buttons, cursors, icons,
+// badges, backdrops, the campaign map picture and a few props.
 #include "Atlas/ArtParts.h"
 #include "Atlas/Draw.h"
-
-#include <cstring>
 
 namespace AssetGen::Atlas {
 
 namespace {
 
-enum class Ui { Backdrop, Button, Padding, Title, Bubble, Caption, Cursor, Icon, Digit, Badge, Map, Bar, Board, Curtain,
+enum class Ui { Backdrop, Button, Padding, Title, Cursor, Icon, Digit, Badge, Map, Bar, Board, Curtain,
                 Pickup, Post, Raft, Plain };
 
 struct UiArt {
@@ -24,30 +22,17 @@ struct UiArt {
 const UiArt UiPictures[] = {
     {"intro_background", Ui::Backdrop, 800, 600, "", 0x2a3a28},
     {"load_background", Ui::Backdrop, 800, 600, "", 0x283848},
-    {"mission_objectives_background", Ui::Backdrop, 640, 480, "", 0x3a3224},
     {"credits", Ui::Backdrop, 640, 480, "", 0x202838},
     {"results_end", Ui::Backdrop, 512, 384, "", 0x30402a},
     {"map", Ui::Map, 800, 600, "", 0x6a8a48},
     {"map_stuff", Ui::Map, 256, 128, "", 0x8a6a40},
-    {"map_flow", Ui::Icon, 12, 12, "", 0xd83020},
-    {"map_level", Ui::Icon, 32, 32, "", 0xe8c030},
-    {"map_close", Ui::Button, 48, 48, "X", 0xa03020},
     {"intro_logo", Ui::Title, 480, 160, "MORLICET", 0xd8b040},
-    {"mainmenu02_title", Ui::Title, 512, 128, "MORLICET", 0xe8c040},
-    {"mainmenu02_padding", Ui::Padding, 512, 48, "", 0x3a4a2a},
-    {"mainmenu02_padding_left", Ui::Padding, 48, 48, "", 0x3a4a2a},
-    {"mainmenu02_padding_right", Ui::Padding, 48, 48, "", 0x3a4a2a},
     {"mainmenu02_start", Ui::Button, 256, 48, "START", 0x4a6a2a},
     {"mainmenu02_load", Ui::Button, 256, 48, "LOAD", 0x4a6a2a},
     {"mainmenu02_options", Ui::Button, 256, 48, "OPTIONS", 0x4a6a2a},
-    {"mainmenu02_credits", Ui::Button, 256, 48, "CREDITS", 0x4a6a2a},
-    {"mainmenu02_quit", Ui::Button, 256, 48, "QUIT", 0x4a6a2a},
-    {"playmenu_play", Ui::Button, 256, 48, "PLAY", 0x4a6a2a},
     {"playmenu_save", Ui::Button, 256, 48, "SAVE", 0x4a6a2a},
     {"playmenu_options", Ui::Button, 256, 48, "OPTIONS", 0x4a6a2a},
     {"playmenu_mainmenu", Ui::Button, 256, 48, "MAIN MENU", 0x4a6a2a},
-    {"playmenu_padding_left", Ui::Padding, 48, 48, "", 0x3a4a2a},
-    {"playmenu_padding_right", Ui::Padding, 48, 48, "", 0x3a4a2a},
     {"options_back", Ui::Button, 256, 48, "BACK", 0x4a6a2a},
     {"options_fullscreen_on", Ui::Button, 256, 48, "FULLSCREEN ON", 0x4a6a2a},
     {"options_fullscreen_off", Ui::Button, 256, 48, "FULLSCREEN OFF", 0x4a6a2a},
@@ -63,8 +48,6 @@ const UiArt UiPictures[] = {
     {"loadingbar", Ui::Bar, 400, 24, "", 0x60a040},
     {"list_cursor", Ui::Cursor, 24, 24, "", 0xf0d040},
     {"cursor", Ui::Cursor, 32, 32, "", 0xffffff},
-    {"bubble_", Ui::Bubble, 16, 16, "", 0xffffff},
-    {"caption_", Ui::Caption, 16, 16, "", 0x1a2230},
     {"cutscene_curtain_top", Ui::Curtain, 800, 64, "", 0x000000},
     {"cutscene_curtain_bottom", Ui::Curtain, 800, 64, "", 0x000000},
     {"grenade_numbers", Ui::Digit, 24, 32, "", 0xffffff},
@@ -94,11 +77,8 @@ const UiArt UiPictures[] = {
 // clang-format on
 
 const UiArt* FindUi(const SliceEntry& entry) {
-    for (const UiArt& ui : UiPictures) {
-        const size_t n = std::strlen(ui.picture);
-        const bool prefix = ui.picture[n - 1] == '_';
-        if (prefix ? entry.picture.compare(0, n, ui.picture) == 0 : entry.picture == ui.picture) return &ui;
-    }
+    for (const UiArt& ui : UiPictures)
+        if (entry.picture == ui.picture) return &ui;
     return nullptr;
 }
 
@@ -146,42 +126,6 @@ void Button(cairo_t* cr, int w, int h, const char* label, Rgb c, bool hot) {
     Text(cr, label, w / 2.0, h / 2.0, h * 0.45, hot ? Hex(0xfff0a0) : Hex(0xf0f0e0));
 }
 
-// Nine-piece frames: corners, edges and a plain inside; the bubble's "out"
-// piece is its tail.
-void FramePiece(cairo_t* cr, const std::string& picture, int w, int h, Rgb fill, Rgb line, bool round) {
-    const std::string part = picture.substr(picture.find('_') + 1);
-    if (part == "out") {
-        cairo_move_to(cr, 2, 0);
-        cairo_line_to(cr, w - 2, 0);
-        cairo_line_to(cr, w / 2.0 - 4, h - 1);
-        cairo_close_path(cr);
-        SetColor(cr, fill);
-        cairo_fill_preserve(cr);
-        SetColor(cr, line);
-        cairo_set_line_width(cr, 2);
-        cairo_stroke(cr);
-        return;
-    }
-    SetColor(cr, fill);
-    // Draw a big rounded box and keep the part of it this piece shows.
-    double ox = 0, oy = 0;
-    const double big = 64;
-    if (part.find("right") != std::string::npos) ox = -(big - w);
-    else if (part.find("left") == std::string::npos) ox = -(big - w) / 2;
-    if (part.find("bottom") != std::string::npos) oy = -(big - h);
-    else if (part.find("top") == std::string::npos) oy = -(big - h) / 2;
-    if (part == "inside") {
-        cairo_paint(cr);
-        return;
-    }
-    RoundRect(cr, ox + 1, oy + 1, big - 2, big - 2, round ? 12 : 3);
-    SetColor(cr, fill);
-    cairo_fill_preserve(cr);
-    SetColor(cr, line);
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
-}
-
 void Digit(cairo_t* cr, int w, int h, int digit) {
     const char text[2] = {static_cast<char>('0' + digit), 0};
     Text(cr, text, w / 2.0 + 1, h / 2.0 + 1, h * 0.8, Hex(0), 0.6);
@@ -222,8 +166,6 @@ Image DrawUi(const UiArt& ui, const SliceEntry& entry) {
         Text(cr, ui.label, w / 2.0 + 3, h / 2.0 + 3, h * 0.5, Hex(0), 0.6);
         Text(cr, ui.label, w / 2.0, h / 2.0, h * 0.5, c);
         break;
-    case Ui::Bubble: FramePiece(cr, entry.picture, w, h, Hex(0xffffff), Hex(0x202020), true); break;
-    case Ui::Caption: FramePiece(cr, entry.picture, w, h, Hex(0x1a2230), Hex(0xd8c890), false); break;
     case Ui::Cursor:
         cairo_move_to(cr, 2, 2);
         cairo_line_to(cr, w - 4, h * 0.55);

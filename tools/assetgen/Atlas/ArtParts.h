@@ -12,6 +12,8 @@ bool DrawCreature(const SliceEntry& entry, Image& out);
 bool DrawMachine(const SliceEntry& entry, Image& out);
 bool DrawScenery(const SliceEntry& entry, Image& out);
 bool DrawEffect(const SliceEntry& entry, Image& out);
+bool DrawComic(const SliceEntry& entry, Image& out);
+bool DrawFrontEnd(const SliceEntry& entry, Image& out);
 bool DrawInterface(const SliceEntry& entry, Image& out);
 
 }  // namespace AssetGen::Atlas

@@ -1,0 +1,289 @@
+// The front-end screens whose layout is built around their pictures' sizes:
+// the main menu's title, rows and lower block, the campaign map's markers,
+// path dots and close button, and the briefing backdrop.
+#include "Atlas/ArtParts.h"
+#include "Atlas/Draw.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace AssetGen::Atlas {
+
+namespace {
+
+enum class Front { Title, Veil, Strip, Button, Marker, Flow, Close, Briefing };
+
+struct FrontArt {
+    const char* picture;
+    Front kind;
+    int w, h;  // frame 0; see FrameSize for the frames that differ
+    const char* label;
+};
+
+// The menu scales its rows from these sizes: a row is 59 units high, the
+// strips are 4 pixels wide and stretched across, the buttons 38 high.
+// clang-format off
+const FrontArt FrontPictures[] = {
+    {"mainmenu02_title", Front::Title, 512, 91, "MORLICET"},
+    {"mainmenu02_padding", Front::Veil, 16, 16, ""},
+    {"mainmenu02_padding_left", Front::Strip, 4, 59, ""},
+    {"mainmenu02_padding_right", Front::Strip, 4, 59, ""},
+    {"playmenu_padding_left", Front::Strip, 4, 59, ""},
+    {"playmenu_padding_right", Front::Strip, 4, 59, ""},
+    {"playmenu_play", Front::Button, 162, 38, "PLAY"},
+    {"mainmenu02_credits", Front::Button, 126, 38, "CREDITS"},
+    {"mainmenu02_quit", Front::Button, 126, 38, "QUIT"},
+    {"map_level", Front::Marker, 86, 93, ""},
+    {"map_flow", Front::Flow, 9, 8, ""},
+    {"map_close", Front::Close, 16, 21, ""},
+    {"mission_objectives_background", Front::Briefing, 800, 600, ""},
+};
+// clang-format on
+
+// Where each campaign marker frame stands on its map point, in the picture.
+constexpr double MarkerAnchor[4][2] = {{36, 54}, {35, 52}, {40, 59}, {13, 60}};
+constexpr int FinishedMarker = 3;
+
+struct Size {
+    int w, h;
+};
+
+Size FrameSize(const FrontArt& art, int frame) {
+    if (art.kind == Front::Strip && frame == 1) return {art.w, art.h - 2};  // the hovered strips are shorter
+    if (art.kind == Front::Marker && frame == FinishedMarker) return {71, 70};
+    return {art.w, art.h};
+}
+
+const FrontArt* FindFront(const SliceEntry& entry) {
+    for (const FrontArt& art : FrontPictures)
+        if (entry.picture == art.picture) return &art;
+    return nullptr;
+}
+
+// The colour of a menu row at the fraction t of its height. Strips and
+// buttons share it, so a row reads as one band whatever each piece's scale;
+// it is opaque because the strips overlap the button by a unit.
+void RowColor(double t, bool hot, double& r, double& g, double& b, double& a) {
+    const Rgb base = hot ? Hex(0x6b8a34) : Hex(0x36462a);
+    const Rgb c = t < 0.03 ? Shade(base, 1.6) : t > 0.97 ? Shade(base, 0.45) : Shade(base, 1.15 - 0.35 * t);
+    r = c.r, g = c.g, b = c.b, a = 1;
+}
+
+void PaintRow(cairo_t* cr, int h, bool hot) {
+    constexpr int Samples = 8;
+    PaintPixels(cairo_get_target(cr), [&](int, int y, double& r, double& g, double& b, double& a) {
+        r = g = b = a = 0;
+        for (int s = 0; s < Samples; ++s) {
+            double sr, sg, sb, sa;
+            RowColor((y + (s + 0.5) / Samples) / h, hot, sr, sg, sb, sa);
+            r += sr / Samples, g += sg / Samples, b += sb / Samples, a += sa / Samples;
+        }
+    });
+}
+
+// Text with a dark rim, readable over the live level behind the menu.
+void OutlinedText(cairo_t* cr, const char* text, double cx, double cy, double size, Rgb fill, double rim) {
+    cairo_save(cr);
+    cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_set_font_size(cr, size);
+    cairo_text_extents_t extents;
+    cairo_text_extents(cr, text, &extents);
+    cairo_move_to(cr, cx - extents.width / 2 - extents.x_bearing, cy - extents.height / 2 - extents.y_bearing);
+    cairo_text_path(cr, text);
+    SetColor(cr, Hex(0x1a1408));
+    cairo_set_line_width(cr, rim);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke_preserve(cr);
+    SetColor(cr, fill);
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
+void Title(cairo_t* cr, int w, int h, const char* label) {
+    Text(cr, label, w / 2.0 + 4, h / 2.0 + 4, h * 0.62, Hex(0), 0.5);
+    OutlinedText(cr, label, w / 2.0, h / 2.0, h * 0.62, Hex(0xe8c040), 5);
+}
+
+void MenuButton(cairo_t* cr, int w, int h, const char* label, bool hot) {
+    PaintRow(cr, h, hot);
+    RoundRect(cr, 8, 5, w - 16, h - 10, 6);
+    FillShaded(cr, hot ? Hex(0x9cbc4c) : Hex(0x5a7a30), 0, 5, 0, h - 5, 1.5);
+    Text(cr, label, w / 2.0 + 1, h / 2.0 + 1, h * 0.42, Hex(0), 0.5);
+    Text(cr, label, w / 2.0, h / 2.0, h * 0.42, hot ? Hex(0xfff0a0) : Hex(0xf0f0e0));
+}
+
+// Frames 0 to 2: a pin stuck into the map, grey while waiting, red with a
+// pulsing ring for the next level. Frame 3: a planted flag for a finished one.
+void Marker(cairo_t* cr, int frame) {
+    const double x = MarkerAnchor[frame][0], y = MarkerAnchor[frame][1];
+    SoftEllipse(cr, x + 5, y + 2, 20, 7, Hex(0), 0.35);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    if (frame == FinishedMarker) {
+        Ellipse(cr, x, y, 10, 4.5);
+        SetColor(cr, Hex(0x2a5a20), 0.8);
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+        cairo_move_to(cr, x + 1, y - 52);
+        cairo_curve_to(cr, x + 18, y - 58, x + 32, y - 46, x + 55, y - 52);
+        cairo_line_to(cr, x + 55, y - 28);
+        cairo_curve_to(cr, x + 32, y - 22, x + 18, y - 34, x + 1, y - 28);
+        cairo_close_path(cr);
+        FillShaded(cr, Hex(0x3a9a3a), x, y - 58, x + 55, y - 22, 1.5);
+        cairo_move_to(cr, x + 17, y - 41);
+        cairo_line_to(cr, x + 25, y - 34);
+        cairo_line_to(cr, x + 39, y - 48);
+        SetColor(cr, Hex(0xffffff));
+        cairo_set_line_width(cr, 3.5);
+        cairo_stroke(cr);
+        cairo_move_to(cr, x, y);
+        cairo_line_to(cr, x, y - 56);
+        SetColor(cr, Hex(0x5a4028));
+        cairo_set_line_width(cr, 3);
+        cairo_stroke(cr);
+        return;
+    }
+    const bool next = frame != 0;
+    const double ring = frame == 2 ? 32 : frame == 1 ? 25 : 18;
+    if (frame == 2) {
+        Ellipse(cr, x, y, ring + 3, (ring + 3) * 0.42);
+        SetColor(cr, Hex(0xffe070), 0.35);
+        cairo_set_line_width(cr, 5);
+        cairo_stroke(cr);
+    }
+    Ellipse(cr, x, y, ring, ring * 0.42);
+    SetColor(cr, next ? Hex(0xffd040) : Hex(0xd8d8d0), next ? 0.95 : 0.7);
+    cairo_set_line_width(cr, next ? 3 : 2);
+    cairo_stroke(cr);
+    const double head = y - (frame == 2 ? 44 : 38);
+    cairo_move_to(cr, x, y);
+    cairo_line_to(cr, x, head);
+    SetColor(cr, Hex(0x404040));
+    cairo_set_line_width(cr, 2.5);
+    cairo_stroke(cr);
+    Ball(cr, x, head, 9, 9, next ? Hex(0xe83020) : Hex(0xb0b0a8), 1.2);
+}
+
+void CloseButton(cairo_t* cr, int w, int h, bool hot) {
+    RoundRect(cr, 1, 1, w - 2, h - 2, 3);
+    FillShaded(cr, hot ? Hex(0xe04a30) : Hex(0xa03020), 0, 0, 0, h, 1.2);
+    // The game squeezes the button to 0.8 of its height: the cross is drawn
+    // taller so that it shows square.
+    cairo_move_to(cr, 4.5, 5.5);
+    cairo_line_to(cr, w - 4.5, h - 5.5);
+    cairo_move_to(cr, w - 4.5, 5.5);
+    cairo_line_to(cr, 4.5, h - 5.5);
+    SetColor(cr, hot ? Hex(0xfff0a0) : Hex(0xffffff));
+    cairo_set_line_width(cr, 2.2);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+}
+
+// A desk with a briefing sheet: the briefing's lines are written from
+// (323, 111) down in steps of 16, in black, so the sheet lies under them
+// with a ruling that matches; a photograph and a stamp fill the left side.
+void Briefing(cairo_t* cr, int w, int h, uint32_t seed) {
+    cairo_pattern_t* desk = cairo_pattern_create_linear(0, 0, 0, h);
+    const Rgb top = Hex(0x4e3c28), bottom = Hex(0x241a10);
+    cairo_pattern_add_color_stop_rgb(desk, 0, top.r, top.g, top.b);
+    cairo_pattern_add_color_stop_rgb(desk, 1, bottom.r, bottom.g, bottom.b);
+    cairo_set_source(cr, desk);
+    cairo_paint(cr);
+    cairo_pattern_destroy(desk);
+    for (int i = 0; i < 40; ++i) {  // wood grain
+        const double y = Rand01(seed, i) * h;
+        cairo_move_to(cr, 0, y);
+        cairo_curve_to(cr, w * 0.3, y + 6 * (Rand01(seed, i + 40) - 0.5), w * 0.7, y - 6 * (Rand01(seed, i + 80) - 0.5), w, y);
+        SetColor(cr, Hex(0x1a1008), 0.15 + 0.15 * Rand01(seed, i + 120));
+        cairo_set_line_width(cr, 1 + 2 * Rand01(seed, i + 160));
+        cairo_stroke(cr);
+    }
+    OutlinedText(cr, "MISSION BRIEFING", 535, 52, 30, Hex(0xf0e4c0), 4);
+
+    const double px = 300, py = 88, pw = 470, ph = 444;
+    cairo_rectangle(cr, px + 8, py + 8, pw, ph);
+    SetColor(cr, Hex(0), 0.4);
+    cairo_fill(cr);
+    cairo_rectangle(cr, px, py, pw, ph);
+    SetColor(cr, Hex(0xf2ead2));
+    cairo_fill(cr);
+    cairo_set_line_width(cr, 1);
+    for (double y = 111 + 13.5; y < py + ph - 6; y += 16) {
+        cairo_move_to(cr, px + 8, y);
+        cairo_line_to(cr, px + pw - 8, y);
+    }
+    SetColor(cr, Hex(0xa8bcd8));
+    cairo_stroke(cr);
+    cairo_move_to(cr, 316.5, py);
+    cairo_line_to(cr, 316.5, py + ph);
+    SetColor(cr, Hex(0xd08080));
+    cairo_stroke(cr);
+
+    cairo_save(cr);  // the photograph: a saucer over the hills at dusk
+    cairo_translate(cr, 160, 190);
+    cairo_rotate(cr, -0.06);
+    cairo_rectangle(cr, -108, -82, 216, 164);
+    SetColor(cr, Hex(0xf4f0e6));
+    cairo_fill(cr);
+    cairo_rectangle(cr, -100, -74, 200, 132);
+    cairo_pattern_t* sky = cairo_pattern_create_linear(0, -74, 0, 58);
+    cairo_pattern_add_color_stop_rgb(sky, 0, 0.25, 0.22, 0.35);
+    cairo_pattern_add_color_stop_rgb(sky, 1, 0.75, 0.5, 0.35);
+    cairo_set_source(cr, sky);
+    cairo_fill(cr);
+    cairo_pattern_destroy(sky);
+    cairo_move_to(cr, -100, 58);
+    cairo_curve_to(cr, -60, 10, -20, 40, 20, 20);
+    cairo_curve_to(cr, 60, 0, 80, 30, 100, 20);
+    cairo_line_to(cr, 100, 58);
+    cairo_close_path(cr);
+    SetColor(cr, Hex(0x2a3020));
+    cairo_fill(cr);
+    Ball(cr, 0, -30, 18, 12, Hex(0x9ab0c0), 1);
+    Ball(cr, 0, -18, 52, 12, Hex(0x8a9098), 1.2);
+    for (int i = -2; i <= 2; ++i) Ball(cr, i * 18, -16, 3, 2, Hex(0xffe070), 0);
+    cairo_restore(cr);
+
+    cairo_save(cr);  // the stamp
+    cairo_translate(cr, 160, 340);
+    cairo_rotate(cr, -0.2);
+    RoundRect(cr, -92, -24, 184, 48, 6);
+    SetColor(cr, Hex(0xc02820), 0.8);
+    cairo_set_line_width(cr, 4);
+    cairo_stroke(cr);
+    Text(cr, "TOP SECRET", 0, 0, 24, Hex(0xc02820), 0.8);
+    cairo_restore(cr);
+}
+
+Image DrawFront(const FrontArt& art, const SliceEntry& entry) {
+    const Size size = FrameSize(art, entry.frame);
+    Canvas canvas(size.w, size.h);
+    cairo_t* cr = canvas.cr();
+    const bool hot = entry.frame == 1;
+    switch (art.kind) {
+    case Front::Title: Title(cr, size.w, size.h, art.label); break;
+    case Front::Veil:
+        SetColor(cr, Hex(0x1e2616), 0.6);
+        cairo_paint(cr);
+        break;
+    case Front::Strip: PaintRow(cr, size.h, hot); break;
+    case Front::Button: MenuButton(cr, size.w, size.h, art.label, hot); break;
+    case Front::Marker: Marker(cr, std::clamp(entry.frame, 0, FinishedMarker)); break;
+    case Front::Flow: Ball(cr, 4.5, 4, 3.8, 3.3, Hex(0xd83020), 0.8); break;
+    case Front::Close: CloseButton(cr, size.w, size.h, hot); break;
+    case Front::Briefing: Briefing(cr, size.w, size.h, HashString(entry.name)); break;
+    }
+    return canvas.finish();
+}
+
+}  // namespace
+
+bool DrawFrontEnd(const SliceEntry& entry, Image& out) {
+    if (entry.group != Group::legacy) return false;
+    const FrontArt* art = FindFront(entry);
+    if (!art) return false;
+    out = DrawFront(*art, entry);
+    return true;
+}
+
+}  // namespace AssetGen::Atlas
