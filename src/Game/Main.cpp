@@ -1,15 +1,22 @@
 // Application entry: the command line, the window description and the four
 // callbacks the platform layer drives.
 //
-// Start-up here covers the folders, the GPU layer and the clock; each frame
-// clears the window and presents it. The renderers, sound and screens hook
-// in here as they arrive.
+// Sections: START-UP | FRAME | EVENTS | SHUTDOWN | ENTRY
+#include "Common/EventSokol.h"
 #include "Common/File.h"
 #include "Common/Log.h"
 #include "Common/Realtime.h"
 #include "Common/Screen.h"
+#include "Common/Shaders.h"
+#include "Common/TextureUploadSokol.h"
+#include "Data/Campaigns.h"
+#include "Game/CampaignProgress.h"
+#include "Game/CampaignRoster.h"
+#include "Game/Engine.h"
 #include "Game/Game.h"
 #include "Game/Parameters.h"
+#include "Game/Renderer.h"
+#include "Generated/Fonts.h"
 #include "Platform/App.h"
 #include "Platform/Gfx.h"
 #include "Platform/Glue.h"
@@ -17,6 +24,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 
 std::filesystem::path doc;        // the per-user data folder, after start-up
@@ -24,63 +32,224 @@ std::filesystem::path launchDir;  // the working folder at start-up
 
 namespace {
 
-sg_pass_action swapchainPassAction;
+constexpr std::string_view mainCampaign = "morlicet";
 
-void SokolInit() {
+constexpr IVector2 atlasLayerSize = {2048, 2048};
+constexpr size_t atlasLayers = 4;
+constexpr uint16_t fontSprites = 2000;
+
+// ============================================================== START-UP
+
+// A data file in the working folder, named in full so that a fatal message
+// says where it was looked for.
+std::filesystem::path DataFile(std::string_view name)
+{
+    std::error_code ec;
+    const std::filesystem::path folder = std::filesystem::current_path(ec);
+    return ec ? std::filesystem::path(name) : folder / name;
+}
+
+// Refits the logical screen to the window as it is now and sizes the back
+// buffer to match. A window without area keeps the previous fit.
+void UpdateScreenSize(Screen& screen)
+{
+    if (!screen.update({sapp_widthf(), sapp_heightf()}, sapp_dpi_scale(), Screen::safeAreaInsets()))
+        return;
+    engine.backBuffer.resize(screen.contentSize, screen.scale, {screen.pillarbox, screen.letterbox});
+}
+
+// The launch folder, the working folder the data files are read from, and
+// the per-user data folder.
+void SetUpFolders()
+{
     std::error_code ec;
     launchDir = std::filesystem::current_path(ec);
     if (!parameters.here) {
         std::filesystem::current_path(File::bundlePath(), ec);
         if (ec) Log::error("Cannot change into the program's folder: {}", ec.message());
     }
-
     doc = File::documentsPath("Hobvale Games", "Morlicet");
-    std::filesystem::create_directories(doc, ec);  // failure leaves the store unusable later
+    std::filesystem::create_directories(doc, ec);  // a failure leaves the progress store unusable later
+}
 
+void SetUpGpu()
+{
     sg_desc desc{};
     desc.logger.func = SokolLog;
     desc.environment = sglue_environment();
     sg_setup(&desc);
-
-    Realtime::init();
-
-    swapchainPassAction.colors[0].load_action = SG_LOADACTION_CLEAR;
-    swapchainPassAction.colors[0].clear_value = {0.0f, 0.0f, 0.0f, 1.0f};
-    swapchainPassAction.depth.load_action = SG_LOADACTION_CLEAR;
-    swapchainPassAction.depth.store_action = SG_STOREACTION_DONTCARE;
-    swapchainPassAction.depth.clear_value = 0.0f;
-    swapchainPassAction.stencil.load_action = SG_LOADACTION_CLEAR;
-    swapchainPassAction.stencil.store_action = SG_STOREACTION_DONTCARE;
-    swapchainPassAction.stencil.clear_value = 0;
 }
 
-void SokolFrame() {
-    Realtime::update();
+// The atlas into the main sprite renderer, then the box and backdrop renderers.
+void LoadSprites(sg_backend backend)
+{
+    SpriteRenderer& sprites = engine.sprites;
+    sprites.image = LoadTextureArrayFromFile(DataFile("textures.lz4"), atlasLayerSize, atlasLayers);
+    sprites.texsize = atlasLayerSize;
+    sprites.layers = static_cast<int>(atlasLayers);
+    sprites.init(sprite_shader_desc(backend), {10000, 100, 100});
 
+    engine.boxes.init(box_shader_desc(backend));
+    engine.canvasBackground.init(canvas_shader_desc(backend));
+}
+
+void LoadFonts(sg_backend backend)
+{
+    engine.dinFont = CreateTextureFont(font_din50, DataFile("font_din.lz4"));
+    engine.dinFont.renderer.init(sdf_shader_desc(backend), {fontSprites});
+    engine.comicFont = CreateTextureFont(font_comic50, DataFile("font_comic.lz4"));
+    engine.comicFont.renderer.init(sdf_shader_desc(backend), {fontSprites});
+}
+
+void LoadRenderer()
+{
+    renderer.load();
+    renderer.sprites = &engine.sprites;
+    renderer.comicFont = &engine.comicFont;
+}
+
+// The sound bank, the submix tree, then the output: from here on the audio
+// thread mixes.
+void StartSound()
+{
+    engine.soundBank->open({DataFile("audio_mono"), DataFile("audio_stereo")});
+    SetUpSubmixTree(engine, parameters.mute);
+    // A video capture's audio tap is installed in the mixer here.
+    engine.audioOutput.connect(&engine.mixer);
+    engine.audioOutput.open();
+}
+
+// The progress store and the main campaign's progress and roster.
+void OpenProgress()
+{
+    engine.preferences.open(doc / "Progress.db");
+    if (!FindCampaign(mainCampaign)) return;
+    engine.preferences.loadProgress(mainCampaign, campaignProgress);
+    engine.preferences.loadRoster(mainCampaign, campaignRoster, engine.identityDb);
+    // The campaign map is rebuilt from the progress here, and the count of
+    // finished levels kept for the frame loop.
+}
+
+void SokolInit()
+{
+    SetUpFolders();
+    SetUpGpu();
+    Realtime::init();
+    // In debug mode the debug interface and the GPU inspector are set up here.
+    engine.swapchainPassAction = SwapchainPassAction();
+    engine.backBuffer.init();
+    UpdateScreenSize(engine.screen);
+
+    const sg_backend backend = sg_query_backend();
+    LoadSprites(backend);
+    LoadFonts(backend);
+    LoadRenderer();
+    // An optional video capture starts here.
+    StartSound();
+    // The animations' anchors are folded into their slices here, once the
+    // level renderer can fold them.
+    // The screens are loaded here: campaign map, main menu, credits,
+    // campaign completed, mission objectives.
+    OpenProgress();
+    // The level report is printed here ("--report").
+    // The start mode is chosen here: the soak run, the level check, or the
+    // cameras and the first level behind the main menu.
+}
+
+// ============================================================== FRAME
+
+// Quit requests and window resizes among this frame's events.
+void HandleWindowEvents()
+{
+    for (const Event& event : engine.input.events) {
+        if (event.type == EventType::Quit)
+            sapp_request_quit();
+        else if (event.type == EventType::WindowResize)
+            UpdateScreenSize(engine.screen);
+    }
+}
+
+// The frame's drawing into the back buffer. The screens draw their sprites
+// and texts first; then the queued sprites and the two fonts' texts go out.
+void DrawOffscreen()
+{
     sg_pass pass{};
-    pass.action = swapchainPassAction;
-    pass.swapchain = sglue_swapchain();
+    pass.action = engine.backBuffer.action;
+    pass.attachments = engine.backBuffer.attachments;
+    pass.label = "offscreen fsq pass";
+    sg_begin_pass(&pass);
+    // The current screen draws here.
+    const Affine2 identity;
+    const Vector2 size = engine.screen.size;
+    engine.sprites.render(size, identity, 0);
+    engine.dinFont.renderer.render(size, identity, 0);
+    engine.comicFont.renderer.render(size, identity, 0);
+    sg_end_pass();
+}
+
+// Presents the back buffer through the grading shader and ends the frame.
+void FinishFrame(const sg_swapchain& swapchain)
+{
+    // A video capture's own pass goes here.
+    sg_pass pass{};
+    pass.action = engine.swapchainPassAction;
+    pass.swapchain = swapchain;
     pass.label = "swapchain pass";
     sg_begin_pass(&pass);
+    engine.backBuffer.render();
+    // In debug mode the GPU inspector and the debug interface draw here.
     sg_end_pass();
     sg_commit();
+    engine.input.events.clear();  // later events belong to the next frame
 }
 
-// Command+Q (Super+Q) ends the loop.
-bool CmdQPressed(const sapp_event& e) {
-    return e.type == SAPP_EVENTTYPE_KEY_DOWN && e.key_code == SAPP_KEYCODE_Q &&
-           e.modifiers == SAPP_MODIFIER_SUPER;
+void SokolFrame()
+{
+    Realtime::update();
+    // A video capture's audio is pumped here.
+    HandleWindowEvents();
+    const sg_swapchain swapchain = sglue_swapchain();
+    // In debug mode a debug-interface frame starts here.
+    engine.sprites.current = 0;
+    engine.mixer.recycleFinishedSounds();
+    // The current screen's music is requested here.
+    engine.music.update();
+    // Escape acts by screen here, and in debug mode the debug keys.
+    // On a change of screen the GUI is reset here.
+    DrawOffscreen();
+    FinishFrame(swapchain);
 }
 
-void SokolEvent(const sapp_event* e) {
-    if (CmdQPressed(*e)) sapp_request_quit();
+// ============================================================== EVENTS
+
+void SokolEvent(const sapp_event* e)
+{
+    if (CmdQPressed(*e, KeyModifiersFromSokolEvent(*e))) sapp_request_quit();
+    // In debug mode the debug interface is offered the event here.
+    ReadSokolEvent(engine.input, *e, engine.screen, true);
 }
 
-void SokolCleanup() {
+// ============================================================== SHUTDOWN
+
+void SokolCleanup()
+{
+    engine.audioOutput.connect(nullptr);  // the audio thread writes silence from here on
+    engine.audioOutput.close();
+    engine.mixer.tap.store(nullptr);
+    // A video capture is stopped here.
+    engine.soundBank->close();
+    engine.sprites.destroy();
+    engine.canvasBackground.destroy();
+    engine.dinFont.destroy();
+    engine.comicFont.destroy();
+    engine.boxes.destroy();
+    // In debug mode the GPU inspector and the debug interface shut down here.
     sg_shutdown();
 }
 
 }  // namespace
+
+// ============================================================== ENTRY
 
 extern "C" void InitMacMenu() {}
 
@@ -94,14 +263,13 @@ extern "C" sapp_desc sokol_main(int argc, char* argv[]) {
     }
     if (parameters.speed > 0.0f) game.speed = static_cast<double>(parameters.speed);
 
-    const Screen screenDefaults;
     sapp_desc desc{};
     desc.init_cb = SokolInit;
     desc.frame_cb = SokolFrame;
     desc.cleanup_cb = SokolCleanup;
     desc.event_cb = SokolEvent;
-    desc.width = static_cast<int>(static_cast<double>(screenDefaults.designSize.x) * 1.28);
-    desc.height = static_cast<int>(static_cast<double>(screenDefaults.designSize.y) * 1.28);
+    desc.width = static_cast<int>(static_cast<double>(engine.screen.designSize.x) * 1.28);
+    desc.height = static_cast<int>(static_cast<double>(engine.screen.designSize.y) * 1.28);
     desc.high_dpi = true;
     desc.window_title = "Morlicet";
     desc.gl.major_version = 3;

@@ -1,5 +1,6 @@
 // The shipped sound banks, decoded the way the game decodes them: exact
 // lengths, music that is music, loops without a seam.
+#include "Common/StbVorbis.h"
 #include "Generated/AssetSounds.h"
 #include "Generated/SoundTable.h"
 
@@ -12,40 +13,6 @@
 #include <iterator>
 #include <string>
 #include <vector>
-
-// The decoder gets private names here so that it cannot collide with the
-// copy the engine links.
-#define stb_vorbis_close test_stb_vorbis_close
-#define stb_vorbis_decode_memory test_stb_vorbis_decode_memory
-#define stb_vorbis_get_comment test_stb_vorbis_get_comment
-#define stb_vorbis_get_error test_stb_vorbis_get_error
-#define stb_vorbis_get_file_offset test_stb_vorbis_get_file_offset
-#define stb_vorbis_get_frame_float test_stb_vorbis_get_frame_float
-#define stb_vorbis_get_frame_short test_stb_vorbis_get_frame_short
-#define stb_vorbis_get_frame_short_interleaved test_stb_vorbis_get_frame_short_interleaved
-#define stb_vorbis_get_info test_stb_vorbis_get_info
-#define stb_vorbis_get_sample_offset test_stb_vorbis_get_sample_offset
-#define stb_vorbis_get_samples_float test_stb_vorbis_get_samples_float
-#define stb_vorbis_get_samples_float_interleaved test_stb_vorbis_get_samples_float_interleaved
-#define stb_vorbis_get_samples_short test_stb_vorbis_get_samples_short
-#define stb_vorbis_get_samples_short_interleaved test_stb_vorbis_get_samples_short_interleaved
-#define stb_vorbis_open_memory test_stb_vorbis_open_memory
-#define stb_vorbis_seek test_stb_vorbis_seek
-#define stb_vorbis_seek_frame test_stb_vorbis_seek_frame
-#define stb_vorbis_seek_start test_stb_vorbis_seek_start
-#define stb_vorbis_stream_length_in_samples test_stb_vorbis_stream_length_in_samples
-#define stb_vorbis_stream_length_in_seconds test_stb_vorbis_stream_length_in_seconds
-#define STB_VORBIS_NO_STDIO
-#define STB_VORBIS_NO_PUSHDATA_API
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-value"
-#pragma GCC diagnostic ignored "-Wunused-parameter"
-#pragma GCC diagnostic ignored "-Wsign-compare"
-#pragma GCC diagnostic ignored "-Wmisleading-indentation"
-#pragma GCC diagnostic ignored "-Wimplicit-fallthrough"
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#include <stb/stb_vorbis.h>
-#pragma GCC diagnostic pop
 
 namespace {
 

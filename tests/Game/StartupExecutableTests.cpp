@@ -1,0 +1,218 @@
+// The real executable's start-up and shutdown: a normal run ends cleanly on
+// a desktop quit, a missing or damaged data file stops it with the fatal
+// message, and the progress store is set up in the data folder without
+// losing what it held.
+#include "ProcessHelpers.h"
+
+#include "Common/Database.h"
+#include "Game/CampaignProgress.h"
+#include "Game/CampaignRoster.h"
+#include "Game/Preferences.h"
+#include "Generated/Fonts.h"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+#include <lz4.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace fs = std::filesystem;
+using namespace process;
+
+namespace {
+
+const char* const dataFiles[] = {"textures.lz4", "font_din.lz4", "font_comic.lz4", "audio_mono.ogg",
+                                 "audio_stereo.ogg"};
+
+constexpr std::chrono::seconds startLimit{120};  // a slow sanitizer build decodes the sound banks first
+
+// The progress store a run with this data home uses.
+fs::path ProgressFile(const fs::path& dataHome) { return dataHome / "morlicet" / "Progress.db"; }
+
+// This process's environment with its own data home. The leak checker of a
+// sanitizer build keeps its list of known library leaks to itself, so that
+// standard error holds only what the game wrote.
+std::vector<std::string> GameEnvironment(const fs::path& dataHome) {
+    return Environment({{"XDG_DATA_HOME", dataHome.c_str()}, {"LSAN_OPTIONS", "print_suppressions=0"}});
+}
+
+// Runs the game in `workingDir` with its own data home until start-up has
+// opened the progress store, lets it run frames for a while, then quits it
+// as a desktop would. Returns the exit status; standard error goes to *err.
+int RunAndQuit(const std::vector<std::string>& args, const fs::path& dir, const fs::path& dataHome,
+               const fs::path& workingDir, std::string* err) {
+    const Running r = Start(args, GameEnvironment(dataHome), dir, workingDir);
+    const bool started = WaitForPath(r, ProgressFile(dataHome), startLimit);
+    EXPECT_TRUE(started) << "start-up did not reach the progress store";
+    if (started) std::this_thread::sleep_for(std::chrono::seconds(1));  // frames run meanwhile
+    kill(r.pid, SIGTERM);
+    const int status = Wait(r, std::chrono::seconds(30));
+    *err = ReadAll(r.errPath);
+    return status;
+}
+
+int UserVersion(const fs::path& file) {
+    Database database;
+    if (!database.open(file)) return -1;
+    return database.version();
+}
+
+TEST(StartupRun, RunsFramesAndEndsCleanlyOnQuit) {
+    if (!HaveDisplay()) { RequireDisplay(); GTEST_SKIP() << "needs a display"; }
+    const fs::path dir = MakeTempDir();
+    const fs::path elsewhere = dir / "elsewhere";  // no data files here: they are found beside the executable
+    fs::create_directories(elsewhere);
+    std::string err;
+    EXPECT_EQ(RunAndQuit({}, dir, dir / "data", elsewhere, &err), 0);
+    EXPECT_EQ(err, "");
+}
+
+TEST(StartupRun, MutedRunEndsCleanlyToo) {
+    if (!HaveDisplay()) { RequireDisplay(); GTEST_SKIP() << "needs a display"; }
+    const fs::path dir = MakeTempDir();
+    std::string err;
+    EXPECT_EQ(RunAndQuit({"--mute"}, dir, dir / "data", {}, &err), 0);
+    EXPECT_EQ(err, "");
+}
+
+TEST(StartupProgress, RunCreatesTheStoreAtTheCurrentVersion) {
+    if (!HaveDisplay()) { RequireDisplay(); GTEST_SKIP() << "needs a display"; }
+    const fs::path dir = MakeTempDir();
+    const fs::path dataHome = dir / "data";
+    ASSERT_FALSE(fs::exists(ProgressFile(dataHome)));
+    std::string err;
+    ASSERT_EQ(RunAndQuit({"--mute"}, dir, dataHome, {}, &err), 0);
+    EXPECT_EQ(err, "");
+    EXPECT_EQ(UserVersion(ProgressFile(dataHome)), 2);
+}
+
+TEST(StartupProgress, RunKeepsStoredProgressAndRoster) {
+    if (!HaveDisplay()) { RequireDisplay(); GTEST_SKIP() << "needs a display"; }
+    const fs::path dir = MakeTempDir();
+    const fs::path dataHome = dir / "data";
+    fs::create_directories(dataHome / "morlicet");
+    {
+        Preferences store;
+        ASSERT_TRUE(store.open(ProgressFile(dataHome)));
+        ASSERT_TRUE(store.finishLevel("morlicet", "grass-2-01"));
+        CampaignRoster roster;
+        roster.identities.push_back({.id = 41, .name = "Kept Recruit"});
+        ASSERT_TRUE(store.saveRoster("morlicet", roster));
+    }
+    std::string err;
+    ASSERT_EQ(RunAndQuit({"--mute"}, dir, dataHome, {}, &err), 0);
+    EXPECT_EQ(err, "");
+
+    Preferences store;
+    ASSERT_TRUE(store.open(ProgressFile(dataHome)));
+    CampaignProgress progress;
+    store.loadProgress("morlicet", progress);
+    EXPECT_EQ(progress.levels, std::vector<std::string>{"grass-2-01"});
+    CampaignRoster roster;
+    IdentityDb identities;
+    store.loadRoster("morlicet", roster, identities);
+    ASSERT_EQ(roster.identities.size(), 1u);
+    EXPECT_EQ(roster.identities[0].id, 41u);
+    EXPECT_EQ(roster.identities[0].name, "Kept Recruit");
+}
+
+// ------------------------------------------------------------ damaged data files
+
+enum class Damage { Missing, Truncated, Empty };
+
+struct DamageCase {
+    const char* file;
+    Damage damage;
+};
+
+const char* DamageName(Damage damage) {
+    const char* names[] = {"Missing", "Truncated", "Empty"};
+    return names[static_cast<int>(damage)];
+}
+
+void PrintTo(const DamageCase& c, std::ostream* out) { *out << c.file << " " << DamageName(c.damage); }
+
+std::string CaseName(const testing::TestParamInfo<DamageCase>& info) {
+    std::string name = info.param.file;
+    std::replace(name.begin(), name.end(), '.', '_');
+    return name + "_" + DamageName(info.param.damage);
+}
+
+void WriteBytes(const fs::path& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary);
+    out.write(bytes.data(), std::streamsize(bytes.size()));
+}
+
+// Decoded size of a packed texture file: width x height x 4 bytes per layer.
+uint64_t PackedSize(const std::string& file) {
+    if (file == "textures.lz4") return 2048ull * 2048ull * 4ull * 4ull;
+    const ImageFont& font = file == "font_din.lz4" ? font_din50 : font_comic50;
+    return uint64_t(font.atlasSize.x) * uint64_t(font.atlasSize.y) * 4ull * uint64_t(font.layers);
+}
+
+// What the game's LZ4 decoder makes of a block: the decoded size or its
+// negative error.
+int DecodedSize(const std::string& block, uint64_t capacity) {
+    const std::unique_ptr<char[]> out(new char[capacity]);
+    return LZ4_decompress_safe(block.data(), out.get(), int(block.size()), int(capacity));
+}
+
+// The reason start-up gives for the damaged file whose bytes are left.
+std::string Reason(const DamageCase& c, const std::string& left) {
+    switch (c.damage) {
+    case Damage::Missing: return "cannot be opened";
+    case Damage::Empty: return "cannot be mapped into memory";
+    case Damage::Truncated: break;
+    }
+    if (fs::path(c.file).extension() == ".ogg") return "does not match the generated code";
+    const uint64_t expected = PackedSize(c.file);
+    return fmt::format("decodes to {} bytes where {} were expected", DecodedSize(left, expected), expected);
+}
+
+class StartupDataFiles : public testing::TestWithParam<DamageCase> {};
+
+TEST_P(StartupDataFiles, DamagedFileStopsStartUpWithTheFatalMessage) {
+    if (!HaveDisplay()) { RequireDisplay(); GTEST_SKIP() << "needs a display"; }
+    const DamageCase& c = GetParam();
+    const fs::path dir = fs::canonical(MakeTempDir());
+    const fs::path data = dir / "data-files";
+    fs::create_directories(data);
+    const fs::path bin = MORLICET_BIN_DIR;
+    for (const char* file : dataFiles)
+        if (std::string(file) != c.file) fs::create_symlink(bin / file, data / file);
+
+    std::string left;
+    if (c.damage == Damage::Truncated) {
+        const std::string whole = ReadAll(bin / c.file);
+        left = whole.substr(0, whole.size() / 2);
+    }
+    if (c.damage != Damage::Missing) WriteBytes(data / c.file, left);
+
+    const Running r = Start({"--here", "--mute"}, GameEnvironment(dir / "home"), dir, data);
+    EXPECT_EQ(Wait(r, startLimit), 1);
+    const std::string text =
+        fmt::format("{} {}.\n\nMissing or damaged data files. Try reinstalling.", c.file, Reason(c, left));
+    EXPECT_EQ(ReadAll(r.errPath), fmt::format("{} ({})\n", text, (data / c.file).string()));
+}
+
+std::vector<DamageCase> AllCases() {
+    std::vector<DamageCase> cases;
+    for (const char* file : dataFiles)
+        for (const Damage damage : {Damage::Missing, Damage::Truncated, Damage::Empty})
+            cases.push_back({file, damage});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFile, StartupDataFiles, testing::ValuesIn(AllCases()), CaseName);
+
+}  // namespace
