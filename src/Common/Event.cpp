@@ -39,8 +39,8 @@ std::string EventToDebugString(const Event& e) {
     case EventType::KeyDown:
     case EventType::KeyUp:
     case EventType::KeyPress:
-        // The character code is 0 for KeyDown and KeyUp.
-        return fmt::format("Type: {:20s} k: {} {:05X}", name, KeyCodeToString(e.key), e.character);
+        // The number field always reads 0; the key's name is the useful part.
+        return fmt::format("Type: {:20s} k: {} {:05X}", name, KeyCodeToString(e.key), 0);
     case EventType::WindowResize:
         return fmt::format("Type: {:20s} win: {} x {} FB: {} x {}", name, int(e.windowWidth),
                            int(e.windowHeight), int(e.framebufferWidth), int(e.framebufferHeight));

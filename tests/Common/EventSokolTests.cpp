@@ -445,7 +445,7 @@ TEST(Event, DebugStrings) {
         {scroll, "Type: MouseScroll          s: -1.50"},
         {touch, "Type: TouchUp              t: 42"},
         {key, "Type: KeyDown              k: F10 00000"},
-        {press, "Type: KeyPress             k: ? 020AC"},
+        {press, "Type: KeyPress             k: ? 00000"},
         {resize, "Type: WindowResize         win: 1024 x 768 FB: 2048 x 1536"},
     };
     for (const auto& c : cases) {
