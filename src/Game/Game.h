@@ -29,8 +29,9 @@ struct Game {
     PlayerController playerController;
     Trigger* winTrigger = nullptr;
     Trigger* loseTrigger = nullptr;
-    // Real seconds are scaled by this before they feed the fixed steps.
-    double speed = 1.35;
+    // Real seconds are scaled by this before they feed the fixed steps: the
+    // single-precision 1.35, widened, unless "--speed" gives another.
+    double speed = static_cast<double>(1.35f);
 
     Game() = default;
     Game(const Game&) = delete;
