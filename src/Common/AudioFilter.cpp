@@ -55,6 +55,13 @@ float Filter(const Coefficients& c, float* state, float x, bool highPass, float 
     return y + (x - y) * weight;
 }
 
+// Cross-fade weight of sample i: reaches the new weight exactly at the last
+// sample, whatever the buffer length.
+float Weight(float w0, float w1, uint32_t i, uint32_t frames)
+{
+    return w0 + static_cast<float>(i + 1) * (w1 - w0) / static_cast<float>(frames);
+}
+
 } // namespace
 
 bool AudioFilter::off() const
@@ -82,9 +89,8 @@ void AudioFilter::process1(float* samples, uint32_t frames, float sampleRate)
         return;
     const Coefficients c = Compute(cutoff, sampleRate);
     const bool highPass = mode == HighPass;
-    const float slope = frames > 0 ? (w1 - w0) / static_cast<float>(frames) : 0.0f;
     for (uint32_t i = 0; i < frames; ++i) {
-        const float w = w0 + static_cast<float>(i + 1) * slope;
+        const float w = Weight(w0, w1, i, frames);
         samples[i] = Filter(c, state, samples[i], highPass, w);
     }
 }
@@ -97,9 +103,8 @@ void AudioFilter::process2(float* samples, uint32_t frames, float sampleRate)
         return;
     const Coefficients c = Compute(cutoff, sampleRate);
     const bool highPass = mode == HighPass;
-    const float slope = frames > 0 ? (w1 - w0) / static_cast<float>(frames) : 0.0f;
     for (uint32_t i = 0; i < frames; ++i) {
-        const float w = w0 + static_cast<float>(i + 1) * slope;
+        const float w = Weight(w0, w1, i, frames);
         samples[2 * i] = Filter(c, state, samples[2 * i], highPass, w);
         samples[2 * i + 1] = Filter(c, state + 4, samples[2 * i + 1], highPass, w);
     }
