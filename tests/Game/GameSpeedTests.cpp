@@ -4,7 +4,7 @@
 
 // The speed factor that scales real seconds into fixed steps defaults to the
 // single-precision 1.35 widened to double, not the double nearest 1.35.
-TEST(ReviewWorldGame, DefaultSpeedIsTheWidenedFloat)
+TEST(GameSpeed, DefaultSpeedIsTheWidenedFloat)
 {
     const Game fresh;
     EXPECT_EQ(fresh.speed, static_cast<double>(1.35f));

@@ -38,7 +38,7 @@ constexpr uint32_t lengths[] = {41, 47, 100, 127, 128};
 // new signal at the buffer's last sample: a filter that turned off is left
 // alone from the next buffer on, so any rest of the filtered signal would
 // be cut off there.
-TEST(ReviewSoundFilter, SwitchingOffEndsExactlyOnTheDrySignal)
+TEST(AudioFilterCrossfade, SwitchingOffEndsExactlyOnTheDrySignal)
 {
     for (const int channels : {1, 2}) {
         for (const uint32_t frames : lengths) {
@@ -59,7 +59,7 @@ TEST(ReviewSoundFilter, SwitchingOffEndsExactlyOnTheDrySignal)
     }
 }
 
-TEST(ReviewSoundFilter, SwitchingOnEndsExactlyOnTheFilteredSignal)
+TEST(AudioFilterCrossfade, SwitchingOnEndsExactlyOnTheFilteredSignal)
 {
     for (const int channels : {1, 2}) {
         for (const uint32_t frames : lengths) {
