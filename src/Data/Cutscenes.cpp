@@ -52,6 +52,17 @@ Cutscene::Item DialogItem(float time, std::string_view dialog)
     return item;
 }
 
+// A dialog with picked speakers that still stores the default cast
+// (every role to cutscene id 0), as the levels' own scenes do; the map is
+// not used while useActorMap is false.
+Cutscene::Item PickedDialogItem(float time, std::string_view dialog, int speakers)
+{
+    Cutscene::Item item = DialogItem(time, dialog);
+    for (int role = 0; role < speakers; ++role)
+        item.actorMap.push_back({role, 0});
+    return item;
+}
+
 // A dialog whose roles go to the actors with the given cutscene ids.
 Cutscene::Item CastDialogItem(float time, std::string_view dialog, std::vector<ActorMap> cast)
 {
@@ -162,7 +173,7 @@ const std::vector<Cutscene> cutsceneData = {
          CaptionItem(14.0f, "Aim with the mouse.", 5.0f),
          CaptionItem(19.0f, "Left click to shoot.", 6.0f)}),
     MakeCutscene("in-bursts", 3.0f, Skippable,
-        {DialogItem(0.0f, "bursts")}),
+        {PickedDialogItem(0.0f, "bursts", 1)}),
     MakeCutscene("in-drivingnexttime", 5.0f, Skippable,
         {DialogItem(0.0f, "drivingnexttime")}),
     MakeCutscene("rosebud", 6.0f, Skippable,
@@ -226,11 +237,11 @@ const std::vector<Cutscene> cutsceneData = {
     MakeCutscene("comingin", 7.0f, Skippable,
         {CastDialogItem(0.0f, "comingin", {{1, 1}, {2, 2}})}),
     MakeCutscene("shit", 2.0f, Skippable,
-        {DialogItem(0.0f, "shit")}),
+        {PickedDialogItem(0.0f, "shit", 1)}),
     MakeCutscene("gosoutheast", 3.0f, Skippable,
         {CaptionItem(0.0f, "Now hide in the south-east corner. Quick!", 3.0f)}),
     MakeCutscene("beenhere", 3.0f, Skippable,
-        {DialogItem(0.0f, "beenhere")}),
+        {PickedDialogItem(0.0f, "beenhere", 1)}),
     MakeCutscene("in-pacman", 4.0f, Skippable,
         {DialogItem(0.0f, "pacman")}),
     MakeCutscene("in-where", 3.0f, Skippable,
@@ -242,7 +253,7 @@ const std::vector<Cutscene> cutsceneData = {
          MarkerItem(3.0f, CutsceneItemType::Type8),
          MarkerItem(6.0f, CutsceneItemType::Type7)}),
     MakeCutscene("hatethattrack", 3.0f, Skippable,
-        {DialogItem(0.0f, "hatethattrack")}),
+        {PickedDialogItem(0.0f, "hatethattrack", 1)}),
     MakeCutscene("hardware", 3.0f, Skippable,
         {DialogItem(0.0f, "hardware")}),
     MakeCutscene("smooth", 5.0f, Skippable,
@@ -273,7 +284,7 @@ const std::vector<Cutscene> cutsceneData = {
     MakeCutscene("sucka", 4.0f, Skippable,
         {DialogItem(0.0f, "sucka")}),
     MakeCutscene("behindcorners", 7.5f, Skippable,
-        {DialogItem(0.0f, "behindcorners")}),
+        {PickedDialogItem(0.0f, "behindcorners", 2)}),
     MakeCutscene("in-somuchfun", 6.0f, Skippable,
         {DialogItem(0.0f, "somuchfun")}),
     MakeCutscene("protectsheep", 3.0f, Skippable,
@@ -281,11 +292,11 @@ const std::vector<Cutscene> cutsceneData = {
     MakeCutscene("kitty", 3.0f, Skippable,
         {DialogItem(0.0f, "kitty")}),
     MakeCutscene("crowded", 6.0f, Skippable,
-        {DialogItem(0.0f, "crowded")}),
+        {PickedDialogItem(0.0f, "crowded", 2)}),
     MakeCutscene("resistgetready", 4.0f, Skippable,
         {CaptionItem(0.0f, "Get ready!", 4.0f)}),
     MakeCutscene("moneyinoil", 4.0f, Skippable,
-        {DialogItem(0.0f, "moneyinoil")}),
+        {PickedDialogItem(0.0f, "moneyinoil", 1)}),
     MakeCutscene("hq-weather", 36.0f, EndsLevel | Modal | Skippable,
         {CameraItem(0.0f, {830.0f, 0.0f}),
          ReplayItem(0.0f, "hq-blueaimright.xml", 5),
@@ -296,7 +307,7 @@ const std::vector<Cutscene> cutsceneData = {
     MakeCutscene("yummy", 3.0f, Skippable,
         {DialogItem(0.0f, "yummy")}),
     MakeCutscene("coveryourears", 3.0f, Skippable,
-        {DialogItem(0.0f, "coveryourears")}),
+        {PickedDialogItem(0.0f, "coveryourears", 1)}),
     MakeCutscene("in-couldbeworse", 14.5f, Skippable,
         {DialogItem(0.0f, "couldbeworse"),
          Type5Item(9.0f, 1.0f),
@@ -316,15 +327,15 @@ const std::vector<Cutscene> cutsceneData = {
          ReplayItem(0.0f, "hq-greenaimleft.xml", 4),
          CastDialogItem(1.0f, "plan9", {{0, 3}, {1, 4}})}),
     MakeCutscene("great", 2.0f, Skippable,
-        {DialogItem(0.0f, "great")}),
+        {PickedDialogItem(0.0f, "great", 1)}),
     MakeCutscene("onlyinvideogame", 4.0f, Skippable,
-        {DialogItem(0.0f, "onlyinvideogame")}),
+        {PickedDialogItem(0.0f, "onlyinvideogame", 1)}),
     MakeCutscene("sawitfirst", 4.0f, Skippable,
-        {DialogItem(0.0f, "sawitfirst")}),
+        {PickedDialogItem(0.0f, "sawitfirst", 1)}),
     MakeCutscene("in-smellsomething", 5.0f, Skippable,
-        {DialogItem(0.0f, "smellsomething")}),
+        {PickedDialogItem(0.0f, "smellsomething", 1)}),
     MakeCutscene("wtf", 3.0f, Skippable,
-        {DialogItem(0.0f, "wtf")}),
+        {PickedDialogItem(0.0f, "wtf", 1)}),
     MakeCutscene("in-downtown", 14.0f, Skippable,
         {DialogItem(0.0f, "downtown"),
          CaptionItem(6.0f, "You will get air support.", 4.0f),

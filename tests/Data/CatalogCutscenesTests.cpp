@@ -254,3 +254,30 @@ TEST(CatalogCutscenes, LookupIsExactAndFindsNothingForOtherNames)
 }
 
 }  // namespace
+
+TEST(CatalogCutscenes, RemarkScenesStoreTheDefaultCastButPickSpeakers)
+{
+    struct Case { const char* cutscene; const char* dialog; int speakers; };
+    const Case cases[] = {
+        {"in-bursts", "bursts", 1},         {"in-smellsomething", "smellsomething", 1},
+        {"wtf", "wtf", 1},                  {"beenhere", "beenhere", 1},
+        {"onlyinvideogame", "onlyinvideogame", 1}, {"moneyinoil", "moneyinoil", 1},
+        {"crowded", "crowded", 2},          {"great", "great", 1},
+        {"hatethattrack", "hatethattrack", 1}, {"behindcorners", "behindcorners", 2},
+        {"coveryourears", "coveryourears", 1}, {"sawitfirst", "sawitfirst", 1},
+        {"shit", "shit", 1},
+    };
+    for (const Case& c : cases) {
+        const Cutscene* scene = FindCutscene(c.cutscene);
+        ASSERT_NE(scene, nullptr) << c.cutscene;
+        ASSERT_EQ(scene->items.size(), 1u) << c.cutscene;
+        const Cutscene::Item& item = scene->items[0];
+        EXPECT_EQ(item.dialog, c.dialog) << c.cutscene;
+        EXPECT_FALSE(item.useActorMap) << c.cutscene;
+        ASSERT_EQ(item.actorMap.size(), size_t(c.speakers)) << c.cutscene;
+        for (int role = 0; role < c.speakers; ++role) {
+            EXPECT_EQ(item.actorMap[size_t(role)].role, role) << c.cutscene;
+            EXPECT_EQ(item.actorMap[size_t(role)].cutsceneId, 0) << c.cutscene;
+        }
+    }
+}
