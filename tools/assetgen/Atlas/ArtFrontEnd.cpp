@@ -85,11 +85,7 @@ void PaintRow(cairo_t* cr, int h, bool hot) {
 // Text with a dark rim, readable over the live level behind the menu.
 void OutlinedText(cairo_t* cr, const char* text, double cx, double cy, double size, Rgb fill, double rim) {
     cairo_save(cr);
-    cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-    cairo_set_font_size(cr, size);
-    cairo_text_extents_t extents;
-    cairo_text_extents(cr, text, &extents);
-    cairo_move_to(cr, cx - extents.width / 2 - extents.x_bearing, cy - extents.height / 2 - extents.y_bearing);
+    MoveToCentredText(cr, text, cx, cy, size);
     cairo_text_path(cr, text);
     SetColor(cr, Hex(0x1a1408));
     cairo_set_line_width(cr, rim);

@@ -115,13 +115,17 @@ void Ball(cairo_t* cr, double cx, double cy, double rx, double ry, Rgb base, dou
     cairo_pattern_destroy(gradient);
 }
 
-void Text(cairo_t* cr, const char* text, double cx, double cy, double size, Rgb c, double alpha) {
-    cairo_save(cr);
+void MoveToCentredText(cairo_t* cr, const char* text, double cx, double cy, double size) {
     cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
     cairo_set_font_size(cr, size);
     cairo_text_extents_t extents;
     cairo_text_extents(cr, text, &extents);
     cairo_move_to(cr, cx - extents.width / 2 - extents.x_bearing, cy - extents.height / 2 - extents.y_bearing);
+}
+
+void Text(cairo_t* cr, const char* text, double cx, double cy, double size, Rgb c, double alpha) {
+    cairo_save(cr);
+    MoveToCentredText(cr, text, cx, cy, size);
     SetColor(cr, c, alpha);
     cairo_show_text(cr, text);
     cairo_restore(cr);

@@ -48,6 +48,9 @@ void SoftEllipse(cairo_t* cr, double cx, double cy, double rx, double ry, Rgb c,
 // A shaded ball lit from the upper left.
 void Ball(cairo_t* cr, double cx, double cy, double rx, double ry, Rgb base, double outline = 1.0);
 // Centred text in a bold sans face.
+// Bold sans text of the given size, its pen placed so that the text's ink
+// box is centred on (cx, cy).
+void MoveToCentredText(cairo_t* cr, const char* text, double cx, double cy, double size);
 void Text(cairo_t* cr, const char* text, double cx, double cy, double size, Rgb c, double alpha = 1.0);
 // Fills the whole canvas per pixel from a function of (x, y) giving RGBA in [0, 1].
 template <typename F>
