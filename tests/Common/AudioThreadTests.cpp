@@ -93,13 +93,18 @@ TEST_F(AudioThreads, GameThreadSteersVoicesWhileAnotherThreadMixes)
     });
     std::vector<SoundID> handles;
     int started = 0;
-    for (int frame = 0; frame < 300; ++frame) {
-        started += GameFrame(frame, handles);
+    // Steer for at least 300 frames and until the mixer has filled a few
+    // buffers meanwhile: on a busy machine the audio thread may start late.
+    const int buffersBefore = buffers.load();
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    int frame = 0;
+    while ((frame < 300 || buffers.load() - buffersBefore < 10) && std::chrono::steady_clock::now() < limit) {
+        started += GameFrame(frame++, handles);
         std::this_thread::yield();
     }
     stop = true;
     audio.join();
-    EXPECT_GT(buffers.load(), 0);
+    EXPECT_GE(buffers.load() - buffersBefore, 10) << "the mixing thread hardly ran while the game steered";
     EXPECT_GT(started, 300);
 }
 
