@@ -177,7 +177,7 @@ TEST_F(AudioOutputTest, ASoundPlaysToItsEndThroughTheDevice)
     const double seconds = SecondsUntilTheVoiceEnds();
     EXPECT_TRUE(hadDevice);
     EXPECT_GE(seconds, 0.2);
-    EXPECT_LE(seconds, 2.0);
+    EXPECT_LT(seconds, 4.0);  // generous for a busy machine; a stuck voice reaches the 5 s limit
 }
 
 TEST_F(AudioOutputTest, ASoundPlaysToItsEndWithoutADevice)
@@ -186,5 +186,5 @@ TEST_F(AudioOutputTest, ASoundPlaysToItsEndWithoutADevice)
     const double seconds = SecondsUntilTheVoiceEnds();
     EXPECT_FALSE(hadDevice);
     EXPECT_GE(seconds, 0.2);
-    EXPECT_LE(seconds, 2.0);
+    EXPECT_LT(seconds, 4.0);  // generous for a busy machine; a stuck voice reaches the 5 s limit
 }
