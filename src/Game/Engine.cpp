@@ -1,7 +1,7 @@
 #include "Game/Engine.h"
 
-#include "Game/Sounds.h"
-#include "Game/UISound.h"
+#include "Game/Missions/Sounds.h"
+#include "Game/Missions/UISound.h"
 
 Engine engine;
 

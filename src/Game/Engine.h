@@ -17,9 +17,9 @@
 #include "Common/SpriteRenderer.h"
 #include "Common/TextureFont.h"
 #include "Data/SoundBank.h"
-#include "Game/IdentityDb.h"
-#include "Game/Music.h"
-#include "Game/Preferences.h"
+#include "Game/Missions/IdentityDb.h"
+#include "Game/Missions/Music.h"
+#include "Game/Missions/Preferences.h"
 #include "Platform/Gfx.h"
 
 struct Engine {

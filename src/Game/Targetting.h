@@ -13,7 +13,7 @@
 #include "Game/Body.h"
 #include "Game/Energy.h"
 #include "Game/MapBlockingCheck.h"
-#include "Game/VehicleState.h"
+#include "Game/Actors/VehicleState.h"
 
 class Recruit;
 class Vehicle;

@@ -1,12 +1,12 @@
 // The submix tree start-up builds: its shape, its limiter and mute, and that
 // the music player, the interface sounds and the game's sound functions each
 // end up on their own submix.
-#include "GameSoundFixture.h"
+#include "Missions/GameSoundFixture.h"
 
 #include "Game/Engine.h"
-#include "Game/Music.h"
-#include "Game/Sounds.h"
-#include "Game/UISound.h"
+#include "Game/Missions/Music.h"
+#include "Game/Missions/Sounds.h"
+#include "Game/Missions/UISound.h"
 #include "Generated/AssetSounds.h"
 
 #include <gtest/gtest.h>

@@ -5,9 +5,9 @@
 #include "ProcessHelpers.h"
 
 #include "Common/Database.h"
-#include "Game/CampaignProgress.h"
-#include "Game/CampaignRoster.h"
-#include "Game/Preferences.h"
+#include "Game/Missions/CampaignProgress.h"
+#include "Game/Missions/CampaignRoster.h"
+#include "Game/Missions/Preferences.h"
 #include "Generated/Fonts.h"
 
 #include <fmt/format.h>

@@ -1,4 +1,4 @@
-#include "Game/Preferences.h"
+#include "Game/Missions/Preferences.h"
 
 #include "Common/Database.h"
 #include "Common/ScratchFolder.h"

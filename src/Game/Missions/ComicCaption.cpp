@@ -1,4 +1,4 @@
-#include "Game/ComicCaption.h"
+#include "Game/Missions/ComicCaption.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "Game/UISound.h"
+#include "Game/Missions/UISound.h"
 
 #include "Common/AudioMixer.h"
 #include "Common/SoundBank.h"

@@ -1,4 +1,4 @@
-#include "Game/Music.h"
+#include "Game/Missions/Music.h"
 
 #include "GameSoundFixture.h"
 

@@ -5,8 +5,8 @@
 
 #include "Common/SpriteRenderer.h"
 #include "Common/TextureFont.h"
-#include "Game/ComicBubble.h"
-#include "Game/ComicCaption.h"
+#include "Game/Missions/ComicBubble.h"
+#include "Game/Missions/ComicCaption.h"
 #include "Game/Renderer.h"
 #include "Generated/Fonts.h"
 

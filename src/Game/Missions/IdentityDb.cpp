@@ -1,4 +1,4 @@
-#include "Game/IdentityDb.h"
+#include "Game/Missions/IdentityDb.h"
 
 #include "Data/RecruitNames.h"
 

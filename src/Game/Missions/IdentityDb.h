@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "Game/RecruitIdentity.h"
+#include "Game/Missions/RecruitIdentity.h"
 
 struct IdentityDb {
     uint64_t nextId = 1; // raised above every stored id when the roster loads

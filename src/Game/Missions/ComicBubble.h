@@ -9,7 +9,7 @@
 
 #include "Common/Affine2.h"
 #include "Common/Vector2.h"
-#include "Game/ComicCaption.h"
+#include "Game/Missions/ComicCaption.h"
 
 struct Renderer;
 struct TextureFont;

@@ -6,8 +6,8 @@
 #include "Common/AudioMixer.h"
 #include "Common/Random.h"
 #include "Common/SoundBank.h"
-#include "Game/Sounds.h"
-#include "Game/UISound.h"
+#include "Game/Missions/Sounds.h"
+#include "Game/Missions/UISound.h"
 #include "Generated/SoundTable.h"
 
 #include <gtest/gtest.h>

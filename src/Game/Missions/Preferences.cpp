@@ -1,4 +1,4 @@
-#include "Game/Preferences.h"
+#include "Game/Missions/Preferences.h"
 
 #include <ctime>
 #include <limits>
@@ -7,7 +7,7 @@
 #include <sqlite3.h>
 
 #include "Common/Log.h"
-#include "Game/RecruitRank.h"
+#include "Game/Missions/RecruitRank.h"
 
 namespace {
 

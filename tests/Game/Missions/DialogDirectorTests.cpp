@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "Data/Dialogs.h"
-#include "Game/CutsceneActor.h"
-#include "Game/DialogDirector.h"
+#include "Game/Actors/CutsceneActor.h"
+#include "Game/Missions/DialogDirector.h"
 #include "Game/Energy.h"
 #include "Game/Game.h"
 

@@ -1,5 +1,5 @@
 // Sections: OUTPUT | PLACING | PLAYING | HANDLES | NAMES
-#include "Game/Sounds.h"
+#include "Game/Missions/Sounds.h"
 
 #include "Common/AudioMixer.h"
 #include "Common/Random.h"

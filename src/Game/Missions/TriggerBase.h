@@ -7,7 +7,7 @@
 #include <unordered_map>
 
 #include "Game/Actor.h"
-#include "Game/Trigger.h"
+#include "Game/Missions/Trigger.h"
 
 struct Game;
 

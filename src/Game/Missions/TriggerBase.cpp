@@ -1,4 +1,4 @@
-#include "Game/TriggerBase.h"
+#include "Game/Missions/TriggerBase.h"
 
 #include <algorithm>
 #include <vector>

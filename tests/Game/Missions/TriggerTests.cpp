@@ -7,9 +7,9 @@
 
 #include "Data/LevelData.h"
 #include "Game/Game.h"
-#include "Game/TriggerBase.h"
-#include "Game/TriggerEvaluator.h"
-#include "Game/Triggers.h"
+#include "Game/Missions/TriggerBase.h"
+#include "Game/Missions/TriggerEvaluator.h"
+#include "Game/Missions/Triggers.h"
 
 namespace {
 

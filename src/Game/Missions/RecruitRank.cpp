@@ -1,4 +1,4 @@
-#include "Game/RecruitRank.h"
+#include "Game/Missions/RecruitRank.h"
 
 #include <algorithm>
 #include <array>

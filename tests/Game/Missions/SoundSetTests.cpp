@@ -1,4 +1,4 @@
-#include "Game/Sounds.h"
+#include "Game/Missions/Sounds.h"
 
 #include "Data/SoundBank.h"
 #include "Generated/SoundTable.h"

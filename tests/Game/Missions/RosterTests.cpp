@@ -1,6 +1,6 @@
-#include "Game/CampaignRoster.h"
-#include "Game/IdentityDb.h"
-#include "Game/RecruitRank.h"
+#include "Game/Missions/CampaignRoster.h"
+#include "Game/Missions/IdentityDb.h"
+#include "Game/Missions/RecruitRank.h"
 
 #include "Common/Random.h"
 #include "Data/Ranks.h"

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "Game/IdentityDb.h"
-#include "Game/RecruitIdentity.h"
+#include "Game/Missions/IdentityDb.h"
+#include "Game/Missions/RecruitIdentity.h"
 
 struct CampaignRoster {
     std::vector<RecruitIdentity> identities; // in roster order

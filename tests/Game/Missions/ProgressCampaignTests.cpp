@@ -1,4 +1,4 @@
-#include "Game/CampaignProgress.h"
+#include "Game/Missions/CampaignProgress.h"
 
 #include "Data/Campaigns.h"
 

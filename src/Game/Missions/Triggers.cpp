@@ -1,6 +1,6 @@
-#include "Game/Triggers.h"
+#include "Game/Missions/Triggers.h"
 
-#include "Game/TriggerBase.h"
+#include "Game/Missions/TriggerBase.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "Game/ComicBubble.h"
+#include "Game/Missions/ComicBubble.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "Game/TriggerEvaluator.h"
+#include "Game/Missions/TriggerEvaluator.h"
 
-#include "Game/Trigger.h"
+#include "Game/Missions/Trigger.h"
 
 bool TriggerEvaluator::eval(Trigger* trigger)
 {

@@ -12,9 +12,9 @@
 #include <string_view>
 
 #include "Common/Database.h"
-#include "Game/CampaignProgress.h"
-#include "Game/CampaignRoster.h"
-#include "Game/IdentityDb.h"
+#include "Game/Missions/CampaignProgress.h"
+#include "Game/Missions/CampaignRoster.h"
+#include "Game/Missions/IdentityDb.h"
 
 struct Preferences {
     Database database;            // usable once the schema is in place

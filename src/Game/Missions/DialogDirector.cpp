@@ -1,9 +1,9 @@
-#include "Game/DialogDirector.h"
+#include "Game/Missions/DialogDirector.h"
 
 #include <utility>
 
 #include "Game/Actor.h"
-#include "Game/CutsceneActor.h"
+#include "Game/Actors/CutsceneActor.h"
 #include "Game/Energy.h"
 #include "Game/Game.h"
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "Game/RecruitRank.h"
+#include "Game/Missions/RecruitRank.h"
 
 struct RecruitIdentity {
     uint64_t id = 0;     // unique within a roster

@@ -1,4 +1,4 @@
-#include "Game/CampaignRoster.h"
+#include "Game/Missions/CampaignRoster.h"
 
 #include <algorithm>
 #include <string_view>
