@@ -89,6 +89,9 @@ void Game::forgetActor(Actor* actor)
     }
     dialogDirector.actorRemoved(actor);
     if (Trigger* trigger = actor->asTrigger()) {
+        // Its memoised value goes with it: a trigger made later in the step
+        // at the same address must be evaluated afresh.
+        std::erase_if(evaluator.results, [trigger](const TriggerEvaluator::Result& r) { return r.subject == trigger; });
         if (trigger == winTrigger) {
             winTrigger = nullptr;
         }
