@@ -1,0 +1,180 @@
+#include "Game/LevelEntry.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Common/Log.h"
+#include "Game/Engine.h"
+#include "Game/Game.h"
+#include "Game/LevelLoader.h"
+#include "Game/Missions/CampaignProgress.h"
+#include "Game/Missions/CampaignRoster.h"
+
+LevelData level;
+int levelIndex = 0;
+const CampaignItem* currentItem = nullptr;
+bool testLevel = false;
+int levelsCompleted = 0;
+
+namespace {
+
+// The campaign whose progress and roster the game keeps.
+constexpr std::string_view mainCampaign = "morlicet";
+constexpr std::string_view levelExtension = ".xml";
+
+// The text's ASCII letters and digits, capitals lowered; all else dropped.
+std::string Key(std::string_view text)
+{
+    std::string key;
+    for (const char c : text) {
+        if (c >= 'A' && c <= 'Z') {
+            key.push_back(static_cast<char>(c - 'A' + 'a'));
+        } else if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) {
+            key.push_back(c);
+        }
+    }
+    return key;
+}
+
+// Time spent before this moment is not simulated.
+void RestartClock(Game& g)
+{
+    g.clockStarted = false;
+    g.accumulator = 0.0;
+}
+
+} // namespace
+
+// ============================================================== FINDING
+
+int FindLevel(std::string_view name)
+{
+    const int count = getLevelDataCount();
+    // The list of levels prints file names with their extension; take them
+    // as they are as well as with ".xml" added.
+    const std::string withExtension = std::string(name) + std::string(levelExtension);
+    for (int i = 0; i < count; ++i) {
+        const std::string& fileName = getLevelData(i).fileName;
+        if (fileName == withExtension || fileName == name) {
+            return i;
+        }
+    }
+    const std::string key = Key(name);
+    const std::string keyWithExtension = key + Key(levelExtension);
+    for (int i = 0; i < count; ++i) {
+        const std::string fileKey = Key(getLevelData(i).fileName);
+        if (fileKey == keyWithExtension || fileKey == key) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+void LogLevelNames()
+{
+    const int count = getLevelDataCount();
+    for (int i = 0; i < count; ++i) {
+        Log::error("  {:>2}  {}", i, getLevelData(i).fileName);
+    }
+}
+
+// ============================================================== ENTERING
+
+void EnterLevel(int index, const CampaignItem* item)
+{
+    const int count = getLevelDataCount();
+    testLevel = false;
+    levelIndex = (index % count + count) % count;
+    // No actor may outlive the record it reads: the old level goes before
+    // its copy is replaced.
+    game.clear();
+    level = getLevelData(levelIndex);
+    LoadCurrentLevel();
+
+    currentItem = item;
+    // The click that chose the level is swallowed here
+    // (swallowMouseUntilRelease), once the frame loop has the flag.
+
+    if (item && item->scene) {
+        // The scene's cutscene (FindCutscene of item->cutscene) joins the
+        // game here as a CutscenePlaybackActor, once cutscenes play; a
+        // missing cutscene enters the level without one.
+        // The level screen is shown here.
+        RestartClock(game);
+    } else if (item && item->mission) {
+        // The briefing opens here: MissionObjectivesScreen::open with the
+        // game, the level's title and the identities of its recruits in
+        // list order, then the mission objectives screen is shown. The
+        // clock restarts when the briefing is left.
+    } else {
+        // The level screen is shown here.
+        RestartClock(game);
+    }
+}
+
+Vector2 LevelStartTarget(const LevelData& record)
+{
+    for (const LevelData::Object& object : record.objects) {
+        if (object.type == Class::PlayerStartMark) {
+            return object.position;
+        }
+    }
+    return record.playableSize * 0.5f;
+}
+
+void LoadCurrentLevel()
+{
+    game.tilemap.create(level.size, level.tileSize, level.tiles);
+    game.clear();
+    // The frame loop's debug caption is emptied here.
+    game.map.size = level.playableSize;
+    // The cameras aim at LevelStartTarget(level) here
+    // (CameraSwitcher::setTarget), once the cameras exist.
+    game.levelIndex = levelIndex;
+    game.mineDetector = level.mineDetector;
+    game.grenades = level.grenades;
+    game.money = 0;
+    // A time pickup's slow or fast motion ends with its level: its reset
+    // actor was deleted with the others, so the new level starts at the
+    // normal scale.
+    game.timer.timeScale = 1.0f;
+    LoadLevelActors(game, level, campaignRoster);
+    game.map.buildSearchNodes();
+    // The player controls forget the last level here (auto-pick timer 0,
+    // camera target dropped; the cameras aim at their target when they
+    // report one), then the cameras settle (CameraSwitcher::settle) and the
+    // frame loop is told to settle them once more.
+}
+
+// ============================================================== RESULTS
+
+void RecordSquad([[maybe_unused]] bool promote)
+{
+    std::vector<uint64_t> survivors;
+    // RECRUITS: every recruit (ActorType::Recruit, in list order) whose
+    // identity is not marked dead is promoted here when `promote` (NextRank),
+    // joins the survivors and is copied into the roster
+    // (CampaignRoster::update), once recruits exist.
+    campaignRoster.recordLosses(survivors);
+    campaignRoster.removeDead();
+    engine.preferences.saveRoster(mainCampaign, campaignRoster);
+}
+
+void SetLevelsCompleted(int n)
+{
+    const Campaign* campaign = FindCampaign(mainCampaign);
+    if (!campaign) {
+        return;
+    }
+    const std::vector<const CampaignItem*> items = Progress::LevelsForMap(*campaign);
+    levelsCompleted = std::clamp(n, 0, static_cast<int>(items.size()));
+    campaignProgress.levels.clear();
+    for (int i = 0; i < levelsCompleted; ++i) {
+        campaignProgress.finishLevel(items[static_cast<size_t>(i)]->level);
+    }
+    engine.preferences.setProgress(mainCampaign, campaignProgress);
+    // The campaign map is rebuilt here (CampaignMapScreen::update), once it
+    // exists.
+}
