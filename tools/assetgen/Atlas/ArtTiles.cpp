@@ -344,30 +344,33 @@ SideRuns SharedRuns(const SideRuns& own, Side side) {
 }
 
 // Two passes of a box filter over a line of values, holding the end values
-// beyond the ends; shores come out as smooth ramps.
-constexpr int BlurRadius = 12;
+// beyond the ends. The beach is drawn from a field blurred a little, so
+// shores curve but stay where the boxes put them; the shelf between shallow
+// and deep water from one blurred more, so the water darkens gradually.
+constexpr int ShoreBlur = 12;
+constexpr int ShelfBlur = 22;
 
-void BlurLine(std::vector<double>& line, std::vector<double>& scratch) {
+void BlurLine(std::vector<double>& line, std::vector<double>& scratch, int radius) {
     const int n = static_cast<int>(line.size());
     scratch.resize(line.size());
     for (int pass = 0; pass < 2; ++pass) {
         for (int i = 0; i < n; ++i) {
             double sum = 0;
-            for (int k = -BlurRadius; k <= BlurRadius; ++k) sum += line[std::clamp(i + k, 0, n - 1)];
-            scratch[i] = sum / (2 * BlurRadius + 1);
+            for (int k = -radius; k <= radius; ++k) sum += line[std::clamp(i + k, 0, n - 1)];
+            scratch[i] = sum / (2 * radius + 1);
         }
         line.swap(scratch);
     }
 }
 
-std::vector<double> SideProfile(const SideRuns& runs) {
+std::vector<double> SideProfile(const SideRuns& runs, int blur) {
     std::vector<double> line(TileSize), scratch;
     size_t run = 0;
     for (int t = 0; t < TileSize; ++t) {
         while (t >= runs.ends[run]) ++run;
         line[t] = runs.grounds[run];
     }
-    BlurLine(line, scratch);
+    BlurLine(line, scratch, blur);
     return line;
 }
 
@@ -375,17 +378,16 @@ std::vector<double> SideProfile(const SideRuns& runs) {
 constexpr int SideBand = 48;
 
 // Depth 0 (land) to 2 (deep) at each pixel.
-std::vector<double> DepthField(const WaterShape* shape, bool allDeep) {
-    const GroundMap grounds = GroundsOf(shape, allDeep);
+std::vector<double> DepthField(const GroundMap& grounds, int blur) {
     std::vector<double> depth(grounds.begin(), grounds.end()), line(TileSize), scratch;
     for (int y = 0; y < TileSize; ++y) {
         std::copy_n(depth.begin() + y * TileSize, TileSize, line.begin());
-        BlurLine(line, scratch);
+        BlurLine(line, scratch, blur);
         std::copy_n(line.begin(), TileSize, depth.begin() + y * TileSize);
     }
     for (int x = 0; x < TileSize; ++x) {
         for (int y = 0; y < TileSize; ++y) line[y] = depth[y * TileSize + x];
-        BlurLine(line, scratch);
+        BlurLine(line, scratch, blur);
         for (int y = 0; y < TileSize; ++y) depth[y * TileSize + x] = line[y];
     }
     // Bend toward each side's shared profile; at the outermost pixel the
@@ -393,7 +395,7 @@ std::vector<double> DepthField(const WaterShape* shape, bool allDeep) {
     // two bands cross near a corner both profiles end in the corner's own
     // ground, so the order of the sides does not show.
     for (Side side : Sides) {
-        const std::vector<double> profile = SideProfile(SharedRuns(RunsAlong(grounds, side), side));
+        const std::vector<double> profile = SideProfile(SharedRuns(RunsAlong(grounds, side), side), blur);
         for (int y = 0; y < TileSize; ++y)
             for (int x = 0; x < TileSize; ++x) {
                 const int inward = side == Side::Left ? x : side == Side::Right ? TileSize - 1 - x
@@ -408,13 +410,15 @@ std::vector<double> DepthField(const WaterShape* shape, bool allDeep) {
 }
 
 Image WaterTile(const std::string& name) {
-    const std::vector<double> depth = DepthField(FindWaterShape(name), name == "water12");
+    const GroundMap grounds = GroundsOf(FindWaterShape(name), name == "water12");
+    const std::vector<double> shore = DepthField(grounds, ShoreBlur), shelf = DepthField(grounds, ShelfBlur);
     Canvas canvas(TileSize, TileSize);
     PaintPixels(cairo_get_target(canvas.cr()), [&](int px, int py, double& r, double& g, double& b, double& a) {
         const double x = px + 0.5, y = py + 0.5;
-        const double d = depth[py * TileSize + px] + (TileNoise(x, y, 16, 81) - 0.5) * 0.25;
+        const double wobble = (TileNoise(x, y, 16, 81) - 0.5) * 0.25;
+        const double d = shore[py * TileSize + px] + wobble;
         const Rgb land = Mix(Grass(x, y), Sand(x, y), Smooth(0.15, 0.35, d));
-        const Rgb water = WaterColor(x, y, d);
+        const Rgb water = WaterColor(x, y, shelf[py * TileSize + px] + wobble);
         Rgb c = Mix(land, water, Smooth(0.5, 0.62, d));
         // A bright line of foam where the water meets the beach.
         c = Mix(c, Hex(0xe9f6f5), (1 - Smooth(0.0, 0.06, std::abs(d - 0.58))) * 0.6);
