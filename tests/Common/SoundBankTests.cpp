@@ -217,6 +217,32 @@ TEST_F(SoundBankFiles, MissingAudioPagesAreTruncatedOrCorrupt)
     EXPECT_EXIT(Open(), testing::ExitedWithCode(1), Fatal("audio_mono.ogg", "is truncated or corrupt"));
 }
 
+TEST_F(SoundBankFiles, OneFlippedByteInAnyPageIsCaughtByItsChecksum)
+{
+    Write("audio_stereo.ogg", Shipped("audio_stereo.ogg"));
+    const std::string mono = Shipped("audio_mono.ogg");
+    const std::vector<size_t> pages = Pages(mono);
+    ASSERT_EQ(pages.back(), mono.size());
+    const size_t middle = pages[pages.size() / 2];
+    const size_t last = pages[pages.size() - 2];
+    const struct {
+        const char* where;
+        size_t offset;
+    } cases[] = {
+        {"a sample in the middle of the bank", middle + 27 + static_cast<uint8_t>(mono[middle + 26]) + 500},
+        {"a sample of the last page", last + 27 + static_cast<uint8_t>(mono[last + 26]) + 10},
+        {"a lacing value", middle + 27},
+        {"the identification header", 40},
+    };
+    for (const auto& c : cases) {
+        std::string damaged = mono;
+        damaged[c.offset] = static_cast<char>(damaged[c.offset] ^ 0x10);
+        Write("audio_mono.ogg", damaged);
+        EXPECT_EXIT(Open(), testing::ExitedWithCode(1), Fatal("audio_mono.ogg", "is truncated or corrupt"))
+            << c.where;
+    }
+}
+
 TEST_F(SoundBankFiles, AHeaderThatAsksForAHugeAllocationCannotBeDecoded)
 {
     // The comment header's vendor length made 2^31 - 1: the decoder's
