@@ -64,7 +64,7 @@ int RunAndQuit(const std::vector<std::string>& args, const fs::path& dir, const 
 int UserVersion(const fs::path& file) {
     Database database;
     if (!database.open(file)) return -1;
-    return database.version();
+    return database.version().value_or(-1);
 }
 
 TEST(StartupRun, RunsFramesAndEndsCleanlyOnQuit) {

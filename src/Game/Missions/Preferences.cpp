@@ -2,6 +2,7 @@
 
 #include <ctime>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include <sqlite3.h>
@@ -94,8 +95,8 @@ bool Preferences::open(const std::filesystem::path& file)
 
 bool Preferences::migrate()
 {
-    const int version = database.version();
-    if (version < 0) {
+    const std::optional<int> version = database.version();
+    if (!version) {
         giveUp(LastError(database));
         return false;
     }
@@ -105,7 +106,7 @@ bool Preferences::migrate()
             if (!database.run(create))
                 return false;
         }
-        return version == SchemaVersion || database.set_version(SchemaVersion);
+        return *version == SchemaVersion || database.set_version(SchemaVersion);
     });
     if (!done)
         giveUp(reason);

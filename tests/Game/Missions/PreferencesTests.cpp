@@ -71,7 +71,7 @@ int Version(const std::filesystem::path& path)
 {
     Database db;
     EXPECT_TRUE(db.open(path));
-    return db.version();
+    return db.version().value_or(-1);
 }
 
 std::vector<std::string> Schema(const std::filesystem::path& path)
@@ -215,7 +215,7 @@ TEST_F(PreferencesTest, OtherVersionsAreSetToTwoAndMissingTablesAreCreated)
         int version;
         std::vector<int> tables; // indices into ExactSchema present beforehand
     } cases[] = {
-        {1, {0, 1, 2}}, {5, {0, 1, 2}}, {1, {1}}, {7, {}}, {2, {0, 2}}, {0, {1}},
+        {1, {0, 1, 2}}, {5, {0, 1, 2}}, {1, {1}}, {7, {}}, {2, {0, 2}}, {0, {1}}, {-3, {0, 1, 2}}, {-1, {1}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << "version " << c.version << ", " << c.tables.size() << " tables");
