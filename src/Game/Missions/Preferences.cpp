@@ -4,6 +4,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <unordered_set>
 
 #include <sqlite3.h>
 
@@ -121,8 +122,13 @@ void Preferences::loadProgress(std::string_view campaign, CampaignProgress& prog
     Query query = prepare(SelectLevels);
     if (!query.valid())
         return;
-    const bool read = ReadRows(query, campaign, [&progress](const Query& row) {
-        progress.finishLevel(row.columnText(0));
+    // A name read before is skipped, as finishLevel would, but found in a
+    // set: a long list must not take quadratic time.
+    std::unordered_set<std::string> seen;
+    const bool read = ReadRows(query, campaign, [&](const Query& row) {
+        std::string level = row.columnText(0);
+        if (seen.insert(level).second)
+            progress.levels.push_back(std::move(level));
     });
     if (!read) {
         progress.levels.clear();

@@ -578,6 +578,31 @@ TEST_F(PreferencesTest, ADamagedPageNeverGivesHalfARosterNorIsWrittenOver)
     EXPECT_GT(unusable, 0) << "no damage was noticed at all";
 }
 
+// Loading is linear in the rows: a table without its key (as another tool
+// might leave it) holding 200000 levels and repeats of some loads each
+// level once, in the order stored.
+TEST_F(PreferencesTest, AVeryLongProgressLoadsEachLevelOnce)
+{
+    const int count = 200000;
+    Execute(path, {ExactSchema[0],
+                   "CREATE TABLE progress (campaign varchar(255) NOT NULL, level varchar(255) NOT NULL, "
+                   "timestamp integer DEFAULT(0))",
+                   ExactSchema[2], "PRAGMA user_version=2",
+                   "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+                       std::to_string(count) + ") INSERT INTO progress SELECT 'morlicet', 'level' || i, 0 FROM n",
+                   "INSERT INTO progress SELECT campaign, level, 1 FROM progress WHERE rowid % 7 = 0"});
+
+    Preferences store;
+    ASSERT_TRUE(store.open(path));
+    CampaignProgress progress;
+    store.loadProgress(MainCampaign, progress);
+
+    ASSERT_EQ(progress.levels.size(), static_cast<size_t>(count));
+    EXPECT_EQ(progress.levels.front(), "level1");
+    EXPECT_EQ(progress.levels[6], "level7");
+    EXPECT_EQ(progress.levels.back(), "level" + std::to_string(count));
+}
+
 TEST_F(PreferencesTest, AReadOnlyFileIsReadAndNotChanged)
 {
     StoreSomething();
