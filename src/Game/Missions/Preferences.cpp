@@ -5,9 +5,11 @@
 #include <optional>
 #include <string>
 #include <unordered_set>
+#include <vector>
 
 #include <sqlite3.h>
 
+#include "Common/DatabaseRepair.h"
 #include "Common/Log.h"
 #include "Game/Missions/RecruitRank.h"
 
@@ -88,10 +90,33 @@ bool Preferences::open(const std::filesystem::path& file)
     // Commits do not wait for the disk, so saving after a mission does not
     // stall the frame. Without it the store works all the same.
     database.run("PRAGMA synchronous = OFF");
+    if (!checkIntegrity())
+        return false;
     if (!migrate())
         return false;
     database.usable = true;
     return true;
+}
+
+bool Preferences::checkIntegrity()
+{
+    const std::optional<std::vector<std::string>> damage = QuickCheck(database);
+    if (!damage) {
+        giveUp(LastError(database));
+        return false;
+    }
+    if (damage->empty())
+        return true;
+    // The first line only names the database; the second tells the damage.
+    std::string reason = damage->at(damage->size() > 1 ? 1 : 0);
+    if (OnlyIndexesDamaged(database, *damage) && RebuildIndexes(database, reason)) {
+        Log::error("The progress database {} had damaged indexes; they were made anew and every finished "
+                   "level and recruit is kept.",
+                   path.string());
+        return true;
+    }
+    giveUp("damaged: " + reason);
+    return false;
 }
 
 bool Preferences::migrate()
