@@ -21,9 +21,9 @@ namespace {
 
 using namespace Audio;
 
-// Quality 0.7 keeps the codec's noise around each sound's edges low enough
+// Quality 0.8 keeps the codec's noise around each sound's edges low enough
 // that the neighbours in the bank do not bleed audibly into each other.
-constexpr float kVorbisQuality = 0.7f;
+constexpr float kVorbisQuality = 0.8f;
 constexpr uint32_t kMonoSerial = 0x4D4F4E4F;  // fixed stream serials keep the files reproducible
 constexpr uint32_t kStereoSerial = 0x53544552;
 
@@ -46,7 +46,9 @@ bool Synthesize(const std::vector<SoundDef>& sounds, std::vector<Buffer>& render
             const SoundDef& s = sounds[order[k]];
             const SoundRequest request{s.name, s.variant, s.channels, s.frames, SeedOf(s.name)};
             Buffer out = s.recipe(request);
-            if (out.size() == static_cast<size_t>(s.frames * s.channels)) Master(out, s.channels, s.loop, s.channels == 2 ? Frames(0.25) : 0);
+            // The music loop may turn only a little, so the theme still starts on its first bar.
+            if (out.size() == static_cast<size_t>(s.frames * s.channels))
+                Master(out, s.channels, s.loop, s.channels == 2 ? Frames(0.25) : 0);
             rendered[order[k]] = std::move(out);
         }
     };

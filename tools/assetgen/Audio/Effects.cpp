@@ -452,9 +452,9 @@ Buffer Walk(const SoundRequest& r) {
     struct Surface {
         double grainHz, grainRate, grainTau, q, thudHz, thudGain, bodyHz;
     };
-    const Surface surface = v <= 5    ? Surface{3800.0, 0.10, 0.030, 0.9, 75.0, 1.0, 300.0}  // grass: soft, muffled
-                            : v <= 9  ? Surface{2200.0, 0.20, 0.040, 1.0, 85.0, 0.8, 450.0}  // sand: crunchy
-                            : v <= 12 ? Surface{1600.0, 0.30, 0.050, 3.0, 70.0, 0.9, 380.0}  // snow: squeaky
+    const Surface surface = v <= 5    ? Surface{3800.0, 0.10, 0.030, 0.9, 75.0, 1.0, 300.0}   // grass: soft, muffled
+                            : v <= 9  ? Surface{2200.0, 0.20, 0.040, 1.0, 85.0, 0.8, 450.0}   // sand: crunchy
+                            : v <= 12 ? Surface{1600.0, 0.30, 0.050, 3.0, 70.0, 0.9, 380.0}   // snow: squeaky
                                       : Surface{2800.0, 0.25, 0.030, 1.5, 95.0, 0.7, 700.0};  // gravel: stony
     const double toeAt = 0.045 + 0.012 * (v % 4);
     Buffer out(static_cast<size_t>(r.frames), 0.0f);
@@ -463,11 +463,16 @@ Buffer Walk(const SoundRequest& r) {
         Sweep thud;
         BandNoise scuff;
         const double hz = surface.thudHz * (1.0 + 0.04 * (v % 5));
-        MixInto(out, RenderMono(Frames(0.12), [&](double t, int64_t) {
-                    const double low = thud.next(t, hz * 2.2, hz, 0.012) * AttackDecay(t, 0.001, 0.025) * surface.thudGain;
-                    const double mid = scuff.next(rng, surface.bodyHz, 1.2) * AttackDecay(t, 0.002, 0.018) * 1.5;
-                    return low + mid;
-                }), Frames(at), gain);
+        MixInto(out,
+                RenderMono(Frames(0.12),
+                           [&](double t, int64_t) {
+                               const double low =
+                                   thud.next(t, hz * 2.2, hz, 0.012) * AttackDecay(t, 0.001, 0.025) * surface.thudGain;
+                               const double mid =
+                                   scuff.next(rng, surface.bodyHz, 1.2) * AttackDecay(t, 0.002, 0.018) * 1.5;
+                               return low + mid;
+                           }),
+                Frames(at), gain);
     }
     // The surface's grains crunch under the sole between heel and toe.
     BandNoise grains;

@@ -5,7 +5,18 @@
 
 namespace AssetGen::Audio {
 
-void RemoveDc(Buffer& samples, int channels, bool loop) {
+void BlockDc(Buffer& samples, int channels) {
+    const int64_t frames = static_cast<int64_t>(samples.size()) / channels;
+    for (int c = 0; c < channels; ++c) {
+        OnePoleHighPass dcBlock;
+        for (int64_t i = 0; i < frames; ++i) {
+            float& s = samples[static_cast<size_t>(i * channels + c)];
+            s = static_cast<float>(dcBlock.next(s, 10.0));
+        }
+    }
+}
+
+void RemoveMean(Buffer& samples, int channels, bool loop) {
     const int64_t frames = static_cast<int64_t>(samples.size()) / channels;
     if (frames == 0) return;
     for (int c = 0; c < channels; ++c) {
@@ -36,13 +47,14 @@ void ShapeOneShotEdges(Buffer& samples, int channels) {
     const int64_t rise = std::min<int64_t>(32, frames / 8);
     for (int64_t i = 0; i < rise; ++i)
         for (int c = 0; c < channels; ++c)
-            samples[static_cast<size_t>((lead + i) * channels + c)] *=
-                static_cast<float>(0.5 - 0.5 * std::cos(kPi * (static_cast<double>(i) + 0.5) / static_cast<double>(rise)));
+            samples[static_cast<size_t>((lead + i) * channels + c)] *= static_cast<float>(
+                0.5 - 0.5 * std::cos(kPi * (static_cast<double>(i) + 0.5) / static_cast<double>(rise)));
     // Raised-cosine fade to zero, then silence.
     const int64_t fadeEnd = frames - tail;
     for (int64_t i = 0; i < frames - fadeEnd + fade; ++i) {
         const int64_t at = fadeEnd - fade + i;
-        const double g = i < fade ? 0.5 + 0.5 * std::cos(kPi * (static_cast<double>(i) + 0.5) / static_cast<double>(fade)) : 0.0;
+        const double g =
+            i < fade ? 0.5 + 0.5 * std::cos(kPi * (static_cast<double>(i) + 0.5) / static_cast<double>(fade)) : 0.0;
         for (int c = 0; c < channels; ++c) samples[static_cast<size_t>(at * channels + c)] *= static_cast<float>(g);
     }
 }
@@ -76,11 +88,13 @@ void TurnLoopToQuietSeam(Buffer& samples, int channels, int64_t searchFrames) {
 }
 
 void Master(Buffer& samples, int channels, bool loop, int64_t loopSearchFrames, double peak) {
-    if (loop)
+    if (loop) {
         TurnLoopToQuietSeam(samples, channels, loopSearchFrames);
-    else
+    } else {
+        BlockDc(samples, channels);
         ShapeOneShotEdges(samples, channels);
-    RemoveDc(samples, channels, loop);
+    }
+    RemoveMean(samples, channels, loop);
     const double current = Peak(samples);
     if (current > peak) Normalize(samples, peak);
 }

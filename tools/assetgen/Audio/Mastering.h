@@ -23,10 +23,14 @@ constexpr int64_t kTailFrames = 384;
 // little on top, which the encoder's check takes off again.
 constexpr double kMasterPeak = 0.891;  // -1 dBFS
 
-// Removes the DC offset (the mean becomes 0 within rounding). A loop loses
-// a constant, so it still joins; a one-shot loses it under a window that
-// is zero at both ends, so its silent edges stay silent.
-void RemoveDc(Buffer& samples, int channels, bool loop);
+// Takes out a DC that follows a one-shot's envelope (a lopsided pulse wave
+// carries one): a 10 Hz high-pass.
+void BlockDc(Buffer& samples, int channels);
+
+// Makes each channel's mean 0 (within rounding). A loop loses a constant,
+// so it still joins; a one-shot loses it under a Hann window, which is zero
+// at both ends, so its silent edges stay silent.
+void RemoveMean(Buffer& samples, int channels, bool loop);
 
 // Turns a loop so that it starts and ends at its quietest moment (the
 // loudness over kSeamWindowFrames around the seam is least), searching
@@ -41,7 +45,9 @@ void TurnLoopToQuietSeam(Buffer& samples, int channels, int64_t searchFrames = 0
 // the silent tail.
 void ShapeOneShotEdges(Buffer& samples, int channels);
 
-// Both of the above in order, then scales the largest peak to at most `peak`.
+// All of the above: a loop is turned to its quiet seam and loses its mean;
+// a one-shot loses its DC, gets its edges and loses what is left of its
+// mean. Then the largest peak is scaled down to `peak` if it is above.
 // `loopSearchFrames` bounds how far a loop may turn (0: anywhere).
 void Master(Buffer& samples, int channels, bool loop, int64_t loopSearchFrames = 0, double peak = kMasterPeak);
 
