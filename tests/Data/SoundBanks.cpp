@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <fstream>
 #include <iterator>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -299,7 +300,8 @@ TEST_F(SoundBanks, ExplosionsStartWithACrackAndEachHasItsOwnEnvelope) {
         const std::vector<double> s = Levels(SoundSamples(id));
         const size_t onset = Onset(s);
         ASSERT_LT(onset + 44100, s.size());
-        const double peak = PeakOf(SoundSamples(id), 1, 0, 0, s.size() / 1);
+        double peak = 0.0;
+        for (const double v : s) peak = std::max(peak, std::fabs(v));
         double early = 0.0;
         for (size_t i = onset; i < onset + 221; ++i) early = std::max(early, std::fabs(s[i]));
         EXPECT_GE(early, peak * 0.707) << "no crack at the start";
@@ -331,7 +333,7 @@ TEST_F(SoundBanks, FootstepsSoundLikeSteps) {
         ASSERT_LT(onset + 6615, s.size());
         // Energy below about 1 kHz (a two-pole low-pass) against the whole.
         double low = 0.0, all = 0.0, early = 0.0, z1 = 0.0, z2 = 0.0;
-        const double a = 1.0 - std::exp(-2.0 * 3.14159265 * 1000.0 / 44100.0);
+        const double a = 1.0 - std::exp(-2.0 * std::numbers::pi * 1000.0 / 44100.0);
         for (size_t i = 0; i < s.size(); ++i) {
             z1 += a * (s[i] - z1);
             z2 += a * (z1 - z2);
