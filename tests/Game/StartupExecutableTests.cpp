@@ -48,12 +48,13 @@ std::vector<std::string> GameEnvironment(const fs::path& dataHome) {
 }
 
 // Runs the game in `workingDir` with its own data home until start-up has
-// opened the progress store, lets it run frames for a while, then quits it
-// as a desktop would. Returns the exit status; standard error goes to *err.
+// opened the progress store (whether start-up made it or found it there),
+// lets it run frames for a while, then quits it as a desktop would. Returns
+// the exit status; standard error goes to *err.
 int RunAndQuit(const std::vector<std::string>& args, const fs::path& dir, const fs::path& dataHome,
                const fs::path& workingDir, std::string* err) {
     const Running r = Start(args, GameEnvironment(dataHome), dir, workingDir);
-    const bool started = WaitForPath(r, ProgressFile(dataHome), startLimit);
+    const bool started = WaitForOpenFile(r, ProgressFile(dataHome), startLimit);
     EXPECT_TRUE(started) << "start-up did not reach the progress store";
     if (started) std::this_thread::sleep_for(std::chrono::seconds(1));  // frames run meanwhile
     kill(r.pid, SIGTERM);
