@@ -93,18 +93,24 @@ void Soldier(Solids& s, const RecruitPose& pose, Rgb uniform, Rgb helmet) {
             s.ellipsoid({side * 4.5, reach + 1.5, 2.6 + lift}, {3.2, 4.6, 2.6}, Boots, 0.8);
         }
     }
-    s.ellipsoid({0, 0, 28 + bob}, {9, 6, 9.5}, uniform, 1.1);                    // body
-    s.box({0, -6.5, 30 + bob}, {6.5, 2.8, 6}, Shade(uniform, 0.7), 0, 0.8);     // pack
-    s.ellipsoid({0, 0, 21 + bob}, {8, 5.6, 2}, Hex(0x3b3020), 0.6);             // belt
-    // The rifle held forward, both hands on it; the arms swing a little.
-    const double swing = st * 1.5;
-    s.limb({3.5, -3, 26 + bob}, {2, 18, 28 + bob}, 1.3, Gun);
-    s.limb({9, 0, 33 + bob}, {4.5, 6 + swing, 25 + bob}, 2.6, uniform);
-    s.limb({-9, 0, 33 + bob}, {0.5, 12 - swing, 27 + bob}, 2.6, uniform);
-    s.ellipsoid({4.5, 6.5 + swing, 25 + bob}, {2.2, 2.2, 2.2}, Skin, 0.5);
-    s.ellipsoid({0.5, 12.5 - swing, 27 + bob}, {2.2, 2.2, 2.2}, Skin, 0.5);
-    s.ellipsoid({0, 1.8, 37.5 + bob}, {5, 5, 5.5}, Skin, 0.8);                  // head
-    s.ellipsoid({0, -0.4, 41.5 + bob}, {6.6, 6.9, 4.2}, helmet, 1.1);           // helmet
+    // The upper body sways over the foot it stands on and its shoulders
+    // turn against the stride.
+    const double twist = st * 0.3, sway = -st * 1.6;
+    const auto upper = [&](Vec3 p) {
+        return Vec3{p.x * std::cos(twist) - p.y * std::sin(twist) + sway, p.x * std::sin(twist) + p.y * std::cos(twist),
+                    p.z + bob};
+    };
+    s.ellipsoid(upper({0, 0, 28}), {9, 6, 9.5}, uniform, 1.1);                   // body
+    s.box(upper({0, -6.5, 30}), {6.5, 2.8, 6}, Shade(uniform, 0.7), twist, 0.8);  // pack
+    s.ellipsoid(upper({0, 0, 21}), {8, 5.6, 2}, Hex(0x3b3020), 0.6);            // belt
+    // The rifle held forward, both hands on it.
+    s.limb(upper({3.5, -3, 26}), upper({2, 18, 28}), 1.3, Gun);
+    s.limb(upper({9, 0, 33}), upper({4.5, 6, 25}), 2.6, uniform);
+    s.limb(upper({-9, 0, 33}), upper({0.5, 12, 27}), 2.6, uniform);
+    s.ellipsoid(upper({4.5, 6.5, 25}), {2.2, 2.2, 2.2}, Skin, 0.5);
+    s.ellipsoid(upper({0.5, 12.5, 27}), {2.2, 2.2, 2.2}, Skin, 0.5);
+    s.ellipsoid(upper({0, 1.8, 37.5}), {5, 5, 5.5}, Skin, 0.8);                 // head
+    s.ellipsoid(upper({0, -0.4, 41.5}), {6.6, 6.9, 4.2}, helmet, 1.1);          // helmet
 }
 
 Image RecruitFrame(int frame, Rgb uniform = Uniform, Rgb helmet = Helmet) {
@@ -153,7 +159,7 @@ Image RecruitFrame(int frame, Rgb uniform = Uniform, Rgb helmet = Helmet) {
         cairo_set_line_width(cr, 1.6);
         cairo_stroke(cr);
         if (wave > 0) {
-            const Point2 bow = s.project({0, 12 + wave * 3, 15});
+            const Point2 bow = s.project({pose.stride * 4, 12 + wave * 3, 15});
             Ellipse(cr, bow.x, bow.y, 2.5 + wave * 3, 1.5 + wave);
             SetColor(cr, WaterFoam, 0.8);
             cairo_fill(cr);
@@ -171,7 +177,7 @@ Image RecruitFrame(int frame, Rgb uniform = Uniform, Rgb helmet = Helmet) {
 // goggle eyes, two feelers and a ray gun. Frame f faces direction
 // (f mod 16 + 8) mod 16 in pose f / 16.
 
-constexpr int AlienAnchorY = 18, AlienGroundBelow = 44;
+constexpr int AlienAnchorY = 18, AlienGroundBelow = 40;
 
 int AlienAnchorX(int frame) { return frame == 8 ? 17 : 24; }
 
@@ -223,7 +229,7 @@ EightPose EightPoseOf(int frame) { return {(frame / 5 + 4) % 8, Strides[frame % 
 
 // A two-legged walker about twice a recruit's height; its feet stand on
 // the large shadow the game draws well below its anchor.
-constexpr int RobotAnchorX = 36, RobotAnchorY = 32, RobotGroundBelow = 44;
+constexpr int RobotAnchorX = 36, RobotAnchorY = 32, RobotGroundBelow = 38;
 
 Image RobotFrame(int frame) {
     const EightPose pose = EightPoseOf(frame);
@@ -264,17 +270,18 @@ Image SheepFrame(int frame) {
     const double st = pose.stride;
     for (int leg = 0; leg < 4; ++leg) {  // diagonal pairs step together
         const int side = leg % 2 ? 1 : -1, end = leg < 2 ? 1 : -1;
-        const double step = (leg == 0 || leg == 3 ? 1 : -1) * st * 5;
-        const double lift = std::max(0.0, step) * 0.4;
+        const double step = (leg == 0 || leg == 3 ? 1 : -1) * st * 7;
+        const double lift = std::max(0.0, step) * 0.5;
         s.limb({side * 6.0, end * 10.0, 11}, {side * 6.5, end * 10.0 + step, 1.5 + lift}, 2.0, face);
     }
-    s.ellipsoid({0, -1, 16}, {11, 16, 9.5}, wool, 1.0);  // fleece
+    const double bob = -std::abs(st) * 1.5;
+    s.ellipsoid({0, -1, 16 + bob}, {11, 16, 9.5}, wool, 1.0);  // fleece
     for (int puff = 0; puff < 9; ++puff) {                // curls
         const double a = puff * 2 * Pi / 9;
-        s.ellipsoid({std::cos(a) * 7, -1 + std::sin(a) * 11, 22.0 + puff % 3}, {4.5, 4.5, 3.5}, Shade(wool, 1.04),
+        s.ellipsoid({std::cos(a) * 7, -1 + std::sin(a) * 11, 22.0 + puff % 3 + bob}, {4.5, 4.5, 3.5}, Shade(wool, 1.04),
                     0.6);
     }
-    const double nod = std::abs(st) * 1.2;
+    const double nod = std::abs(st) * 2.5 - bob;
     s.tiltedEllipsoid({0, 17, 17 - nod}, {4.5, 6.5, 4.5}, 0.4, face, 0.8);  // head
     for (int ear = -1; ear <= 1; ear += 2)
         s.ellipsoid({ear * 5.5, 14.5, 19 - nod}, {3, 1.4, 1.2}, face, 0.5);

@@ -32,7 +32,8 @@ double DirectionAngle(int frame) { return ((frame + 8) % 16) * Pi / 8; }
 // the picture corner its anchor fixes. The tank's turret turns on the same
 // ground point, so it sits on the hull whichever way each of them faces.
 constexpr double CarGroundBelow = 16, CarScale = 0.78;
-constexpr double TankGroundBelow = 24, TankScale = 0.7;
+constexpr double TankGroundBelow = 24, TankScale = 0.72;
+constexpr double TankRingAhead = 5;  // the turret ring sits ahead of the hull's middle
 constexpr double CarPivotAhead = 6;  // the car turns about a point ahead of its middle
 
 Image Car(int frame, Rgb paint) {
@@ -62,12 +63,13 @@ Image Tank(int frame) {
     const Anchor anchor = TankAnchors[(frame + 8) % 16];
     Solids s({double(anchor.x), anchor.y + TankGroundBelow}, TankScale, DirectionAngle(frame));
     const Rgb olive = Hex(0x5f6b36), track = Hex(0x2e2e28);
+    const double m = -TankRingAhead;  // the hull's middle, behind the turret ring
     for (int side = -1; side <= 1; side += 2) {
-        s.box({side * 20.0, 0, 6.5}, {7, 38, 6.5}, track, 0, 1);
+        s.box({side * 20.0, m, 6.5}, {7, 38, 6.5}, track, 0, 1);
         for (int link = -6; link <= 6; ++link) {  // tread links on the track's top
-            const Point2 a = s.project({side * 20.0 - 6.5, link * 5.8, 13.1});
-            const Point2 b = s.project({side * 20.0 + 6.5, link * 5.8, 13.1});
-            s.custom({side * 20.0, 0.001 * link, 6.6}, [=](cairo_t* cr) {
+            const Point2 a = s.project({side * 20.0 - 6.5, m + link * 5.8, 13.1});
+            const Point2 b = s.project({side * 20.0 + 6.5, m + link * 5.8, 13.1});
+            s.custom({side * 20.0, m + 0.001 * link, 6.6}, [=](cairo_t* cr) {
                 cairo_move_to(cr, a.x, a.y);
                 cairo_line_to(cr, b.x, b.y);
                 SetColor(cr, Hex(0x5a5a50));
@@ -76,13 +78,17 @@ Image Tank(int frame) {
             });
         }
     }
-    s.box({0, 0, 10}, {14, 35, 6}, olive, 0, 1.3);                 // hull
-    s.box({0, 30, 8}, {13, 6, 3}, Shade(olive, 0.85), 0, 1.0);     // glacis
-    s.box({0, -5, 17}, {13, 24, 1.5}, Shade(olive, 1.08), 0, 1.0);  // deck
-    s.box({0, -32, 17.5}, {9, 3, 1.2}, Hex(0x3a3a30), 0, 0.8);      // engine grille
+    s.box({0, m, 10}, {14, 35, 6}, olive, 0, 1.3);                          // hull
+    s.box({0, m + 29, 8}, {13, 6, 3}, Shade(olive, 1.2), 0, 1.0);           // glacis
+    s.box({0, m + 4, 17}, {13, 16, 1.5}, Shade(olive, 1.08), 0, 1.0);       // deck
+    s.box({0, m - 21, 19}, {13, 12, 3}, Hex(0x3f4424), 0, 1.0);             // engine deck
+    for (int slat = -2; slat <= 2; ++slat)                                   // its grille
+        s.box({slat * 4.5, m - 21, 22.2}, {1.2, 9, 0.3}, Hex(0x1e2014), 0, 0);
+    for (int side = -1; side <= 1; side += 2) {
+        s.ellipsoid({side * 9.0, m - 37.5, 17}, {3.5, 2.5, 4}, Hex(0x8a5a2a), 0.8);  // fuel drums
+        s.ellipsoid({side * 10.0, m + 35.5, 13}, {2.2, 0.8, 1.6}, Hex(0xfff4b0), 0.5);  // headlights
+    }
     s.ellipsoid({0, 0, 18.6}, {11.5, 11.5, 0.8}, Shade(olive, 0.7), 0.8);  // turret ring
-    for (int side = -1; side <= 1; side += 2)
-        s.ellipsoid({side * 10.0, 36, 13}, {2.2, 0.8, 1.6}, Hex(0xfff4b0), 0.5);
     s.render(canvas.cr());
     return canvas.finish();
 }
