@@ -496,12 +496,12 @@ void Warehouse(cairo_t* cr) {
                {{main.x0 + 2, main.y0 + 2, 26}, {main.x0 + 2, main.y1 - 2, 26}},
                {{main.x1 - 2, main.y0 + 2, 26}, {main.x1 - 2, main.y1 - 2, 26}}},
           Shade(roof, 1.3), 2, 1);
-    for (int row = 0; row < 3; ++row)  // skylights
-        for (int col = 0; col < 4; ++col) {
-            const double x = main.x0 + 30 + col * 52, y = main.y0 + 24 + row * 40;
-            Face(cr, {{x, y, 26}, {x + 30, y, 26}, {x + 30, y + 14, 29}, {x, y + 14, 29}}, Hex(0x8fb8d8), {0, 3, 14},
-                 1);
-        }
+    for (int strip = 0; strip < 4; ++strip) {  // ridge skylights running front to back
+        const double x = main.x0 + 34 + strip * 46, y0 = main.y0 + 14, y1 = main.y1 - 18;
+        Face(cr, {{x, y0, 26}, {x + 7, y0, 32}, {x + 7, y1, 32}, {x, y1, 26}}, Hex(0x8fb8d8), {-6, 0, 7}, 1);
+        Face(cr, {{x + 7, y0, 32}, {x + 14, y0, 26}, {x + 14, y1, 26}, {x + 7, y1, 32}}, Hex(0x8fb8d8), {6, 0, 7}, 1);
+        Face(cr, {{x, y1, 26}, {x + 7, y1, 32}, {x + 14, y1, 26}}, Shade(roof, 1.2), {0, 1, 0}, 1);
+    }
     for (int v = 0; v < 3; ++v) {  // vents
         Solids vent({main.x1 - 30.0, main.y0 + 40 + v * 40.0}, 1.0, 0);
         vent.box({0, 0, 30}, {5, 5, 4}, Hex(0x9a9a9a), 0, 0.8);

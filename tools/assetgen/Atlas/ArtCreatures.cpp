@@ -142,13 +142,22 @@ Image RecruitFrame(int frame, Rgb uniform = Uniform, Rgb helmet = Helmet) {
         water.render(cr);
         Solids s({ax, 46}, 1.0, facing);
         const Point2 surface = s.project({0, 0, 15});
+        const Point2 bow = s.project({pose.stride * 4, 12 + wave * 3, 15});
+        const auto bowWave = [&] {
+            Ellipse(cr, bow.x, bow.y, 2.5 + wave * 3, 1.5 + wave);
+            SetColor(cr, WaterFoam, 0.8);
+            cairo_fill(cr);
+        };
+        const bool bowBehind = bow.y < surface.y;  // walking away: the body hides it
+        if (wave > 0 && bowBehind) bowWave();
         cairo_save(cr);
         cairo_rectangle(cr, 0, 0, 64, surface.y);
         cairo_clip(cr);
         Soldier(s, pose, uniform, helmet);
         s.render(cr);
         cairo_restore(cr);
-        // The near half of the ring in front of the body, and the bow wave.
+        // The near half of the ring in front of the body, and the bow wave
+        // when it is ahead of the body.
         const double r = 12 + wave * 2.5;
         cairo_save(cr);
         cairo_translate(cr, surface.x, surface.y);
@@ -158,12 +167,7 @@ Image RecruitFrame(int frame, Rgb uniform = Uniform, Rgb helmet = Helmet) {
         SetColor(cr, WaterFoam, 0.9);
         cairo_set_line_width(cr, 1.6);
         cairo_stroke(cr);
-        if (wave > 0) {
-            const Point2 bow = s.project({pose.stride * 4, 12 + wave * 3, 15});
-            Ellipse(cr, bow.x, bow.y, 2.5 + wave * 3, 1.5 + wave);
-            SetColor(cr, WaterFoam, 0.8);
-            cairo_fill(cr);
-        }
+        if (wave > 0 && !bowBehind) bowWave();
         return canvas.finish();
     }
     Solids s({ax, 48}, 1.0, facing);
