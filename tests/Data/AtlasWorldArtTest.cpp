@@ -4,6 +4,7 @@
 #include "Data/Animations.h"
 #include "Data/AtlasTexture.h"
 #include "Data/Variants.h"
+#include "Generated/SliceList.h"
 #include "Generated/Slices.h"
 
 #include <gtest/gtest.h>
@@ -153,6 +154,44 @@ TEST(AtlasWorldArt, WalkingPosesMoveTheLegs) {
             EXPECT_GE(smallest, StepsDiffer) << walk.name << " facing " << k << ": poses " << which
                                              << " differ in only " << smallest;
         }
+}
+
+// The name of a legacy slice, for messages.
+std::string NameOf(const Slice* slice) {
+#define MORLICET_SLICE_NAME(group, name) \
+    if (slice == &Slices::group::name) return #name;
+    MORLICET_FOR_EACH_SLICE(MORLICET_SLICE_NAME)
+#undef MORLICET_SLICE_NAME
+    return "?";
+}
+
+// A unit or vehicle drawn too big for the corner its anchor fixes would be
+// cut off at the picture's edge: no solid pixel may lie on the edge.
+TEST(AtlasWorldArt, NothingIsCutOffAtThePictureEdge) {
+    ASSERT_EQ(AtlasTexture::Pixels().size(), AtlasTexture::Bytes);
+    const Animation* const animations[] = {
+        &Animations::alienWalk,  &Animations::recruitWalk, &Animations::recruitWade, &Animations::recruitSwim,
+        &Animations::robotWalk,  &Animations::sheepWalk,   &Animations::car01,       &Animations::car02,
+        &Animations::tank,       &Animations::tankTurret,  &Animations::rocket};
+    std::vector<const Slice*> slices;
+    for (const Animation* animation : animations)
+        for (const Animation::Sequence& sequence : animation->sequences)
+            for (const Animation::Sequence::Frame& frame : sequence.frames) slices.push_back(frame.slice);
+    for (const Slice* s : {&L::brain_frame_0, &L::brain_frame_4, &L::brain_frame_8, &L::brain_frame_12})
+        slices.push_back(s);
+    for (const Slice* s : slices) {
+        int top = 0, bottom = 0, left = 0, right = 0;
+        for (int x = 0; x < s->width; ++x) {
+            top += Untrimmed(*s, x, 0)[3] > 127;
+            bottom += Untrimmed(*s, x, s->height - 1)[3] > 127;
+        }
+        for (int y = 0; y < s->height; ++y) {
+            left += Untrimmed(*s, 0, y)[3] > 127;
+            right += Untrimmed(*s, s->width - 1, y)[3] > 127;
+        }
+        EXPECT_EQ(top + bottom + left + right, 0) << NameOf(s) << " is cut off at the top " << top << ", bottom "
+                                                  << bottom << ", left " << left << ", right " << right;
+    }
 }
 
 // The lowest visible row of a picture, relative to its anchor, at a scale.

@@ -1,14 +1,15 @@
 // Recruits, aliens, robots, sheep, brains and fur balls, in the world's one
 // view (Solid.h): each frame is a small model turned to its facing and
 // posed for its step, drawn around the anchor its animation places it on.
-// The anchor is the middle of the figure; its feet stand lower, on the
+// The anchor lies on the upper body; the feet stand lower, on the
 // shadow the game draws under it.
 #include "Atlas/Art.h"
 #include "Atlas/ArtParts.h"
 #include "Atlas/Draw.h"
 #include "Atlas/Solid.h"
 
-#include <array>
+#include <algorithm>
+#include <cmath>
 
 namespace AssetGen::Atlas {
 
@@ -119,11 +120,11 @@ Image RecruitFrame(int frame, Rgb uniform = Uniform, Rgb helmet = Helmet) {
     if (pose.swimming) {
         // Head and shoulders above the surface, arms reaching out in a stroke.
         Canvas canvas(36, 32);
-        Solids s({18, 19}, 1.0, facing);
-        WaterRing(s, 0, 12, 0.8);
+        Solids s({18, 17}, 1.0, facing);
+        WaterRing(s, 0, 11, 0.8);
         s.ellipsoid({0, -1, 1}, {8, 5, 3}, uniform, 0.8);
-        s.limb({7, 0, 1}, {9, 8, 0.5}, 2.2, uniform);
-        s.limb({-7, 0, 1}, {-5, -6, 0.5}, 2.2, uniform);
+        s.limb({7, 0, 1}, {8.5, 6, 0.5}, 2.2, uniform);
+        s.limb({-7, 0, 1}, {-5, -5, 0.5}, 2.2, uniform);
         s.ellipsoid({0, 1.5, 6}, {4.6, 4.6, 5}, Skin, 0.7);
         s.ellipsoid({0, 0.3, 8}, {6.2, 6.6, 4}, helmet, 1);
         s.render(canvas.cr());
@@ -188,8 +189,9 @@ int AlienAnchorX(int frame) { return frame == 8 ? 17 : 24; }
 Image AlienFrame(int frame) {
     const int direction = (frame % 16 + 8) % 16;
     const double st = Strides[frame / 16];
-    const int width = frame == 8 ? 34 : 48;  // frame 8 keeps the size the game's tables fix
-    Canvas canvas(width, 68);
+    // Frame 8 keeps the size the game's tables fix; the others have room
+    // for a long stride toward the viewer.
+    Canvas canvas(frame == 8 ? 34 : 48, frame == 8 ? 68 : 76);
     const Rgb body = Hex(0x6cc24a), dark = Hex(0x3f7f2a), eye = Hex(0x141414);
     Solids s({double(AlienAnchorX(frame)), double(AlienAnchorY + AlienGroundBelow)}, 1.0,
              FacingAngle(direction, 16));
@@ -214,7 +216,7 @@ Image AlienFrame(int frame) {
     for (int side = -1; side <= 1; side += 2) {
         s.tiltedEllipsoid({side * 4.0, 7.6, 51.5 + bob}, {2.8, 1.4, 3.6}, 0.3, eye, 0);  // goggle eyes
         s.ellipsoid({side * 3.6, 8.6, 52.8 + bob}, {0.8, 0.4, 0.9}, Hex(0xffffff), 0);
-        const Vec3 tip{side * 7.0, -3, 70 + bob};
+        const Vec3 tip{side * 6.5, -2.5, 66 + bob};
         s.limb({side * 2.5, 0, 57 + bob}, tip, 0.8, dark);  // feelers
         s.ellipsoid(tip, {1.8, 1.8, 1.8}, Hex(0xf2e14b), 0.6);
     }
@@ -233,12 +235,14 @@ EightPose EightPoseOf(int frame) { return {(frame / 5 + 4) % 8, Strides[frame % 
 
 // A two-legged walker about twice a recruit's height; its feet stand on
 // the large shadow the game draws well below its anchor.
-constexpr int RobotAnchorX = 36, RobotAnchorY = 32, RobotGroundBelow = 38;
+constexpr int RobotAnchorX = 36, RobotAnchorY = 34, RobotGroundBelow = 38;
+constexpr double RobotScale = 0.9;
 
 Image RobotFrame(int frame) {
     const EightPose pose = EightPoseOf(frame);
-    Canvas canvas(72, 90);
-    Solids s({double(RobotAnchorX), double(RobotAnchorY + RobotGroundBelow)}, 1.0, FacingAngle(pose.direction, 8));
+    Canvas canvas(72, 100);
+    Solids s({double(RobotAnchorX), double(RobotAnchorY + RobotGroundBelow)}, RobotScale,
+             FacingAngle(pose.direction, 8));
     const Rgb metal = Hex(0x8e9aa6), dark = Hex(0x4a525c), red = Hex(0xff4030);
     const double st = pose.stride, bob = -std::abs(st) * 2;
     for (int side = -1; side <= 1; side += 2) {  // stomping legs with knees bent forward
@@ -260,8 +264,8 @@ Image RobotFrame(int frame) {
     }
     s.box({0, 1, 80 + bob}, {9, 8, 6}, metal, 0, 1.2);  // head
     s.box({0, 9.2, 81 + bob}, {6.5, 0.4, 1.8}, red, 0, 0);  // visor
-    s.limb({-4, -2, 86 + bob}, {-6, -4, 95 + bob}, 0.8, dark);  // antenna
-    s.ellipsoid({-6, -4, 95 + bob}, {2, 2, 2}, red, 0.6);
+    s.limb({-2, -1, 86 + bob}, {-2, -1, 92 + bob}, 0.8, dark);  // antenna
+    s.ellipsoid({-2, -1, 92 + bob}, {2, 2, 2}, red, 0.6);
     s.render(canvas.cr());
     return canvas.finish();
 }
@@ -301,11 +305,11 @@ Image SheepFrame(int frame) {
 Image BrainFrame(int frame) {
     const int direction = (frame + 8) % 16;
     Canvas canvas(128, 128);
-    Solids s({64, 60}, 3.3, FacingAngle(direction, 16));
+    Solids s({64, 56}, 3.0, FacingAngle(direction, 16));
     const Rgb pink = Hex(0xe98aa4), cord = Hex(0xc9667f);
     Vec3 prev{0, -9, -3};
-    for (int i = 1; i <= 5; ++i) {  // spinal cord, drooping behind
-        const Vec3 next{std::sin(i * 1.3) * 1.5, -9 - i * 3.2, -3 - i * 1.6};
+    for (int i = 1; i <= 3; ++i) {  // spinal cord, drooping behind
+        const Vec3 next{std::sin(i * 1.3) * 1.5, -9 - i * 2.7, -3 - i * 1.6};
         s.limb(prev, next, 1.6 - i * 0.18, cord);
         prev = next;
     }

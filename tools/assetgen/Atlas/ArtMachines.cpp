@@ -1,11 +1,11 @@
 // Cars, tanks, turrets, rockets and saucers, in the world's one view
-// (Solid.h). The vehicles have 16 facings;
-// frame f faces direction (f + 8) mod 16 and sits on that sequence's anchor.
+// (Solid.h). The vehicles have 16 facings; frame f faces direction
+// (f + 8) mod 16 and sits on that sequence's anchor.
 #include "Atlas/ArtParts.h"
 #include "Atlas/Draw.h"
 #include "Atlas/Solid.h"
 
-#include <algorithm>
+#include <cmath>
 
 namespace AssetGen::Atlas {
 
@@ -28,10 +28,11 @@ constexpr Anchor RocketAnchors[16] = {{6, 11},  {10, 11}, {11, 9},  {12, 9},  {1
 double DirectionAngle(int frame) { return ((frame + 8) % 16) * Pi / 8; }
 
 // The vehicles stand on the ground this far below their anchor, at this
-// many pixels per unit; both are the largest that keep every facing inside
-// the picture corner its anchor fixes. The tank's turret turns on the same
-// ground point, so it sits on the hull whichever way each of them faces.
-constexpr double CarGroundBelow = 16, CarScale = 0.78;
+// many pixels per unit: as large as lets every facing fit in the picture
+// corner its anchor leaves above and to the left of it. The tank's turret
+// turns on the same ground point, so it sits on the hull whichever way
+// each of them faces.
+constexpr double CarGroundBelow = 22, CarScale = 0.86;
 constexpr double TankGroundBelow = 24, TankScale = 0.72;
 constexpr double TankRingAhead = 5;  // the turret ring sits ahead of the hull's middle
 constexpr double CarPivotAhead = 6;  // the car turns about a point ahead of its middle
@@ -111,7 +112,7 @@ Image Turret(int frame) {
 Image Rocket(int frame) {
     Canvas canvas(30, 32);
     const Anchor anchor = RocketAnchors[(frame + 8) % 16];
-    Solids s({double(anchor.x), double(anchor.y)}, 1.0, DirectionAngle(frame));
+    Solids s({double(anchor.x), double(anchor.y)}, 0.85, DirectionAngle(frame));
     s.limb({0, -6, 0}, {0, 5, 0}, 2.2, Hex(0xd8d8d0));
     s.tiltedEllipsoid({0, 6.5, 0}, {2.2, 3, 2.2}, 0, Hex(0xc03020), 0.6);  // nose
     for (int side = -1; side <= 1; side += 2)
