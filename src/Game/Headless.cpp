@@ -44,6 +44,7 @@ HeadlessRenderer::HeadlessRenderer(Renderer& target)
     formerSprites = renderer.sprites;
     formerComicFont = renderer.comicFont;
     renderer.load();
+    renderer.foldAnimations();
     renderer.sprites = &sprites;
     renderer.comicFont = &comicFont;
 }
