@@ -126,13 +126,32 @@ IVector2 Map::classifyPoint(Vector2 p) const
 
 void Map::classifyBox(Box box, std::vector<IVector2>& out) const
 {
-    const int x0 = Truncate(box.x / sectorSize);
-    const int y0 = Truncate(box.y / sectorSize);
-    const int x1 = Truncate(box.x + box.w + sectorSize - 1.0f) / 256;
-    const int y1 = Truncate(box.y + box.h + sectorSize - 1.0f) / 256;
-    for (int x = x0; x < x1; ++x) {
-        for (int y = y0; y < y1; ++y) {
+    classifyExtent(box.x, box.y, box.x + box.w, box.y + box.h, out);
+}
+
+// The sectors that hold a point of the half-open extent [left, right) x
+// [top, bottom): a box that ends exactly on a sector line does not reach into
+// the next sector, one that ends a fraction beyond it does. An empty extent
+// still has the sector of its corner.
+void Map::classifyExtent(float left, float top, float right, float bottom, std::vector<IVector2>& out) const
+{
+    const auto lastBefore = [](float end, int first) {
+        const double q = double(end) / sectorSize;
+        const int last = q > 0.0 && WholeNumber(q) ? TruncateWide(q) - 1 : TruncateWide(q);
+        return std::max(last, first);
+    };
+    const IVector2 first = classifyPoint({left, top});
+    const int lastColumn = lastBefore(right, first.x);
+    const int lastRow = lastBefore(bottom, first.y);
+    for (int x = first.x;; ++x) {
+        for (int y = first.y;; ++y) {
             out.push_back({x, y});
+            if (y == lastRow) {
+                break;
+            }
+        }
+        if (x == lastColumn) {
+            break;
         }
     }
 }
@@ -152,8 +171,23 @@ void Map::addStatic(Body* body)
     // Filing a body again (it was moved) first takes it out of its old
     // sectors, so that no sector keeps a pointer the body entry forgot.
     unfileStatic(body);
+    // The bounding box of the boxes' world edges, summed as the point and box
+    // tests sum them, so a body is filed in every sector where it can be hit.
+    const Vector2 at = body->getPosition();
+    float left = std::numeric_limits<float>::infinity();
+    float top = left;
+    float right = -left;
+    float bottom = -left;
+    for (const Box& box : body->boxes) {
+        const float x = at.x + box.x;
+        const float y = at.y + box.y;
+        left = std::min(left, x);
+        top = std::min(top, y);
+        right = std::max(right, x + box.w);
+        bottom = std::max(bottom, y + box.h);
+    }
     std::vector<IVector2> sectors;
-    classifyBox(body->getBoundingBox(), sectors);
+    classifyExtent(left, top, right, bottom, sectors);
     for (IVector2 sector : sectors) {
         std::vector<Body*>& list = getSectorContents(sector, true);
         if (!Contains(list, body)) {

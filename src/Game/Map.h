@@ -81,4 +81,5 @@ public:
 
 private:
     void unfileStatic(Body* body);
+    void classifyExtent(float left, float top, float right, float bottom, std::vector<IVector2>& out) const;
 };

@@ -142,6 +142,32 @@ TEST(WorldMap, StaticBodiesAreFiledByTheirBoundingBox)
     EXPECT_FALSE(Indexed(world.map, boxless));
 }
 
+TEST(WorldMap, BoxesReachingPastASectorLineByAFractionAreFiledThere)
+{
+    struct Case {
+        Box box;
+        Vector2 probe;  // inside the box, in the sector beyond the line
+    };
+    const Case cases[] = {
+        {{100, 300, 156.5f, 10}, {256.25f, 305}},          // right edge half a unit past x = 256
+        {{300, 100, 10, 156.9f}, {305, 256.5f}},           // bottom edge past y = 256
+        {{-300, 100, 44.5f, 10}, {-255.75f, 105}},         // past x = -256, into sector 0
+        {{1000, 1500, 24.001f, 36.2f}, {1024.0f, 1536.1f}},  // past a corner
+    };
+    for (const Case& c : cases) {
+        World world;
+        Body& body = world.addStatic(c.box);
+        EXPECT_EQ(world.map.getAt(c.probe), (std::vector<Body*>{&body})) << c.box.x << ", " << c.box.y;
+        EXPECT_EQ(world.map.getTouchingBox(c.probe, 1, 1), (std::vector<Body*>{&body})) << c.box.x << ", " << c.box.y;
+    }
+
+    // A query box that reaches a fraction past a sector line finds what lies there.
+    World world;
+    Body& beyond = world.addStatic({256, 20, 10, 10});
+    EXPECT_EQ(world.map.getTouchingBox({200, 20}, 56.5f, 5), (std::vector<Body*>{&beyond}));
+    EXPECT_TRUE(world.map.getTouchingBox({200, 20}, 56.0f, 5).empty());  // ends on the line
+}
+
 TEST(WorldMap, RemovalLeavesNoPointerBehind)
 {
     World world;
