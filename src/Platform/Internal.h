@@ -26,3 +26,9 @@ std::vector<uint8_t> Platform_ReadPixels(sg_image image, int x, int y, int width
 sapp_keycode Platform_KeycodeFromScancode(int scancode);
 // Maps SDL's key modifier state (KMOD_* bits) to SAPP_MODIFIER_* bits.
 uint32_t Platform_ModifiersFromKeymod(uint32_t keymod);
+
+// Sends one key press through the event path as SDL delivers it, inside a
+// running application: the key-down of the scancode with the modifier state
+// `keymod` (KMOD_* bits) held, the text it typed (null or empty for none),
+// then the key-up. For tests; does nothing when no application runs.
+void Platform_FeedKeyPress(int scancode, uint32_t keymod, const char* text);

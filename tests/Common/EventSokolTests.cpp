@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+
+#include "Platform/AppHarness.h"
 
 namespace {
 
@@ -210,6 +213,43 @@ TEST_F(EventSokolTest, CharacterBecomesKeyPress) {
     EXPECT_EQ(last().modifiers, KeyModifiers::Shift);
     EXPECT_EQ(last().key, KeyCode::None);
     EXPECT_FALSE(input.keys[0]);
+}
+
+// Command+Q typed in a running window quits through the character event
+// alone; other modifiers with it do not.
+TEST(EventSokolWindow, QuitShortcutOnTheCharacterEvent) {
+    REQUIRE_DISPLAY();
+    const struct {
+        uint32_t keymod;  // SDL's KMOD_* bits held while Q is pressed
+        const char* text;
+        bool quits;
+    } cases[] = {
+        {0x0400, "q", true},            // left super
+        {0x0800, "q", true},            // right super
+        {0x0400 | 0x0001, "Q", false},  // super and shift
+        {0x0400 | 0x0040, "q", false},  // super and control
+        {0x0000, "q", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keymod);
+        Input input;
+        Screen screen;
+        int frames = 0;
+        AppScript script;
+        script.frame = [&] {
+            ++frames;
+            if (frames == 3) Platform_FeedKeyPress(20, c.keymod, c.text);  // the Q key
+            if (frames == 6) sapp_request_quit();                          // nothing else quits meanwhile
+        };
+        // Only the input reader sees the events here: no key-down check.
+        script.event = [&](const sapp_event& e) { ReadSokolEvent(input, e, screen, true); };
+        ASSERT_EQ(RunScript(script), 0);
+        EXPECT_EQ(frames, c.quits ? 3 : 6);
+        const auto typed = std::find_if(input.events.begin(), input.events.end(),
+                                        [](const Event& e) { return e.type == EventType::KeyPress; });
+        ASSERT_NE(typed, input.events.end());
+        EXPECT_EQ(typed->character, uint32_t(c.text[0]));
+    }
 }
 
 TEST_F(EventSokolTest, RejectedEventsStillReleaseKeysAndButtons) {

@@ -136,6 +136,48 @@ TEST(AppKeys, ScancodesMapToTheKeyCodesTheGameReads)
     EXPECT_EQ(SAPP_KEYCODE_MENU, 348);
 }
 
+// A typed character comes as a key-down, then the character, then the
+// key-up; the character event names the key that typed it.
+TEST(AppKeys, TypedCharacterNamesTheKeyThatTypedIt)
+{
+    REQUIRE_DISPLAY();
+    std::vector<sapp_event> keys;
+    int frames = 0;
+    AppScript script;
+    script.frame = [&] {
+        if (++frames < 3) return;
+        Platform_FeedKeyPress(20, 0x0400, "q");  // Q with the left super key held
+        Platform_FeedKeyPress(44, 0, " ");       // space, nothing held
+        sapp_request_quit();
+    };
+    script.event = [&](const sapp_event& e) {
+        if (e.type == SAPP_EVENTTYPE_KEY_DOWN || e.type == SAPP_EVENTTYPE_KEY_UP || e.type == SAPP_EVENTTYPE_CHAR)
+            keys.push_back(e);
+    };
+    ASSERT_EQ(RunScript(script), 0);
+    ASSERT_EQ(keys.size(), 6u);
+    const struct {
+        sapp_event_type type;
+        sapp_keycode key;
+        uint32_t character;
+        uint32_t modifiers;
+    } expected[] = {
+        {SAPP_EVENTTYPE_KEY_DOWN, SAPP_KEYCODE_Q, 0, SAPP_MODIFIER_SUPER},
+        {SAPP_EVENTTYPE_CHAR, SAPP_KEYCODE_Q, 'q', SAPP_MODIFIER_SUPER},
+        {SAPP_EVENTTYPE_KEY_UP, SAPP_KEYCODE_Q, 0, SAPP_MODIFIER_SUPER},
+        {SAPP_EVENTTYPE_KEY_DOWN, SAPP_KEYCODE_SPACE, 0, 0},
+        {SAPP_EVENTTYPE_CHAR, SAPP_KEYCODE_SPACE, ' ', 0},
+        {SAPP_EVENTTYPE_KEY_UP, SAPP_KEYCODE_SPACE, 0, 0},
+    };
+    for (size_t i = 0; i < keys.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(keys[i].type, expected[i].type);
+        EXPECT_EQ(keys[i].key_code, expected[i].key);
+        EXPECT_EQ(keys[i].char_code, expected[i].character);
+        EXPECT_EQ(keys[i].modifiers & 0xfu, expected[i].modifiers);
+    }
+}
+
 TEST(AppKeys, KeymodBitsMapToModifierBits)
 {
     // SDL's KMOD_ values: left and right variants of each modifier.
