@@ -408,6 +408,27 @@ bool CreateWindowAndContext()
     return true;
 }
 
+// A run that reaches no display is refused: SDL would fall back to its
+// offscreen or dummy driver, where the window is invisible and the game runs
+// unseen, burning a core.
+
+// Whether the environment names a display, or a video driver chosen by hand.
+bool DisplayNamed()
+{
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
+        const char* value = SDL_getenv(name);
+        if (value != nullptr && *value != '\0') return true;
+    }
+    return false;
+}
+
+// False for the drivers that show nothing.
+bool VideoDriverShows()
+{
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver != nullptr && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
+}
+
 void DestroyWindowAndContext()
 {
     if (app.context != nullptr) SDL_GL_DeleteContext(app.context);
@@ -453,8 +474,20 @@ int Platform_RunApp(const sapp_desc& desc)
     // first has been seen to leave Mesa handing out a single-buffered
     // context; an SDL_VIDEODRIVER in the environment still wins.
     if (SDL_getenv("DISPLAY") != nullptr) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11", SDL_HINT_DEFAULT);
+    if (!app.desc.allow_headless && !DisplayNamed()) {
+        std::fprintf(stderr, "Cannot open the window: no display was found (DISPLAY and WAYLAND_DISPLAY are not "
+                             "set). Start the game from a desktop session.\n");
+        return 1;
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "Cannot start the video system: %s\n", SDL_GetError());
+        return 1;
+    }
+    if (!app.desc.allow_headless && !VideoDriverShows()) {
+        std::fprintf(stderr, "Cannot open the window: the video system offers only its \"%s\" driver, which "
+                             "shows nothing. Start the game from a desktop session.\n",
+                     SDL_GetCurrentVideoDriver());
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return 1;
     }
     if (!CreateWindowAndContext()) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+
 #include "AppHarness.h"
 
 namespace {
@@ -105,6 +108,67 @@ TEST(AppLoop, RequestingQuitOutsideARunDoesNothing)
     EXPECT_EQ(RunScript(script), 0);
     EXPECT_EQ(c.frames, 2);
     EXPECT_EQ(c.quitEvents, 1);
+}
+
+// Sets an environment variable for the scope, then puts back what was there.
+struct ScopedEnvironment {
+    std::string name;
+    std::string old;
+    bool had = false;
+    ScopedEnvironment(const char* n, const char* value) : name(n)
+    {
+        const char* o = std::getenv(n);
+        had = o != nullptr;
+        if (had) old = o;
+        setenv(n, value, 1);
+    }
+    ~ScopedEnvironment()
+    {
+        if (had) setenv(name.c_str(), old.c_str(), 1);
+        else unsetenv(name.c_str());
+    }
+};
+
+// Where no display can be reached, SDL lands on a driver that shows nothing;
+// the run is refused there unless the application asks for such a driver.
+TEST(AppLoop, InvisibleVideoDriversAreRefusedUnlessAskedFor)
+{
+    for (const char* driver : {"offscreen", "dummy"}) {
+        SCOPED_TRACE(driver);
+        ScopedEnvironment forced("SDL_VIDEODRIVER", driver);
+        Counts c;
+        AppScript script;
+        script.init = [&] { ++c.init; };
+        script.frame = [&] {
+            if (++c.frames == 2) sapp_request_quit();
+        };
+        script.cleanup = [&] { ++c.cleanup; };
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(RunScript(script), 1);
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find(std::string("the video system offers only its \"") + driver + "\" driver"),
+                  std::string::npos)
+            << err;
+        EXPECT_EQ(c.init, 0);
+        EXPECT_EQ(c.frames, 0);
+        EXPECT_EQ(c.cleanup, 0);
+        EXPECT_FALSE(sapp_isvalid());
+    }
+
+    // Asked for, the offscreen driver runs the application as usual.
+    ScopedEnvironment forced("SDL_VIDEODRIVER", "offscreen");
+    Counts c;
+    AppScript script;
+    script.allowHeadless = true;
+    script.init = [&] { ++c.init; };
+    script.frame = [&] {
+        if (++c.frames == 2) sapp_request_quit();
+    };
+    script.cleanup = [&] { ++c.cleanup; };
+    EXPECT_EQ(RunScript(script), 0);
+    EXPECT_EQ(c.init, 1);
+    EXPECT_EQ(c.frames, 2);
+    EXPECT_EQ(c.cleanup, 1);
 }
 
 // SDL scancodes are the USB HID usage numbers; the game's key table relies
