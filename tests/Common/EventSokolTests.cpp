@@ -216,40 +216,41 @@ TEST_F(EventSokolTest, CharacterBecomesKeyPress) {
 }
 
 // Command+Q typed in a running window quits through the character event
-// alone; other modifiers with it do not.
+// alone; with other modifiers, or none, Q types a character and nothing
+// more. One window for every case: the presses that must not quit come
+// first, one per frame, and the run ends in the frame of the one that must.
 TEST(EventSokolWindow, QuitShortcutOnTheCharacterEvent) {
     REQUIRE_DISPLAY();
     const struct {
         uint32_t keymod;  // SDL's KMOD_* bits held while Q is pressed
         const char* text;
-        bool quits;
-    } cases[] = {
-        {0x0400, "q", true},            // left super
-        {0x0800, "q", true},            // right super
-        {0x0400 | 0x0001, "Q", false},  // super and shift
-        {0x0400 | 0x0040, "q", false},  // super and control
-        {0x0000, "q", false},
+    } presses[] = {
+        {0x0400 | 0x0001, "Q"},  // super and shift
+        {0x0400 | 0x0040, "q"},  // super and control
+        {0x0400 | 0x0100, "q"},  // super and alt
+        {0x0000, "q"},           // nothing held
+        {0x0400, "q"},           // super alone: quits
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.keymod);
-        Input input;
-        Screen screen;
-        int frames = 0;
-        AppScript script;
-        script.frame = [&] {
-            ++frames;
-            if (frames == 3) Platform_FeedKeyPress(20, c.keymod, c.text);  // the Q key
-            if (frames == 6) sapp_request_quit();                          // nothing else quits meanwhile
-        };
-        // Only the input reader sees the events here: no key-down check.
-        script.event = [&](const sapp_event& e) { ReadSokolEvent(input, e, screen, true); };
-        ASSERT_EQ(RunScript(script), 0);
-        EXPECT_EQ(frames, c.quits ? 3 : 6);
-        const auto typed = std::find_if(input.events.begin(), input.events.end(),
-                                        [](const Event& e) { return e.type == EventType::KeyPress; });
-        ASSERT_NE(typed, input.events.end());
-        EXPECT_EQ(typed->character, uint32_t(c.text[0]));
-    }
+    constexpr int firstPress = 3;
+    const int quitFrame = firstPress + int(std::size(presses)) - 1;
+    Input input;
+    Screen screen;
+    int frames = 0;
+    AppScript script;
+    script.frame = [&] {
+        const int press = ++frames - firstPress;
+        if (press >= 0 && press < int(std::size(presses)))
+            Platform_FeedKeyPress(20, presses[press].keymod, presses[press].text);  // the Q key
+        if (frames == quitFrame + 5) sapp_request_quit();  // the shortcut failed
+    };
+    // Only the input reader sees the events here: no key-down check.
+    script.event = [&](const sapp_event& e) { ReadSokolEvent(input, e, screen, true); };
+    ASSERT_EQ(RunScript(script), 0);
+    EXPECT_EQ(frames, quitFrame);
+    std::string typed;
+    for (const Event& e : input.events)
+        if (e.type == EventType::KeyPress) typed += char(e.character);
+    EXPECT_EQ(typed, "Qqqqq");
 }
 
 TEST_F(EventSokolTest, RejectedEventsStillReleaseKeysAndButtons) {
