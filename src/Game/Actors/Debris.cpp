@@ -1,3 +1,4 @@
+// Sections: MAKERS | PIECE
 #include "Game/Actors/Debris.h"
 
 #include <algorithm>
