@@ -2,41 +2,22 @@
 
 #include <algorithm>
 
-#include "Common/Random.h"
+#include "Game/Actors/Uniform.h"
 #include "Game/Game.h"
 #include "Game/Renderer.h"
 
-namespace {
-
-float UniformDraw()
-{
-    return static_cast<float>(Random::xorshift128() / 4294967295.0);
-}
-
-} // namespace
-
 Decal::Decal(Game& game_, const LevelData::Object& object)
-    : game(game_),
-      position(object.position),
-      variant(object.variant),
-      layer(Layer::Decals),
-      opacity(object.f(PropertyName::Alpha, 1.0f)),
-      creationTime(game_.timer.time)
+    : game(game_), position(object.position), variant(object.variant), layer(Layer::Decals),
+      opacity(object.f(PropertyName::Alpha, 1.0f)), creationTime(game_.timer.time)
 {
 }
 
 Decal::Decal(Game& game_, Vector2 position_, Variant variant_, float scale_, float opacity_, float lifetime_,
              Layer layer_)
-    : game(game_),
-      position(position_),
-      variant(variant_),
-      layer(layer_),
-      opacity(opacity_),
-      scale(scale_),
-      lifetime(lifetime_),
-      creationTime(game_.timer.time),
-      fadeTime(0.5f + 0.5f * UniformDraw())
+    : game(game_), position(position_), variant(variant_), layer(layer_), opacity(opacity_), scale(scale_),
+      lifetime(lifetime_), creationTime(game_.timer.time)
 {
+    fadeTime = 0.5f + 0.5f * Uniform();
 }
 
 float Decal::remaining() const
@@ -57,19 +38,14 @@ float Decal::think()
     return left;
 }
 
-float Decal::currentOpacity() const
-{
-    if (lifetime == 0.0f) {
-        return opacity;
-    }
-    const float left = remaining();
-    if (left < fadeTime) {
-        return opacity * std::max(left / fadeTime, 0.0f);
-    }
-    return opacity;
-}
-
 void Decal::render()
 {
-    renderer.drawVariantSprite(game.view, position, variant, layer, scale, currentOpacity());
+    float alpha = opacity;
+    if (lifetime != 0.0f) {
+        const float left = remaining();
+        if (left < fadeTime) {
+            alpha *= std::max(left / fadeTime, 0.0f);
+        }
+    }
+    renderer.drawVariantSprite(game.view, position, variant, layer, scale, alpha);
 }

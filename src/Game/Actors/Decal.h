@@ -1,6 +1,6 @@
-// Flat pictures on the ground. Decals of the level data stay for the whole
-// level; those made in play (scorch marks) have a lifetime, fade out over
-// their last fraction of a second and then leave the game.
+// A flat picture on the ground: placed by the level for good, or left in
+// play (a scorch mark) for a lifetime over whose last fade time it fades out.
+// It has no body and no energy.
 #pragma once
 
 #include "Common/SpriteRenderer.h"
@@ -21,20 +21,19 @@ public:
     float scale = 1.0f;
     float lifetime = 0.0f;      // seconds; 0 = for ever
     float creationTime = 0.0f;  // game time
-    float fadeTime = 0.5f;      // seconds of fading before the end
+    float fadeTime = 0.5f;      // seconds
 
-    // A decal of the level: for ever, with the object's Alpha.
+    // A level's decal: its position and variant, the opacity of its Alpha
+    // property (1 when absent), for ever.
     Decal(Game& game_, const LevelData::Object& object);
-    // Made in play: stamped now, with a fade time drawn from [0.5, 1] s.
+    // A decal made in play; the fade time is drawn from [0.5, 1) s.
     Decal(Game& game_, Vector2 position_, Variant variant_, float scale_, float opacity_, float lifetime_,
           Layer layer_);
 
-    // Sleeps until its time is up, then leaves the game.
+    // Never again for a lasting decal; otherwise sleeps until its time is up.
     float think() override;
     void render() override;
 
-    // Seconds of life left (lifetime + creation time - game time).
+private:
     float remaining() const;
-    // The opacity it is drawn with now.
-    float currentOpacity() const;
 };

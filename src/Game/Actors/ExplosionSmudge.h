@@ -1,18 +1,14 @@
-// The scorch mark an explosion leaves on dry ground: a decal of one of the
-// three smudge pictures that fades out after ten minutes.
+// The scorch mark an explosion leaves on dry ground: a decal that lasts ten
+// minutes. None is made within 50 units of water.
 #pragma once
 
 #include "Common/Vector2.h"
 
+class Decal;
 struct Game;
 
-namespace ExplosionSmudge {
-
-constexpr float lifetime = 600.0f;     // seconds
-constexpr float waterDistance = 50.0f; // no mark with water this near
-
-// Adds the mark at the position, unless deep or shallow water lies within
-// 50 units of it.
-void create(Game& game, Vector2 position, float scale, float opacity);
-
-} // namespace ExplosionSmudge
+struct ExplosionSmudge {
+    // Adds one of the three smudge pictures at the position to the game;
+    // the new decal, or null when water was near.
+    static Decal* create(Game& game, Vector2 position, float scale, float opacity);
+};

@@ -178,10 +178,20 @@ TEST(ExplosionSmudge, AMarkOnDryLandFadesAtTheEndOfItsTenMinutes)
     EXPECT_EQ(smudge.getBody(), nullptr);
 
     // Full opacity until the fade begins, then down to nothing.
-    game.timer.time = 700.0f - smudge.fadeTime - 0.01f;
-    EXPECT_EQ(smudge.currentOpacity(), 0.75f);
-    game.timer.time = 700.0f - smudge.fadeTime / 2.0f;
-    EXPECT_NEAR(smudge.currentOpacity(), 0.375f, 1e-3f);
+    HeadlessRenderer headless(renderer);
+    auto drawnAlpha = [&](float t) {
+        game.timer.time = t;
+        headless.sprites.passes[0].queue.clear();
+        smudge.render();
+        const std::vector<Sprite>& queued = headless.sprites.passes[0].queue;
+        EXPECT_EQ(queued.size(), 1u);
+        return queued.empty() ? -1 : int(queued[0].color.a);
+    };
+    EXPECT_EQ(drawnAlpha(100.0f), 191);
+    EXPECT_EQ(drawnAlpha(700.0f - smudge.fadeTime - 0.01f), 191);
+    EXPECT_NEAR(drawnAlpha(700.0f - smudge.fadeTime / 2.0f), 95, 1);
+    EXPECT_EQ(drawnAlpha(700.0f), 0);
+    EXPECT_EQ(headless.sprites.passes[0].queue[0].layer, Layer::Smudges);
     game.timer.time = 100.0f;
 
     // It sleeps through its life: one think at the start, the next when
