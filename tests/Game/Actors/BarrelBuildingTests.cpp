@@ -13,6 +13,8 @@
 #include "Game/Actors/Explosion.h"
 #include "Game/Actors/SmokeGenerator.h"
 #include "Game/Actors/StaticActors.h"
+#include "Game/Actors/StaticProp.h"
+#include "Game/Energy.h"
 
 namespace {
 
@@ -47,6 +49,68 @@ protected:
 };
 
 } // namespace
+
+TEST(CreateStaticActor, EachSceneryClassMakesItsKind)
+{
+    enum class EnergyKind { None, Infinite, Own };
+    struct Case {
+        Class type;
+        Variant variant;
+        bool (*isKind)(Actor*);
+        BodyMaterial material;  // of a body in the static index
+        bool hasBody;
+        EnergyKind energy;
+        float startEnergy;
+    } const cases[] = {
+        {Class::Barrel, Variant::Barrel1, [](Actor* a) { return typeid(*a) == typeid(Barrel); }, BodyMaterial::Barrel,
+         true, EnergyKind::Own, 1.0f},
+        {Class::Barrier, Variant::Menhir, [](Actor* a) { return typeid(*a) == typeid(Barrier); }, BodyMaterial::Solid,
+         true, EnergyKind::Infinite, 1.0f},
+        {Class::Building, Variant::Hut, [](Actor* a) { return typeid(*a) == typeid(Building); },
+         BodyMaterial::Building, true, EnergyKind::Own, 4.0f},
+        {Class::Decal, Variant::RoadLine1, [](Actor* a) { return typeid(*a) == typeid(Decal); }, BodyMaterial::None,
+         false, EnergyKind::None, 0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(ClassName(c.type));
+        Game game;
+        const Vector2 p = {700.0f, 300.0f};
+        std::unique_ptr<Actor> actor =
+            CreateStaticActor(game, Object(c.type, p, c.variant, {{PropertyName::Energy, "4"}}));
+        ASSERT_NE(actor, nullptr);
+        EXPECT_TRUE(c.isKind(actor.get()));
+        EXPECT_EQ(actor->actorType(), ActorType::None);
+        Body* body = actor->getBody();
+        ASSERT_EQ(body != nullptr, c.hasBody);
+        if (body != nullptr) {
+            EXPECT_EQ(body->material, c.material);
+            EXPECT_EQ(body->getPosition(), p);
+            EXPECT_EQ(body->boxes, VariantBoxes(c.variant));
+            EXPECT_EQ(game.map.bodySectors.count(body), 1u) << "in the static index";
+            EXPECT_TRUE(game.map.dynamicBodies.empty());
+            game.map.remove(body);
+        }
+        Energy* energy = actor->getEnergy();
+        switch (c.energy) {
+        case EnergyKind::None:
+            EXPECT_EQ(energy, nullptr);
+            break;
+        case EnergyKind::Infinite:
+            EXPECT_EQ(energy, &EnergyInfinite::instance());
+            break;
+        case EnergyKind::Own:
+            ASSERT_NE(energy, nullptr);
+            EXPECT_NE(energy, &EnergyInfinite::instance());
+            EXPECT_EQ(energy->get(), c.startEnergy);
+            break;
+        }
+    }
+    Game game;
+    for (const Class other : {Class::Mark, Class::Car, Class::Saucer, Class::Cloud, Class::TriggerWin, Class::Empty}) {
+        EXPECT_EQ(CreateStaticActor(game, Object(other, {}, Variant::Hut)), nullptr) << ClassName(other);
+    }
+    EXPECT_TRUE(game.map.bodySectors.empty());
+}
 
 TEST_F(Props, ABarrelExplodesWithin02SecondsOfItsEnergyFallingBelowZero)
 {
