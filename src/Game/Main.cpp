@@ -14,7 +14,10 @@
 #include "Game/Missions/CampaignRoster.h"
 #include "Game/Engine.h"
 #include "Game/Game.h"
+#include "Game/LevelView.h"
 #include "Game/Parameters.h"
+#include "Game/Camera.h"
+#include "Game/PlayerControls.h"
 #include "Game/Renderer.h"
 #include "Generated/Fonts.h"
 #include "Platform/App.h"
@@ -130,6 +133,28 @@ void OpenProgress()
     // finished levels kept for the frame loop.
 }
 
+// ============================================================== TEST LEVEL
+// "--test" shows the test level at once, run and drawn as the level screen
+// does; the screen state machine takes this over.
+
+bool levelShown = false;
+
+void StartTestLevel()
+{
+    CreateCameras(cameras, game.map, engine.input, engine.screen.size);
+    EnterTestLevel(static_cast<float>(Realtime::now), engine.screen.size);
+    levelShown = true;
+}
+
+// Controls, the game's steps, then the cameras.
+void UpdateLevel()
+{
+    const auto now = static_cast<float>(Realtime::now);
+    RunPlayerControls(game, playerControls, cameras, engine.input, now);
+    game.update();
+    FollowWithCameras(game, playerControls, cameras, engine.canvas, now, engine.screen.size);
+}
+
 void SokolInit()
 {
     SetUpFolders();
@@ -146,14 +171,14 @@ void SokolInit()
     LoadRenderer();
     // An optional video capture starts here.
     StartSound();
-    // The animations' anchors are folded into their slices here, once the
-    // level renderer can fold them.
+    renderer.foldAnimations();
     // The screens are loaded here: campaign map, main menu, credits,
     // campaign completed, mission objectives.
     OpenProgress();
     // The level report is printed here ("--report").
     // The start mode is chosen here: the soak run, the level check, or the
     // cameras and the first level behind the main menu.
+    if (parameters.test) StartTestLevel();
 }
 
 // ============================================================== FRAME
@@ -179,6 +204,7 @@ void DrawOffscreen()
     pass.label = "offscreen fsq pass";
     sg_begin_pass(&pass);
     // The current screen draws here.
+    if (levelShown) DrawLevel(game, renderer, engine.screen, engine.canvas);
     const Affine2 identity;
     const Vector2 size = engine.screen.size;
     engine.sprites.render(size, identity, 0);
@@ -216,6 +242,7 @@ void SokolFrame()
     engine.music.update();
     // Escape acts by screen here, and in debug mode the debug keys.
     // On a change of screen the GUI is reset here.
+    if (levelShown) UpdateLevel();
     DrawOffscreen();
     FinishFrame(swapchain);
 }

@@ -20,6 +20,18 @@
 #include "Game/Renderer.h"
 #include "Game/WorldFixture.h"
 
+// A test actor that bleeds.
+class Bleeder : public TestActor {
+public:
+    BloodColor blood = BloodColor::None;
+
+    Bleeder(ActorType type_, BodyMaterial material, Vector2 position, BloodColor blood_)
+        : TestActor(type_, material, position), blood(blood_)
+    {
+    }
+    BloodColor bloodColor() const override { return blood; }
+};
+
 class ActorScene : public GameSoundTree {
 protected:
     Game level;
@@ -53,6 +65,16 @@ protected:
     {
         TestActor& actor = Spawn<TestActor>(level, type, material, p);
         actor.energy.value = energy;
+        actor.body.addBox(w, h);
+        level.map.add(&actor.body);
+        return actor;
+    }
+
+    // The same for a creature that bleeds.
+    Bleeder& addBleeder(ActorType type, BodyMaterial material, Vector2 p, BloodColor blood, float w = 20.0f,
+                        float h = 20.0f)
+    {
+        Bleeder& actor = Spawn<Bleeder>(level, type, material, p, blood);
         actor.body.addBox(w, h);
         level.map.add(&actor.body);
         return actor;
