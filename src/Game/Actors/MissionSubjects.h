@@ -1,7 +1,8 @@
 // What the mission triggers and scripts read of some kinds of actor beyond
 // the Actor interface: a checkpoint mark's place in its chain, a pickup's
 // collection, a saucer's golden flag, a recruit's squad, a vehicle's
-// run-over hits and a sheep's arrival in its pen. Each kind of actor implements its interface;
+// run-over hits and a sheep's arrival in its pen. Each kind of actor
+// implements its interface;
 // readers recognise the kind by actorType() first and then reach the
 // interface through SubjectOf. An actor of the kind that lacks the
 // interface reads as having none of it.
