@@ -247,9 +247,9 @@ void ExpectSameBits(float actual, float expected, const char* what, size_t at)
 
 void ExpectSameFilter(const AudioFilter& actual, const AudioFilter& expected, const char* what, size_t voice)
 {
-    ExpectSameBits(actual.offWeight, expected.offWeight, what, voice);
+    ASSERT_NO_FATAL_FAILURE(ExpectSameBits(actual.offWeight, expected.offWeight, what, voice));
     for (int i = 0; i < 8; ++i)
-        ExpectSameBits(actual.state[i], expected.state[i], what, voice);
+        ASSERT_NO_FATAL_FAILURE(ExpectSameBits(actual.state[i], expected.state[i], what, voice));
 }
 
 } // namespace
@@ -273,16 +273,16 @@ TEST(AudioMixReference, BusySubmixMatchesThePlainMixBitForBit)
             scene.submix.prepare(n);
             scene.submix.mixChunk(0, n);
             for (size_t i = 0; i < expected.size(); ++i)
-                ExpectSameBits(scene.submix.mixBuffer[i], expected[i], "sample", i);
+                ASSERT_NO_FATAL_FAILURE(ExpectSameBits(scene.submix.mixBuffer[i], expected[i], "sample", i));
             for (size_t v = 0; v < voices.size(); ++v) {
                 const AudioSubmix::Channel& real = scene.submix.voices[v];
                 ASSERT_EQ(real.generation, voices[v].generation) << "voice " << v;
                 ASSERT_EQ(real.position, voices[v].position) << "voice " << v;
-                ExpectSameFilter(real.lowPass, voices[v].lowPass, "low-pass of voice", v);
-                ExpectSameFilter(real.highPass, voices[v].highPass, "high-pass of voice", v);
+                ASSERT_NO_FATAL_FAILURE(ExpectSameFilter(real.lowPass, voices[v].lowPass, "low-pass of voice", v));
+                ASSERT_NO_FATAL_FAILURE(ExpectSameFilter(real.highPass, voices[v].highPass, "high-pass of voice", v));
             }
-            ExpectSameFilter(scene.submix.lowPassFilter, lowPass, "submix low-pass", 0);
-            ExpectSameFilter(scene.submix.highPassFilter, highPass, "submix high-pass", 0);
+            ASSERT_NO_FATAL_FAILURE(ExpectSameFilter(scene.submix.lowPassFilter, lowPass, "submix low-pass", 0));
+            ASSERT_NO_FATAL_FAILURE(ExpectSameFilter(scene.submix.highPassFilter, highPass, "submix high-pass", 0));
         }
     }
 }
