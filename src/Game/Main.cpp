@@ -41,7 +41,8 @@ constexpr uint16_t fontSprites = 2000;
 // The sprite atlas and the sound bank decode on threads while the first
 // frames are shown; start-up finishes in the first frame that finds both
 // ready. Until then no screen runs, so nothing draws from the atlas or
-// plays from the bank before it is there.
+// plays from the bank before it is there, and the audio output, which
+// alone advances voices, is connected only once the bank has its samples.
 TextureArrayLoad atlasLoad;
 int loadingFrames = 0;  // frames shown while loading
 bool atlasLoaded = false;
@@ -140,13 +141,12 @@ void OpenProgress()
 }
 
 // The two big decodes, each on threads of its own. A missing file stops
-// the program here; a damaged one when start-up finishes.
+// the program here; a damaged one once it has been decoded.
 void StartLoading()
 {
     atlasLoad.start(DataFile("textures.lz4"), atlasLayerSize, atlasLayers);
     engine.soundBank->startOpening({DataFile("audio_mono"), DataFile("audio_stereo")});
 }
-
 
 void SokolInit()
 {
