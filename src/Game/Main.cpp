@@ -46,6 +46,7 @@ constexpr uint16_t fontSprites = 2000;
 TextureArrayLoad atlasLoad;
 int loadingFrames = 0;  // frames shown while loading
 bool atlasLoaded = false;
+bool bankLoaded = false;
 bool startedUp = false;
 
 // ============================================================== START-UP
@@ -118,11 +119,10 @@ void LoadRenderer()
     renderer.comicFont = &engine.comicFont;
 }
 
-// The sound bank, the submix tree, then the output: from here on the audio
-// thread mixes.
+// The submix tree over the sound bank, then the output: from here on the
+// audio thread mixes.
 void StartSound()
 {
-    engine.soundBank->finishOpening();
     SetUpSubmixTree(engine, parameters.mute);
     // A video capture's audio tap is installed in the mixer here.
     engine.audioOutput.connect(&engine.mixer);
@@ -252,11 +252,17 @@ bool StartUpStep()
         StartLoading();
         LoadFonts(backend);  // small: loaded here while the big ones decode
     }
+    // Each load is finished as soon as it is ready, so that a damaged file
+    // stops the program without waiting for the other.
     if (loadingFrames >= 1 && !atlasLoaded && atlasLoad.ready()) {
         LoadSprites(backend);
         atlasLoaded = true;
     }
-    if (loadingFrames == 0 || !atlasLoaded || !engine.soundBank->ready()) {
+    if (loadingFrames >= 1 && !bankLoaded && engine.soundBank->ready()) {
+        engine.soundBank->finishOpening();
+        bankLoaded = true;
+    }
+    if (loadingFrames == 0 || !atlasLoaded || !bankLoaded) {
         ShowLoadingFrame(sglue_swapchain());
         ++loadingFrames;
         return false;
