@@ -349,14 +349,6 @@ void Simple(cairo_t* cr, const Prop& p, uint32_t seed) {
         cairo_stroke(cr);
         Ball(cr, x0 + 12, y0 + h / 2.0, 11, 10, c, 1);
         break;
-    case Kind::Skull:
-        Ball(cr, x0 + w / 2.0, y0 + h * 0.45, w * 0.42, h * 0.42, c, 1.5);
-        for (int eye = -1; eye <= 1; eye += 2) {
-            Ellipse(cr, x0 + w / 2.0 + eye * w * 0.16, y0 + h * 0.5, w * 0.1, h * 0.12);
-            SetColor(cr, Hex(0x202020));
-            cairo_fill(cr);
-        }
-        break;
     case Kind::Log:
         SoftEllipse(cr, x0 + w / 2.0, y0 + h / 2.0, w * 0.6, h * 0.8, Hex(0xffffff), 0.3);
         RoundRect(cr, x0, y0, w, h, h / 2.0);
@@ -394,6 +386,67 @@ void Simple(cairo_t* cr, const Prop& p, uint32_t seed) {
     }
 }
 
+// A skull lying on the ground, looking at the viewer (frame 0), turned to
+// the left (frame 1) or rolled on its side to the right (frame 2).
+void Skull(cairo_t* cr, const Prop& p, int frame) {
+    const double cx = p.fx + p.fw / 2.0, cy = p.fy + p.fh / 2.0, s = p.fh;
+    const double turn = frame == 1 ? -0.45 : frame == 2 ? 0.35 : 0.0, roll = frame == 2 ? 0.35 : frame == 1 ? -0.08 : 0.0;
+    const Rgb bone = Hex(p.color), hollow = Hex(0x2a2018);
+    SoftEllipse(cr, cx + 5, cy + s * 0.36, s * 0.5, s * 0.13, Hex(0), 0.4);
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_rotate(cr, roll);
+    const double face = turn * s * 0.22;  // the face slides toward the side it turns to
+    Ellipse(cr, -face * 0.3, -s * 0.1, s * 0.4, s * 0.34);  // the cranium
+    FillShaded(cr, bone, -s * 0.4, -s * 0.45, s * 0.4, s * 0.25, 1.4);
+    cairo_move_to(cr, face - s * 0.28, -s * 0.02);  // cheeks and upper jaw
+    cairo_curve_to(cr, face - s * 0.3, s * 0.2, face - s * 0.18, s * 0.33, face, s * 0.34);
+    cairo_curve_to(cr, face + s * 0.18, s * 0.33, face + s * 0.3, s * 0.2, face + s * 0.28, -s * 0.02);
+    cairo_close_path(cr);
+    FillShaded(cr, bone, face - s * 0.3, 0, face + s * 0.3, s * 0.34, 0);
+    cairo_move_to(cr, face - s * 0.29, s * 0.1);  // outline only where the jaw stands out below the dome
+    cairo_curve_to(cr, face - s * 0.27, s * 0.22, face - s * 0.18, s * 0.33, face, s * 0.34);
+    cairo_curve_to(cr, face + s * 0.18, s * 0.33, face + s * 0.27, s * 0.22, face + s * 0.29, s * 0.1);
+    SetColor(cr, Shade(bone, 0.4));
+    cairo_set_line_width(cr, 1.4);
+    cairo_stroke(cr);
+    Ellipse(cr, -face * 0.3, -s * 0.12, s * 0.37, s * 0.3);  // light on the dome
+    SetColor(cr, Shade(bone, 1.15), 0.35);
+    cairo_fill(cr);
+    for (int side = -1; side <= 1; side += 2) {
+        // The eye on the side turned away is seen at a slant.
+        const double squeeze = 1 - std::max(0.0, -side * turn) * 0.9;
+        Ellipse(cr, face + side * s * 0.15 * (0.6 + 0.4 * squeeze), s * 0.03, s * 0.11 * squeeze, s * 0.12);
+        SetColor(cr, hollow);
+        cairo_fill(cr);
+    }
+    cairo_move_to(cr, face, s * 0.12);  // the nose
+    cairo_line_to(cr, face - s * 0.05, s * 0.2);
+    cairo_line_to(cr, face + s * 0.05, s * 0.2);
+    cairo_close_path(cr);
+    SetColor(cr, hollow);
+    cairo_fill(cr);
+    cairo_rectangle(cr, face - s * 0.15, s * 0.24, s * 0.3, s * 0.07);  // the teeth
+    SetColor(cr, Shade(bone, 1.1));
+    cairo_fill_preserve(cr);
+    SetColor(cr, Shade(bone, 0.45));
+    cairo_set_line_width(cr, 0.8);
+    cairo_stroke(cr);
+    for (int tooth = 1; tooth < 6; ++tooth) {
+        cairo_move_to(cr, face - s * 0.15 + tooth * s * 0.05, s * 0.24);
+        cairo_line_to(cr, face - s * 0.15 + tooth * s * 0.05, s * 0.31);
+    }
+    cairo_stroke(cr);
+    cairo_move_to(cr, s * 0.05 - face * 0.3, -s * 0.42);  // a crack across the dome
+    cairo_line_to(cr, s * 0.1 - face * 0.3, -s * 0.32);
+    cairo_line_to(cr, s * 0.06 - face * 0.3, -s * 0.26);
+    cairo_line_to(cr, s * 0.13 - face * 0.3, -s * 0.18);
+    SetColor(cr, Shade(bone, 0.5));
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
 Image DrawProp(const Prop& p, const SliceEntry& entry) {
     Canvas canvas(p.w, p.h);
     cairo_t* cr = canvas.cr();
@@ -410,6 +463,7 @@ Image DrawProp(const Prop& p, const SliceEntry& entry) {
     case Kind::Mushroom: Mushroom(cr, p); break;
     case Kind::Sign: Sign(cr, p); break;
     case Kind::Snowman: Snowman(cr, p); break;
+    case Kind::Skull: Skull(cr, p, entry.frame); break;
     default: Simple(cr, p, seed); break;
     }
     return canvas.finish();
