@@ -1,3 +1,4 @@
+// Sections: MAKERS | PIECE
 #include "Game/Actors/Debris.h"
 
 #include <algorithm>
@@ -11,117 +12,178 @@
 #include "Game/Renderer.h"
 
 // ============================================================== MAKERS
-// Every row reads its uniform values in field order: base scale, arc
-// divisor, speed, lifetime, height, flight time. Constants draw nothing.
-
-namespace {
-
-// A piece of a creature or a vehicle: everything but the scale drawn; the
-// flight adds a draw over its divisor.
-DebrisType Gib(float scale, float speedBase, float lifetimeBase, float heightBase, float heightRange,
-               float flightBase, float flightDivisor, DebrisKind kind, Layer layer)
-{
-    DebrisType t;
-    t.baseScale = scale;
-    t.arcDivisor = 1.0f + Uniform();
-    t.speed = speedBase + 50.0f * Uniform();
-    t.lifetime = lifetimeBase + Uniform();
-    t.height = heightBase + heightRange * Uniform();
-    t.flightTime = flightBase + Uniform() / flightDivisor;
-    t.kind = kind;
-    t.layer = layer;
-    return t;
-}
-
-// A piece that fades in the air: a drawn scale, an arc divisor of a base
-// plus a draw over its divisor, fixed height and flight.
-DebrisType Chip(float scaleBase, float divisorBase, float divisorDivisor, float height, float flight, DebrisKind kind,
-                Layer layer)
-{
-    DebrisType t;
-    t.baseScale = scaleBase + Uniform() / 5.0f;
-    t.arcDivisor = divisorBase + Uniform() / divisorDivisor;
-    t.speed = 500.0f + 50.0f * Uniform();
-    t.lifetime = 0.7f + 0.5f * Uniform();
-    t.height = height;
-    t.flightTime = flight;
-    t.kind = kind;
-    t.layer = layer;
-    return t;
-}
-
-// A gib whose scale is drawn too (the scale's draw comes first).
-DebrisType ScaledGib(float scaleBase, float speedBase, float lifetimeBase, float heightBase, float heightRange,
-                     float flightBase, float flightDivisor, DebrisKind kind, Layer layer)
-{
-    const float scale = scaleBase + Uniform() / 5.0f;
-    return Gib(scale, speedBase, lifetimeBase, heightBase, heightRange, flightBase, flightDivisor, kind, layer);
-}
-
-} // namespace
+// Each maker reads its uniform values in field order, one statement a
+// field: base scale, arc divisor, speed, lifetime, height, flight time.
+// Constants draw nothing.
 
 DebrisType DebrisTypeAlien()
 {
-    return ScaledGib(0.75f, 250.0f, 2.0f, 30.0f, 20.0f, 0.7f, 5.0f, DebrisKind::Alien, Layer::Debris);
+    DebrisType t;
+    t.baseScale = 0.75f + Uniform() / 5.0f;
+    t.arcDivisor = 1.0f + Uniform();
+    t.speed = 250.0f + 50.0f * Uniform();
+    t.lifetime = 2.0f + Uniform();
+    t.height = 30.0f + 20.0f * Uniform();
+    t.flightTime = 0.7f + Uniform() / 5.0f;
+    t.kind = DebrisKind::Alien;
+    t.layer = Layer::Debris;
+    return t;
 }
 
 DebrisType DebrisTypeBrain()
 {
-    return ScaledGib(0.5f, 300.0f, 2.0f, 30.0f, 20.0f, 0.7f, 5.0f, DebrisKind::Brain, Layer::Debris);
+    DebrisType t;
+    t.baseScale = 0.5f + Uniform() / 5.0f;
+    t.arcDivisor = 1.0f + Uniform();
+    t.speed = 300.0f + 50.0f * Uniform();
+    t.lifetime = 2.0f + Uniform();
+    t.height = 30.0f + 20.0f * Uniform();
+    t.flightTime = 0.7f + Uniform() / 5.0f;
+    t.kind = DebrisKind::Brain;
+    t.layer = Layer::Debris;
+    return t;
 }
 
 DebrisType DebrisTypeSheep()
 {
-    return ScaledGib(0.5f, 300.0f, 2.0f, 30.0f, 60.0f, 0.7f, 5.0f, DebrisKind::Sheep, Layer::Debris);
+    DebrisType t;
+    t.baseScale = 0.5f + Uniform() / 5.0f;
+    t.arcDivisor = 1.0f + Uniform();
+    t.speed = 300.0f + 50.0f * Uniform();
+    t.lifetime = 2.0f + Uniform();
+    t.height = 30.0f + 60.0f * Uniform();
+    t.flightTime = 0.7f + Uniform() / 5.0f;
+    t.kind = DebrisKind::Sheep;
+    t.layer = Layer::Debris;
+    return t;
 }
 
 DebrisType DebrisTypeFurBall()
 {
-    return Gib(1.0f, 200.0f, 2.0f, 50.0f, 30.0f, 1.4f, 5.0f, DebrisKind::FurBall, Layer::Debris);
+    DebrisType t;
+    t.baseScale = 1.0f;
+    t.arcDivisor = 1.0f + Uniform();
+    t.speed = 200.0f + 50.0f * Uniform();
+    t.lifetime = 2.0f + Uniform();
+    t.height = 50.0f + 30.0f * Uniform();
+    t.flightTime = 1.4f + Uniform() / 5.0f;
+    t.kind = DebrisKind::FurBall;
+    t.layer = Layer::Debris;
+    return t;
 }
 
 DebrisType DebrisTypeBuilding()
 {
-    return Chip(0.8f, 0.35f, 2.0f, 20.0f, 1.2f, DebrisKind::Building, Layer::Objects);
+    DebrisType t;
+    t.baseScale = 0.8f + Uniform() / 5.0f;
+    t.arcDivisor = 0.35f + 0.5f * Uniform();
+    t.speed = 500.0f + 50.0f * Uniform();
+    t.lifetime = 0.7f + 0.5f * Uniform();
+    t.height = 20.0f;
+    t.flightTime = 1.2f;
+    t.kind = DebrisKind::Building;
+    t.layer = Layer::Objects;
+    return t;
 }
 
 DebrisType DebrisTypeCar()
 {
-    return Gib(1.0f, 600.0f, 2.0f, 50.0f, 30.0f, 0.7f, 5.0f, DebrisKind::Car, Layer::Debris);
+    DebrisType t;
+    t.baseScale = 1.0f;
+    t.arcDivisor = 1.0f + Uniform();
+    t.speed = 600.0f + 50.0f * Uniform();
+    t.lifetime = 2.0f + Uniform();
+    t.height = 50.0f + 30.0f * Uniform();
+    t.flightTime = 0.7f + Uniform() / 5.0f;
+    t.kind = DebrisKind::Car;
+    t.layer = Layer::Debris;
+    return t;
 }
 
 DebrisType DebrisTypeTank()
 {
-    return Gib(1.0f, 400.0f, 3.0f, 50.0f, 30.0f, 0.7f, 5.0f, DebrisKind::Tank, Layer::Debris);
+    DebrisType t;
+    t.baseScale = 1.0f;
+    t.arcDivisor = 1.0f + Uniform();
+    t.speed = 400.0f + 50.0f * Uniform();
+    t.lifetime = 3.0f + Uniform();
+    t.height = 50.0f + 30.0f * Uniform();
+    t.flightTime = 0.7f + Uniform() / 5.0f;
+    t.kind = DebrisKind::Tank;
+    t.layer = Layer::Debris;
+    return t;
 }
 
 DebrisType DebrisTypeRobot()
 {
-    return Gib(1.0f, 400.0f, 5.0f, 80.0f, 20.0f, 1.0f, 2.0f, DebrisKind::Robot, Layer::Debris);
+    DebrisType t;
+    t.baseScale = 1.0f;
+    t.arcDivisor = 1.0f + Uniform();
+    t.speed = 400.0f + 50.0f * Uniform();
+    t.lifetime = 5.0f + Uniform();
+    t.height = 80.0f + 20.0f * Uniform();
+    t.flightTime = 1.0f + 0.5f * Uniform();
+    t.kind = DebrisKind::Robot;
+    t.layer = Layer::Debris;
+    return t;
 }
 
 DebrisType DebrisTypeSaucer(bool golden)
 {
-    return ScaledGib(0.5f, 600.0f, 3.0f, 80.0f, 60.0f, 1.0f, 5.0f,
-                     golden ? DebrisKind::SaucerGold : DebrisKind::Saucer, Layer::Objects);
+    DebrisType t;
+    t.baseScale = 0.5f + Uniform() / 5.0f;
+    t.arcDivisor = 1.0f + Uniform();
+    t.speed = 600.0f + 50.0f * Uniform();
+    t.lifetime = 3.0f + Uniform();
+    t.height = 80.0f + 60.0f * Uniform();
+    t.flightTime = 1.0f + Uniform() / 5.0f;
+    t.kind = golden ? DebrisKind::SaucerGold : DebrisKind::Saucer;
+    t.layer = Layer::Objects;
+    return t;
 }
 
 DebrisType DebrisTypeLaserTurret()
 {
-    return Chip(0.6f, 0.35f, 6.0f, 15.0f, 1.0f, DebrisKind::LaserTurret, Layer::Objects);
+    DebrisType t;
+    t.baseScale = 0.6f + Uniform() / 5.0f;
+    t.arcDivisor = 0.35f + Uniform() / 6.0f;
+    t.speed = 500.0f + 50.0f * Uniform();
+    t.lifetime = 0.7f + 0.5f * Uniform();
+    t.height = 15.0f;
+    t.flightTime = 1.0f;
+    t.kind = DebrisKind::LaserTurret;
+    t.layer = Layer::Objects;
+    return t;
 }
 
 DebrisType DebrisTypeTerrain(TerrainType terrain)
 {
-    const DebrisKind kind = terrain == TerrainType::Snow   ? DebrisKind::TerrainSnow
-                            : terrain == TerrainType::Sand ? DebrisKind::TerrainSand
-                                                           : DebrisKind::TerrainGrass;
-    return Chip(0.8f, 0.35f, 2.0f, 20.0f, 1.2f, kind, Layer::Debris);
+    DebrisType t;
+    t.baseScale = 0.8f + Uniform() / 5.0f;
+    t.arcDivisor = 0.35f + 0.5f * Uniform();
+    t.speed = 500.0f + 50.0f * Uniform();
+    t.lifetime = 0.7f + 0.5f * Uniform();
+    t.height = 20.0f;
+    t.flightTime = 1.2f;
+    t.kind = terrain == TerrainType::Snow   ? DebrisKind::TerrainSnow
+             : terrain == TerrainType::Sand ? DebrisKind::TerrainSand
+                                            : DebrisKind::TerrainGrass;
+    t.layer = Layer::Debris;
+    return t;
 }
 
 DebrisType DebrisTypeWater()
 {
-    return Chip(0.8f, 0.35f, 2.0f, 20.0f, 1.2f, DebrisKind::Water, Layer::Debris);
+    DebrisType t;
+    t.baseScale = 0.8f + Uniform() / 5.0f;
+    t.arcDivisor = 0.35f + 0.5f * Uniform();
+    t.speed = 500.0f + 50.0f * Uniform();
+    t.lifetime = 0.7f + 0.5f * Uniform();
+    t.height = 20.0f;
+    t.flightTime = 1.2f;
+    t.kind = DebrisKind::Water;
+    t.layer = Layer::Debris;
+    return t;
 }
 
 // ============================================================== PIECE
