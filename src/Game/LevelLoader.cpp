@@ -4,9 +4,14 @@
 #include <utility>
 
 #include "Data/TileWater.h"
+#include "Game/Actors/Alien.h"
+#include "Game/Actors/Brain.h"
+#include "Game/Actors/EnemyGenerator.h"
+#include "Game/Actors/FurBall.h"
 #include "Game/Actors/Mark.h"
 #include "Game/Actors/Pickup.h"
 #include "Game/Actors/Recruit.h"
+#include "Game/Actors/Robot.h"
 #include "Game/Actors/StaticActors.h"
 #include "Game/Actors/WaterBody.h"
 #include "Game/Game.h"
@@ -45,13 +50,22 @@ std::unique_ptr<Actor> MakePlaced(Game& game, const LevelData::Object& object)
 }
 
 // The actors the loader makes itself, by the object's class.
-std::unique_ptr<Actor> CreateByClass(Game& /*game*/, const LevelData::Object& object)
+std::unique_ptr<Actor> CreateByClass(Game& game, const LevelData::Object& object)
 {
     switch (object.type) {
     // Each kind of actor joins this switch as it is built, placed or not:
-    //   case Class::Alien: return MakePlaced<Alien>(game, object);
     //   case Class::River: return Make<River>(game, object);
     // Until then its objects make no actor and count as unhandled.
+    case Class::Alien:
+        return MakePlaced<Alien>(game, object);
+    case Class::Brain:
+        return MakePlaced<Brain>(game, object);
+    case Class::Robot:
+        return MakePlaced<Robot>(game, object);
+    case Class::FurBall:
+        return MakePlaced<FurBall>(game, object);
+    case Class::EnemyGenerator:
+        return Make<EnemyGenerator>(game, object);
     default:
         return nullptr;
     }

@@ -59,15 +59,15 @@ TEST(LevelLoader, TheTestLevelLoadsWithItsLandAndBorderBodies)
     const uint64_t loaded = Load(game, level, roster);
 
     // The player start's mark, then its 9 x 9 tiles, all grass and road:
-    // one land body each, then the four borders. The car and the tank have
-    // no actors yet and count as unhandled.
-    EXPECT_EQ(CreatedActors(loaded), 1u + 81u + 4u);
+    // one land body each, then the four borders and the start's recruit. The
+    // car and the tank have no actors yet and count as unhandled.
+    EXPECT_EQ(CreatedActors(loaded), 1u + 81u + 4u + 1u);
     EXPECT_EQ(UnhandledObjects(loaded), 2u);
-    EXPECT_EQ(loaded, uint64_t{2} << 32 | 86u);
+    EXPECT_EQ(loaded, uint64_t{2} << 32 | 87u);
 
     const std::vector<WaterBody*> bodies = WaterBodies(game);
     ASSERT_EQ(bodies.size(), 85u);
-    EXPECT_EQ(game.actors.size(), 86u);
+    EXPECT_EQ(game.actors.size(), 87u);
     for (size_t i = 0; i < 81; ++i) {
         const int c = static_cast<int>(i) % 9;
         const int r = static_cast<int>(i) / 9;
@@ -84,7 +84,7 @@ TEST(LevelLoader, TheTestLevelLoadsWithItsLandAndBorderBodies)
 
     EXPECT_EQ(roster.assigned.size(), 1u) << "one identity for the one player start";
     EXPECT_EQ(game.unhandledGenerators, 0);
-    EXPECT_EQ(game.initialRecruitCount, 0);
+    EXPECT_EQ(game.initialRecruitCount, 1);
     ASSERT_EQ(game.events.size(), 1u) << "the events of the cleared level are gone";
     EXPECT_EQ(game.events[0].kind, GameEvent::Kind::LevelStarted);
     EXPECT_EQ(game.events[0].count, 0);
@@ -177,11 +177,10 @@ TEST(LevelLoader, ObjectsWithoutAnActorAreCountedAndSkipped)
     Game game;
     CampaignRoster roster;
     const uint64_t loaded = Load(game, level, roster);
-    EXPECT_EQ(UnhandledObjects(loaded), 3u);
-    EXPECT_EQ(CreatedActors(loaded), 4u);
-    // Counted while enemy generators have no actor of their own; with them,
-    // the count is 0 after every load.
-    EXPECT_EQ(game.unhandledGenerators, 1);
+    EXPECT_EQ(UnhandledObjects(loaded), 2u);
+    EXPECT_EQ(CreatedActors(loaded), 5u);
+    // Enemy generators have an actor of their own: none is left unhandled.
+    EXPECT_EQ(game.unhandledGenerators, 0);
 }
 
 TEST(LevelLoader, PlayerStartsTakeTheRosterIdentitiesInRecordOrder)
