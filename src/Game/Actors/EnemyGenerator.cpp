@@ -324,6 +324,9 @@ float EnemyGenerator::think()
     }
     const Energy* energy = host->getEnergy();
     if (energy && energy->get() <= 0.0f) {
+        // Let go of the host first: the body of a leaving actor leaves the
+        // map, and the generator's body is the host's.
+        host = nullptr;
         game.removeActor(this);
         return -1.0f;
     }

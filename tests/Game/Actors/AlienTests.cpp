@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "Game/Actors/BloodStain.h"
 #include "Game/Actors/Debris.h"
 #include "Game/Actors/Projectile.h"
+#include "Game/Actors/Recruit.h"
 
 class AlienScene : public EnemyScene {
 protected:
@@ -184,4 +186,29 @@ TEST_F(AlienScene, DyingBesideWaterLeavesNoStainButDebris)
     step();
     EXPECT_TRUE(all<BloodStain>().empty());
     EXPECT_EQ(static_cast<int>(all<Debris>().size()), debris);
+}
+
+// What the enemies take as targets: recruits on land and sheep that live
+// and are in sight.
+TEST_F(AlienScene, EnemiesTargetLivingRecruitsOnLandAndSheepInSight)
+{
+    Alien& alien = addAlien({200.0f, 200.0f});
+    auto made = std::make_unique<Recruit>(level, Vector2{300.0f, 200.0f}, 0,
+                                          RecruitIdentity{1, "Test", RecruitRank::Private, false}, false);
+    made->place();
+    Recruit& recruit = *static_cast<Recruit*>(level.addActor(std::move(made)));
+    TestActor& sheep = addSheep({200.0f, 300.0f});
+    TestActor& robot = addTarget(ActorType::Robot, BodyMaterial::Robot, {100.0f, 200.0f});
+    TestActor& hidden = addSheep({200.0f, 50.0f});
+    addTarget(ActorType::None, BodyMaterial::Solid, {200.0f, 120.0f}, 60.0f, 20.0f);
+
+    const TargetFilter& filter = *alien.targetFilter;
+    EXPECT_TRUE(filter.acceptTarget(recruit));
+    EXPECT_TRUE(filter.acceptTarget(sheep));
+    EXPECT_FALSE(filter.acceptTarget(robot));
+    EXPECT_FALSE(filter.acceptTarget(hidden)) << "a wall stands between";
+    recruit.waterState.deep = true;
+    EXPECT_FALSE(filter.acceptTarget(recruit)) << "swimming in deep water";
+    sheep.energy.value = -0.1f;
+    EXPECT_FALSE(filter.acceptTarget(sheep)) << "dead";
 }

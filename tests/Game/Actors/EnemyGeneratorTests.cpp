@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -270,6 +271,8 @@ TEST_F(GeneratorScene, EndsWhenItsHostsEnergyIsGoneOrTheHostIsRemoved)
     step();
     EXPECT_FALSE(alive(&first));
     EXPECT_EQ(all<Alien>().size(), 1u) << "the enemies it made live on";
+    const std::vector<Body*> there = level.map.getAt(host->body.getPosition());
+    EXPECT_NE(std::find(there.begin(), there.end(), &host->body), there.end()) << "the host's body stays in the map";
 
     EnemyGenerator& second = addGenerator({"delay 100"});
     step();
