@@ -11,6 +11,7 @@
 #include "Game/Actors/Building.h"
 #include "Game/Actors/Decal.h"
 #include "Game/Actors/Explosion.h"
+#include "Game/Actors/Projectile.h"
 #include "Game/Actors/SmokeGenerator.h"
 #include "Game/Actors/StaticActors.h"
 #include "Game/Actors/StaticProp.h"
@@ -154,6 +155,26 @@ TEST_F(Props, ABarrelExplodesWithin02SecondsOfItsEnergyFallingBelowZero)
     steps(120);
     EXPECT_TRUE(all<Explosion>().empty()) << "the explosion is over";
     EXPECT_EQ(all<Decal>().size(), 1u) << "one explosion, one mark";
+}
+
+TEST_F(Props, ABulletIntoABarrelAtZeroSetsItOff)
+{
+    Barrel& target = barrel({300.0f, 100.0f});
+    target.energy.damage(1.0f);  // worn down to exactly 0: it holds
+    steps(20);
+    ASSERT_TRUE(alive(&target));
+
+    // A recruit's shot from the left, at the machine gun's 0.3 a hit.
+    auto shot = std::make_unique<ProjectileBullet>(level, nullptr, Vector2{0.0f, 110.0f}, Vector2{300.0f, 110.0f},
+                                                   ProjectileProperties{0.3f, 500.0f, 600.0f, false});
+    shot->place();
+    level.addActor(std::move(shot));
+    ASSERT_GT(stepUntil([&] { return target.energy.get() < 0.0f; }, 60), 0) << "the bullet hit it";
+    EXPECT_FLOAT_EQ(target.energy.get(), -0.3f);
+    const float hit = level.timer.time;
+    ASSERT_GT(stepUntil([&] { return !all<Explosion>().empty(); }, 30), 0);
+    EXPECT_LE(level.timer.time - hit, Barrel::thinkInterval + 0.5f * dt());
+    EXPECT_FALSE(alive(&target));
 }
 
 TEST_F(Props, ABarrelsBlastSetsOffTheBarrelsAndHurtsTheUnitsItReaches)
