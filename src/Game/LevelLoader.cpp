@@ -4,9 +4,14 @@
 #include <utility>
 
 #include "Data/TileWater.h"
+#include "Game/Actors/Alien.h"
+#include "Game/Actors/Brain.h"
+#include "Game/Actors/EnemyGenerator.h"
+#include "Game/Actors/FurBall.h"
 #include "Game/Actors/Mark.h"
 #include "Game/Actors/Pickup.h"
 #include "Game/Actors/Recruit.h"
+#include "Game/Actors/Robot.h"
 #include "Game/Actors/StaticActors.h"
 #include "Game/Actors/WaterBody.h"
 #include "Game/Game.h"
@@ -63,9 +68,18 @@ std::unique_ptr<Actor> CreateByClass(Game& game, const LevelData::Object& object
     case Class::SoundScapePlaybackActor:
         return Make<SoundScapePlaybackActor>(game, object);
     // Each kind of actor joins this switch as it is built, placed or not:
-    //   case Class::Alien: return MakePlaced<Alien>(game, object);
     //   case Class::River: return Make<River>(game, object);
     // Until then its objects make no actor and count as unhandled.
+    case Class::Alien:
+        return MakePlaced<Alien>(game, object);
+    case Class::Brain:
+        return MakePlaced<Brain>(game, object);
+    case Class::Robot:
+        return MakePlaced<Robot>(game, object);
+    case Class::FurBall:
+        return MakePlaced<FurBall>(game, object);
+    case Class::EnemyGenerator:
+        return Make<EnemyGenerator>(game, object);
     default:
         return nullptr;
     }

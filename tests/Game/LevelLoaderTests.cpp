@@ -184,11 +184,10 @@ TEST(LevelLoader, ObjectsWithoutAnActorAreCountedAndSkipped)
     Game game;
     CampaignRoster roster;
     const uint64_t loaded = Load(game, level, roster);
-    EXPECT_EQ(UnhandledObjects(loaded), 3u);
-    EXPECT_EQ(CreatedActors(loaded), 4u);
-    // Counted while enemy generators have no actor of their own; with them,
-    // the count is 0 after every load.
-    EXPECT_EQ(game.unhandledGenerators, 1);
+    EXPECT_EQ(UnhandledObjects(loaded), 2u);
+    EXPECT_EQ(CreatedActors(loaded), 5u);
+    // Enemy generators have an actor of their own: none is left unhandled.
+    EXPECT_EQ(game.unhandledGenerators, 0);
 }
 
 TEST(LevelLoader, PlayerStartsTakeTheRosterIdentitiesInRecordOrder)
