@@ -4,9 +4,12 @@
 #include <utility>
 
 #include "Data/TileWater.h"
+#include "Game/Actors/FloatingObject.h"
 #include "Game/Actors/Mark.h"
 #include "Game/Actors/Pickup.h"
+#include "Game/Actors/Raft.h"
 #include "Game/Actors/Recruit.h"
+#include "Game/Actors/River.h"
 #include "Game/Actors/StaticActors.h"
 #include "Game/Actors/WaterBody.h"
 #include "Game/Game.h"
@@ -53,9 +56,16 @@ std::unique_ptr<Actor> CreateByClass(Game& game, const LevelData::Object& object
         return Make<DestroyGoldenSaucer>(game, object);
     case Class::KillAllEnemy:
         return Make<KillAllEnemy>(game, object);
+    case Class::Raft:
+        return MakePlaced<Raft>(game, object);
+    case Class::FloatingObject:
+        return MakePlaced<FloatingObject>(game, object);
+    case Class::River:
+        return Make<River>(game, object);
+    case Class::RiverArea:
+        return Make<RiverArea>(game, object);
     // Each kind of actor joins this switch as it is built, placed or not:
     //   case Class::Alien: return MakePlaced<Alien>(game, object);
-    //   case Class::River: return Make<River>(game, object);
     // Until then its objects make no actor and count as unhandled.
     default:
         return nullptr;
