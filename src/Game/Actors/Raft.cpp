@@ -88,11 +88,10 @@ float Raft::think()
 void Raft::carryPassengers(Vector2 delta)
 {
     for (Actor* passenger : passengers) {
+        // Only the position rides along: a walking unit still heads for the
+        // same point of the world.
         if (Body* b = passenger->getBody()) {
-            // The goal rides along too, so that a unit standing still stays
-            // standing; a walking unit's agent sets its goal anew.
             b->setPosition(b->getPosition() + delta);
-            b->motion->setGoalDirect(b->motion->getGoal() + delta);
         }
         if (MotionTracker* tracker = passenger->getMotionTracker()) {
             tracker->carried = tracker->carried + delta;
