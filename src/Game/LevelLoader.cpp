@@ -7,11 +7,14 @@
 #include "Game/Actors/Alien.h"
 #include "Game/Actors/Brain.h"
 #include "Game/Actors/EnemyGenerator.h"
+#include "Game/Actors/FloatingObject.h"
 #include "Game/Actors/FurBall.h"
 #include "Game/Actors/Mark.h"
 #include "Game/Actors/Pickup.h"
+#include "Game/Actors/Raft.h"
 #include "Game/Actors/Recruit.h"
 #include "Game/Actors/Robot.h"
+#include "Game/Actors/River.h"
 #include "Game/Actors/StaticActors.h"
 #include "Game/Actors/WaterBody.h"
 #include "Game/Game.h"
@@ -67,9 +70,14 @@ std::unique_ptr<Actor> CreateByClass(Game& game, const LevelData::Object& object
         return Make<CutscenePlaybackActor>(game, object);
     case Class::SoundScapePlaybackActor:
         return Make<SoundScapePlaybackActor>(game, object);
-    // Each kind of actor joins this switch as it is built, placed or not:
-    //   case Class::River: return Make<River>(game, object);
-    // Until then its objects make no actor and count as unhandled.
+    case Class::Raft:
+        return MakePlaced<Raft>(game, object);
+    case Class::FloatingObject:
+        return MakePlaced<FloatingObject>(game, object);
+    case Class::River:
+        return Make<River>(game, object);
+    case Class::RiverArea:
+        return Make<RiverArea>(game, object);
     case Class::Alien:
         return MakePlaced<Alien>(game, object);
     case Class::Brain:
@@ -80,6 +88,8 @@ std::unique_ptr<Actor> CreateByClass(Game& game, const LevelData::Object& object
         return MakePlaced<FurBall>(game, object);
     case Class::EnemyGenerator:
         return Make<EnemyGenerator>(game, object);
+    // Each kind of actor joins this switch as it is built, placed or not;
+    // until then its objects make no actor and count as unhandled.
     default:
         return nullptr;
     }

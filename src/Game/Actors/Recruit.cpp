@@ -8,6 +8,7 @@
 #include "Game/Actors/Aiming.h"
 #include "Game/Actors/Grenade.h"
 #include "Game/Actors/Pickup.h"
+#include "Game/Actors/Raft.h"
 #include "Game/Game.h"
 
 namespace {
@@ -87,7 +88,7 @@ void Recruit::actorRemoved(Actor* actor)
     if (actor == ridingRaft) {
         ridingRaft = nullptr;
     }
-    // MINE DETECTOR: the detector drops the actor here.
+    mineDetector.actorRemoved(actor);
     if (actor == waterState.raft) {
         waterState.raft = nullptr;
         waterState.onRaft = false;
@@ -184,14 +185,16 @@ void Recruit::startControlling()
     sliding->stop();
     pathAgent = std::move(sliding);
     pathAgent->setGoal(goal);
-    // MINE DETECTOR: switched on here when game.mineDetector is set.
+    if (game.mineDetector) {
+        mineDetector.enabled = true;
+    }
 }
 
 void Recruit::stopControlling()
 {
     controlled = false;
     pathAgent = std::make_unique<PathFindingAgentSmart>(&body, &game.map, &blockingCheck);
-    // MINE DETECTOR: switched off here.
+    mineDetector.enabled = false;
 }
 
 void Recruit::requestBoarding()
@@ -310,22 +313,23 @@ Vector2 Recruit::raftRecoil() const
 
 void Recruit::updateRaft()
 {
-    Actor* standingOn = waterState.onRaft ? waterState.raft : nullptr;
+    Raft* standingOn = waterState.onRaft ? dynamic_cast<Raft*>(waterState.raft) : nullptr;
     if (standingOn != ridingRaft) {
         leaveRaft();
         ridingRaft = standingOn;
-        // RAFTS: the new raft takes this recruit as passenger here
-        // (Raft::addPassenger(this)).
+        if (ridingRaft) {
+            ridingRaft->addPassenger(this);
+        }
     }
-    // RAFTS: while ridingRaft is set and the gun is shooting, raftRecoil()
-    // is pushed onto the riding raft's recoils here.
+    if (ridingRaft && gun.shooting) {
+        ridingRaft->pushRecoil(raftRecoil());
+    }
 }
 
 void Recruit::leaveRaft()
 {
     if (ridingRaft) {
-        // RAFTS: the riding raft lets this recruit go here
-        // (Raft::removePassenger(this)).
+        ridingRaft->removePassenger(this);
         ridingRaft = nullptr;
     }
 }

@@ -17,6 +17,7 @@
 #include "Game/Actor.h"
 #include "Game/Actors/CutsceneActor.h"
 #include "Game/Actors/MachineGun.h"
+#include "Game/Actors/MineDetector.h"
 #include "Game/Actors/MissionSubjects.h"
 #include "Game/Actors/WaterState.h"
 #include "Game/Body.h"
@@ -32,6 +33,7 @@
 #include "Game/TeamList.h"
 
 struct Game;
+class Raft;
 
 class Recruit : public Actor, public Controllable, public CutsceneActor, public SquadMember {
 public:
@@ -74,14 +76,12 @@ public:
     // While set, this recruit joins no squad of that recruit's colour.
     Recruit* avoidedRecruit = nullptr;
     MachineGun gun;
-    // MINE DETECTOR: the detector (off) joins the fields here with its own
-    // actor; startControlling, stopControlling, think, render and
-    // actorRemoved call it where marked.
+    MineDetector mineDetector;  // on while controlled in a level that grants it
     Variant carriedItem = Variant::None;
     float carryTime = 0.0f;  // animation time of the carried-item icon
     RecruitRank shownRank = RecruitRank::Private;
     double rankChangeTime = 0.0;  // Realtime::now when the render saw a new rank; 0 for never
-    Actor* ridingRaft = nullptr;  // the raft this recruit is a passenger of
+    Raft* ridingRaft = nullptr;  // the raft this recruit is a passenger of
     float facing = 0.0f;          // radians, clockwise from up
     bool looking = false;         // a look-at point holds the facing while it stands
     bool controlled = false;

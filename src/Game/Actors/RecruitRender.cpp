@@ -58,7 +58,7 @@ void Recruit::render()
 
     renderer.renderRecruit(game.view, 1.0f, now,
                            Renderer::Recruit{position, blue, shallow, deep, moving, facing, animationTime});
-    // MINE DETECTOR: the detector draws its markers here.
+    mineDetector.render(game, position);
 
     if (identity.rank != shownRank) {
         rankChangeTime = Realtime::now;

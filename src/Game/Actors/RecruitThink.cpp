@@ -98,7 +98,7 @@ float Recruit::think()
         lastBubbles = now;
     }
     updateRaft();
-    // MINE DETECTOR: the detector updates here with the game and the position.
+    mineDetector.update(game, body.getPosition());
 
     if (carriedItem != Variant::None && movedByItself()) {
         carryTime += dt;
