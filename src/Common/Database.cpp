@@ -146,11 +146,11 @@ bool Database::run(std::string_view sql)
     return query.valid() && query.step() != Query::Step::Error;
 }
 
-int Database::version()
+std::optional<int> Database::version()
 {
     Query query = prepare("PRAGMA user_version");
     if (!query.reset() || query.step() != Query::Step::Row)
-        return -1;
+        return std::nullopt;
     return query.columnInt(0);
 }
 

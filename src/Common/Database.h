@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -97,8 +98,9 @@ struct Database {
     // Prepares and steps once; true when the step ran without error.
     bool run(std::string_view sql);
 
-    // The schema version ("PRAGMA user_version"), -1 when it cannot be read.
-    int version();
+    // The schema version ("PRAGMA user_version"), which may be any 32-bit
+    // number, negative ones too; nothing when it cannot be read.
+    std::optional<int> version();
     bool begin();
     bool commit();
     bool set_version(int version);

@@ -106,7 +106,8 @@ struct File {
     explicit File(std::filesystem::path p) : path(std::move(p)) {}
 
     // Maps the file, or its first expectedSize bytes when that is not 0.
-    // A missing, short or unmappable file ends the program.
+    // A missing, short or unmappable file ends the program, and so does
+    // anything that is no regular file (a pipe, a folder, a device).
     Loaded load(uint64_t expectedSize = 0) const;
 
     static FILE* open(const std::filesystem::path& path, const char* mode);

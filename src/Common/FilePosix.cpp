@@ -3,33 +3,46 @@
 
 #include <fmt/format.h>
 
+#include <fcntl.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Opens a regular file for reading; -1 for anything else. The open does not
+// wait: a pipe without a writer would otherwise hold start-up forever.
+int OpenRegularFile(const std::filesystem::path& path, struct stat& status)
+{
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        return -1;
+    if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size < 0) {
+        ::close(descriptor);
+        return -1;
+    }
+    return descriptor;
+}
+
+} // namespace
 
 File::Loaded File::load(uint64_t expectedSize) const
 {
-    FILE* stream = open(path, "rb");
-    if (!stream)
+    struct stat status {};
+    const int descriptor = OpenRegularFile(path, status);
+    if (descriptor < 0)
         fatal(path, "cannot be opened");
 
-    off_t fileSize = -1;
-    if (fseeko(stream, 0, SEEK_END) == 0)
-        fileSize = ftello(stream);
-    if (fileSize < 0) {
-        std::fclose(stream);
-        fatal(path, "cannot be opened");
-    }
-    fseeko(stream, 0, SEEK_SET);
-
-    const uint64_t size = static_cast<uint64_t>(fileSize);
+    const uint64_t size = static_cast<uint64_t>(status.st_size);
     const uint64_t wanted = expectedSize != 0 ? expectedSize : size;
     if (size < wanted) {
-        std::fclose(stream);
+        ::close(descriptor);
         fatal(path, fmt::format("is {} bytes where {} were expected, so it is truncated or corrupt",
                                 size, wanted));
     }
 
-    void* address = mmap(nullptr, wanted, PROT_READ, MAP_SHARED, fileno(stream), 0);
-    std::fclose(stream); // the mapping outlives the stream
+    void* address = mmap(nullptr, wanted, PROT_READ, MAP_SHARED, descriptor, 0);
+    ::close(descriptor); // the mapping outlives the descriptor
     if (address == MAP_FAILED)
         fatal(path, "cannot be mapped into memory");
     return {static_cast<const uint8_t*>(address), wanted};

@@ -2,6 +2,7 @@
 #include "Common/SoundBank.h"
 
 #include "Common/Log.h"
+#include "Common/OggPages.h"
 #include "Common/StbVorbis.h"
 
 #include <algorithm>
@@ -52,6 +53,10 @@ const char* DecodeVorbis(const File::Loaded& mapping, int channels, uint32_t exp
     *samples = nullptr;
     if (mapping.data == nullptr || mapping.size > static_cast<uint64_t>(INT_MAX) || channels <= 0)
         return cannotDecode;
+    // Checked before the decoder reads a byte: a damaged page would
+    // otherwise decode to noise, or feed the decoder a damaged header.
+    if (!OggPagesIntact(mapping.data, mapping.size))
+        return truncated;
     int error = 0;
     stb_vorbis* vorbis = stb_vorbis_open_memory(mapping.data, static_cast<int>(mapping.size), &error, nullptr);
     if (vorbis == nullptr)

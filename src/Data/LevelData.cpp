@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <system_error>
 
 namespace {
@@ -92,11 +93,60 @@ constexpr bool IsSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-// Reads the longest number at the start of the text after any white space
-// and one optional sign, as the C library's strtof does; 0 when there is
-// none. Numbers beyond the range of float, infinities and NaNs also read 0,
-// so one bad text cannot poison the arithmetic of an actor.
-float ParseFloatPrefix(std::string_view text) {
+}  // namespace
+
+std::string_view ClassName(Class type) {
+    const auto index = static_cast<uint32_t>(type);
+    if (index >= classNames.size()) return "?";
+    return classNames[index];
+}
+
+// ============================================================ NUMBER TEXTS
+// Property texts are views into constant text, not terminated strings:
+// every parse stays within the view, and a number too large for its type
+// reads as the nearest value the type holds.
+
+namespace {
+
+// A number that from_chars found but could not hold: did its text ask for
+// a value too large (true) or too small (false) in magnitude?
+bool TooLarge(const char* first, const char* last)
+{
+    bool nonZeroBeforePoint = false;
+    for (const char* c = first; c != last; ++c) {
+        if (*c == 'e' || *c == 'E') {
+            // An exponent decides, unless the mantissa alone already overflows
+            // one with a negative sign (no text of the levels comes near).
+            return c + 1 == last || c[1] != '-';
+        }
+        if (*c == '.') {
+            break;
+        }
+        nonZeroBeforePoint = nonZeroBeforePoint || (*c >= '1' && *c <= '9');
+    }
+    return nonZeroBeforePoint;
+}
+
+} // namespace
+
+std::optional<int32_t> ParsePropertyInt(std::string_view text)
+{
+    int32_t value = 0;
+    const char* first = text.data();
+    const char* last = text.data() + text.size();
+    const auto result = std::from_chars(first, last, value, 10);
+    if (result.ec == std::errc::result_out_of_range) {
+        const bool negative = !text.empty() && text.front() == '-';
+        return negative ? std::numeric_limits<int32_t>::min() : std::numeric_limits<int32_t>::max();
+    }
+    if (result.ec != std::errc()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+float ParsePropertyFloat(std::string_view text)
+{
     size_t start = 0;
     while (start < text.size() && IsSpace(text[start])) ++start;
     if (start < text.size() && text[start] == '+') {
@@ -104,20 +154,20 @@ float ParseFloatPrefix(std::string_view text) {
         // from_chars takes a minus itself; after a plus only digits may follow.
         if (start < text.size() && text[start] == '-') return 0.0f;
     }
-    float value = 0.0f;
     const char* first = text.data() + start;
     const char* last = text.data() + text.size();
+    float value = 0.0f;
     const auto result = std::from_chars(first, last, value, std::chars_format::general);
+    if (result.ec == std::errc::result_out_of_range) {
+        const bool negative = *first == '-';
+        const char* digits = negative ? first + 1 : first;
+        const float magnitude = TooLarge(digits, result.ptr) ? std::numeric_limits<float>::max() : 0.0f;
+        return negative ? -magnitude : magnitude;
+    }
+    // Infinities and NaNs read 0, so one bad text cannot poison the
+    // arithmetic of an actor.
     if (result.ec != std::errc() || !std::isfinite(value)) return 0.0f;
     return value;
-}
-
-}  // namespace
-
-std::string_view ClassName(Class type) {
-    const auto index = static_cast<uint32_t>(type);
-    if (index >= classNames.size()) return "?";
-    return classNames[index];
 }
 
 const LevelData::Property* LevelData::Object::find(PropertyName name) const {
@@ -130,17 +180,13 @@ const LevelData::Property* LevelData::Object::find(PropertyName name) const {
 float LevelData::Object::f(PropertyName name, float fallback) const {
     const Property* property = find(name);
     if (property == nullptr) return fallback;
-    return ParseFloatPrefix(property->value);
+    return ParsePropertyFloat(property->value);
 }
 
 int32_t LevelData::Object::i(PropertyName name, int32_t fallback) const {
     const Property* property = find(name);
     if (property == nullptr) return fallback;
-    const std::string_view text = property->value;
-    int32_t value = 0;
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), value, 10);
-    if (result.ec != std::errc()) return fallback;
-    return value;
+    return ParsePropertyInt(property->value).value_or(fallback);
 }
 
 bool LevelData::Object::b(PropertyName name) const {

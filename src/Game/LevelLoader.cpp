@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "Data/TileWater.h"
+#include "Game/Actors/Mark.h"
+#include "Game/Actors/StaticActors.h"
 #include "Game/Actors/WaterBody.h"
 #include "Game/Game.h"
 #include "Game/Missions/CampaignRoster.h"
@@ -15,10 +17,12 @@ using ActorFactory = std::unique_ptr<Actor> (*)(Game&, const LevelData::Object&)
 
 // The factories, asked in this order; each makes the actors of its own
 // classes (entering their bodies in the map itself) and nothing for others.
-// The static props, marks, pickups, hazards and weather join here, in that
-// order after the triggers, as their actors are built.
+// The pickups, hazards and weather join here, in that order after the
+// marks, as their actors are built.
 constexpr ActorFactory factories[] = {
     CreateTrigger,
+    CreateStaticActor,
+    CreateMark,
 };
 
 // An actor that takes the game and its level object.

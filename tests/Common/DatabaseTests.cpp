@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -46,6 +47,12 @@ TEST_F(DatabaseTest, OpenCreatesTheFileAndVersionsRoundTrip)
     ASSERT_TRUE(again.open(path));
     EXPECT_EQ(again.version(), 5);
     EXPECT_TRUE(std::filesystem::exists(path));
+
+    // A negative number is a version like any other, not a failure to read one.
+    for (const int stored : {-1, -2147483647 - 1}) {
+        EXPECT_TRUE(db.set_version(stored));
+        EXPECT_EQ(again.version(), std::optional<int>(stored));
+    }
 }
 
 TEST_F(DatabaseTest, TransactionsCommitTogether)
@@ -70,7 +77,7 @@ TEST(Database, AnUnopenedConnectionReportsFailure)
     Database db;
     EXPECT_FALSE(db.prepare("SELECT 1").valid());
     EXPECT_FALSE(db.run("SELECT 1"));
-    EXPECT_EQ(db.version(), -1);
+    EXPECT_EQ(db.version(), std::nullopt);
     EXPECT_FALSE(db.begin());
     EXPECT_FALSE(db.set_version(2));
 }
@@ -82,7 +89,7 @@ TEST(Database, AFileThatIsNotADatabaseCannotBeRead)
     WriteWhole(path, std::string(4096, 'x'));
     Database db;
     db.open(path);
-    EXPECT_EQ(db.version(), -1);
+    EXPECT_EQ(db.version(), std::nullopt);
     EXPECT_FALSE(db.run("CREATE TABLE t (v)"));
     EXPECT_EQ(ReadWhole(path), std::string(4096, 'x')) << "nothing may be written";
 }

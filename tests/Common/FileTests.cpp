@@ -5,8 +5,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstring>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using ::testing::ElementsAre;
@@ -227,6 +229,24 @@ TEST_F(FileFatalDeathTest, EmptyFileCannotBeMapped)
     WriteWhole(path, "");
     EXPECT_EXIT(File(path).load(0), ::testing::ExitedWithCode(1),
                 ::testing::HasSubstr(FatalLog(path, "cannot be mapped into memory")));
+}
+
+// A data file replaced by a pipe, a folder or a device: the pipe has no
+// writer, so an open that waited for one would never return.
+TEST_F(FileFatalDeathTest, OnlyRegularFilesAreLoaded)
+{
+    const std::filesystem::path pipe = folder / "audio_mono.ogg";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0) << std::strerror(errno);
+    const std::filesystem::path directory = folder / "textures.lz4";
+    std::filesystem::create_directory(directory);
+
+    for (const std::filesystem::path& special : {pipe, directory, std::filesystem::path("/dev/zero")}) {
+        for (const uint64_t expected : {uint64_t{0}, uint64_t{16}}) {
+            EXPECT_EXIT(File(special).load(expected), ::testing::ExitedWithCode(1),
+                        ::testing::Eq(FatalLog(special, "cannot be opened")))
+                << special << ", " << expected << " bytes expected";
+        }
+    }
 }
 
 TEST_F(FileFatalDeathTest, FatalNamesTheFileFirstAndThePathLast)

@@ -39,6 +39,30 @@ std::vector<size_t> Pages(const std::string& bytes)
     return pages;
 }
 
+// The Ogg page checksum: CRC-32 with the polynomial 0x04c11db7, no
+// reflection, initial value and final xor 0, over the page with its
+// checksum field zeroed.
+uint32_t PageChecksum(std::string page)
+{
+    page.replace(22, 4, 4, '\0');
+    uint32_t crc = 0;
+    for (const char c : page) {
+        crc ^= static_cast<uint32_t>(static_cast<uint8_t>(c)) << 24;
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc & 0x80000000u) ? (crc << 1) ^ 0x04c11db7u : crc << 1;
+    }
+    return crc;
+}
+
+// Gives the page that starts at offset a checksum that fits its bytes again.
+void Reseal(std::string& bytes, size_t offset)
+{
+    const std::vector<size_t> pages = Pages(bytes.substr(offset));
+    const uint32_t crc = PageChecksum(bytes.substr(offset, pages[1]));
+    for (int i = 0; i < 4; ++i)
+        bytes[offset + 22 + i] = static_cast<char>(crc >> (8 * i));
+}
+
 // A bank over the shipped files whose table has one sound per file, each
 // as long as the decoded bank, so every sample is reachable.
 class SoundBankFiles : public ::testing::Test {
@@ -191,6 +215,49 @@ TEST_F(SoundBankFiles, MissingAudioPagesAreTruncatedOrCorrupt)
     const size_t lastPage = pages[pages.size() - 2];
     Write("audio_mono.ogg", mono.substr(0, keepUntil) + mono.substr(lastPage));
     EXPECT_EXIT(Open(), testing::ExitedWithCode(1), Fatal("audio_mono.ogg", "is truncated or corrupt"));
+}
+
+TEST_F(SoundBankFiles, OneFlippedByteInAnyPageIsCaughtByItsChecksum)
+{
+    Write("audio_stereo.ogg", Shipped("audio_stereo.ogg"));
+    const std::string mono = Shipped("audio_mono.ogg");
+    const std::vector<size_t> pages = Pages(mono);
+    ASSERT_EQ(pages.back(), mono.size());
+    const size_t middle = pages[pages.size() / 2];
+    const size_t last = pages[pages.size() - 2];
+    const struct {
+        const char* where;
+        size_t offset;
+    } cases[] = {
+        {"a sample in the middle of the bank", middle + 27 + static_cast<uint8_t>(mono[middle + 26]) + 500},
+        {"a sample of the last page", last + 27 + static_cast<uint8_t>(mono[last + 26]) + 10},
+        {"a lacing value", middle + 27},
+        {"the identification header", 40},
+    };
+    for (const auto& c : cases) {
+        std::string damaged = mono;
+        damaged[c.offset] = static_cast<char>(damaged[c.offset] ^ 0x10);
+        Write("audio_mono.ogg", damaged);
+        EXPECT_EXIT(Open(), testing::ExitedWithCode(1), Fatal("audio_mono.ogg", "is truncated or corrupt"))
+            << c.where;
+    }
+}
+
+TEST_F(SoundBankFiles, AHeaderThatAsksForAHugeAllocationCannotBeDecoded)
+{
+    // The comment header's vendor length made 2^31 - 1: the decoder's
+    // request for that many bytes plus one wraps to about 2^64. The page's
+    // checksum is made to fit, as a faulty tool would write it.
+    Write("audio_stereo.ogg", Shipped("audio_stereo.ogg"));
+    std::string mono = Shipped("audio_mono.ogg");
+    const size_t commentPage = Pages(mono)[1];
+    const size_t packet = commentPage + 27 + static_cast<uint8_t>(mono[commentPage + 26]);
+    ASSERT_EQ(mono.compare(packet, 7, "\x03vorbis"), 0);
+    mono.replace(packet + 7, 4, "\xff\xff\xff\x7f");
+    Reseal(mono, commentPage);
+    Write("audio_mono.ogg", mono);
+
+    EXPECT_EXIT(Open(), testing::ExitedWithCode(1), Fatal("audio_mono.ogg", "cannot be decoded"));
 }
 
 TEST_F(SoundBankFiles, AFileCutShortOfWhatItsPagesClaimEndsThroughTheFatalStop)

@@ -1,5 +1,6 @@
 // The shipped sound banks, decoded the way the game decodes them: exact
-// lengths, music that is music, loops without a seam.
+// lengths, music that is music, loops without a seam, no clipping, no DC,
+// no bleed between neighbours, explosions that crack and steps that thud.
 #include "Common/StbVorbis.h"
 #include "Generated/AssetSounds.h"
 #include "Generated/SoundTable.h"
@@ -11,6 +12,7 @@
 #include <cstdint>
 #include <fstream>
 #include <iterator>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -145,24 +147,76 @@ TEST_F(SoundBanks, MusicTracksAreNeitherSilentNorASingleTone) {
     }
 }
 
-// A looping sound must join its end to its start: the step across the seam
-// stays within twice the steps the sound makes anyway (the codec blurs the
-// samples next to the neighbouring sound a little; a real seam jumps by the
-// size of the waveform).
-TEST_F(SoundBanks, LoopsJoinWithoutAClick) {
+// The sounds the game plays looping: their end joins their start.
+const int32_t kLoops[] = {Assets::Sound::CarEngineLoop,     Assets::Sound::TankEngineLoop,
+                          Assets::Sound::RocketLoop,        Assets::Sound::LaserTurretHum,
+                          Assets::Sound::FurBallRolling,    Assets::Sound::RobotIdle1,
+                          Assets::Sound::RobotWalk1,        Assets::Sound::AirportTraffic,
+                          Assets::Sound::AtmoDesert1,       Assets::Sound::AtmoGrass01,
+                          Assets::Sound::AtmoGrass02,       Assets::Sound::AtmoSnow01,
+                          Assets::Sound::cricket,           Assets::Sound::rain2,
+                          Assets::Sound::Finale01,          Assets::Sound::SaucerBackground1,
+                          Assets::Sound::SaucerBackground2, Assets::Sound::SaucerBackground3,
+                          Assets::Sound::SaucerBackground4, Assets::Sound::tuckaGold,
+                          Assets::Sound::tuckaSilver,       Assets::Sound::music_theme};
+
+bool IsLoop(int32_t id) { return std::find(std::begin(kLoops), std::end(kLoops), id) != std::end(kLoops); }
+
+double Decibels(double level) { return 20.0 * std::log10(std::max(level, 1e-9)); }
+
+// The largest magnitude among values [first, last) of one channel, as a fraction of full scale.
+double PeakOf(const std::vector<int16_t>& s, size_t channels, size_t channel, size_t first, size_t last) {
+    int peak = 0;
+    for (size_t i = first; i < last; ++i) peak = std::max(peak, std::abs(static_cast<int>(s[i * channels + channel])));
+    return peak / 32768.0;
+}
+
+std::vector<int32_t> AllIds() {
+    std::vector<int32_t> ids;
+    for (size_t i = 0; i < sound_ids_count; ++i) ids.push_back(static_cast<int32_t>(sound_ids[i]));
+    return ids;
+}
+
+// No sound reaches full scale: the decoded peak stays at or below -0.5 dBFS,
+// so nothing clips, however the codec rounds.
+TEST_F(SoundBanks, EverySoundPeaksAtMostHalfADecibelBelowFullScale) {
     ASSERT_EQ(Mono().error, "");
     ASSERT_EQ(Stereo().error, "");
-    const int32_t loops[] = {Assets::Sound::CarEngineLoop,     Assets::Sound::TankEngineLoop,
-                             Assets::Sound::RocketLoop,        Assets::Sound::LaserTurretHum,
-                             Assets::Sound::FurBallRolling,    Assets::Sound::RobotIdle1,
-                             Assets::Sound::RobotWalk1,        Assets::Sound::AirportTraffic,
-                             Assets::Sound::AtmoDesert1,       Assets::Sound::AtmoGrass01,
-                             Assets::Sound::AtmoGrass02,       Assets::Sound::AtmoSnow01,
-                             Assets::Sound::cricket,           Assets::Sound::rain2,
-                             Assets::Sound::Finale01,          Assets::Sound::SaucerBackground1,
-                             Assets::Sound::SaucerBackground4, Assets::Sound::tuckaGold,
-                             Assets::Sound::tuckaSilver,       Assets::Sound::music_theme};
-    for (const int32_t id : loops) {
+    for (const int32_t id : AllIds()) {
+        const std::vector<int16_t> s = SoundSamples(id);
+        ASSERT_FALSE(s.empty()) << id;
+        const size_t channels = Buffer(id).channels;
+        for (size_t c = 0; c < channels; ++c)
+            EXPECT_LE(Decibels(PeakOf(s, channels, c, 0, s.size() / channels)), -0.5)
+                << "sound " << id << " channel " << c;
+    }
+}
+
+// A DC offset thumps when a sound starts and stops and eats headroom: every
+// channel's mean stays under 0.2 % of full scale.
+TEST_F(SoundBanks, EverySoundIsFreeOfDcOffset) {
+    ASSERT_EQ(Mono().error, "");
+    ASSERT_EQ(Stereo().error, "");
+    for (const int32_t id : AllIds()) {
+        const std::vector<int16_t> s = SoundSamples(id);
+        ASSERT_FALSE(s.empty()) << id;
+        const size_t channels = Buffer(id).channels;
+        for (size_t c = 0; c < channels; ++c) {
+            double sum = 0.0;
+            for (size_t i = c; i < s.size(); i += channels) sum += s[i];
+            const double mean = sum / static_cast<double>(s.size() / channels) / 32768.0;
+            EXPECT_LT(std::fabs(mean), 0.002) << "sound " << id << " channel " << c;
+        }
+    }
+}
+
+// A looping sound must join its end to its start: the step across the seam
+// is no larger than the steps the sound makes anyway (its 99th percentile),
+// so the seam cannot be told from any other moment of the sound.
+TEST_F(SoundBanks, LoopsJoinWithinTheirTypicalStep) {
+    ASSERT_EQ(Mono().error, "");
+    ASSERT_EQ(Stereo().error, "");
+    for (const int32_t id : kLoops) {
         SCOPED_TRACE(id);
         const std::vector<int16_t> s = SoundSamples(id);
         const size_t channels = Buffer(id).channels;
@@ -171,12 +225,134 @@ TEST_F(SoundBanks, LoopsJoinWithoutAClick) {
             std::vector<int> steps;
             for (size_t i = c + channels; i < s.size(); i += channels)
                 steps.push_back(std::abs(s[i] - s[i - channels]));
-            const auto rank = steps.begin() + static_cast<std::ptrdiff_t>(steps.size() * 999 / 1000);
+            const auto rank = steps.begin() + static_cast<std::ptrdiff_t>(steps.size() * 99 / 100);
             std::nth_element(steps.begin(), rank, steps.end());
             const int typical = *rank;
             const int seam = std::abs(s[c] - s[s.size() - channels + c]);
-            EXPECT_LE(seam, 2 * typical + 64) << "channel " << c;
+            EXPECT_LE(seam, typical) << "channel " << c;
         }
+    }
+}
+
+// The banks hold their sounds back to back, and the codec carries a little
+// of each sound across the boundary into its neighbours. A one-shot starts
+// and ends with a few milliseconds of its own silence, so what the decode
+// holds right at the boundary (the first and the last 64 frames, where
+// anything carried over is strongest) is bleed from the neighbours; it
+// stays below -48 dBFS.
+TEST_F(SoundBanks, NeighboursDoNotBleedIntoTheEdgesOfOneShots) {
+    ASSERT_EQ(Mono().error, "");
+    ASSERT_EQ(Stereo().error, "");
+    constexpr size_t kEdge = 64;
+    int oneShots = 0;
+    for (const int32_t id : AllIds()) {
+        if (IsLoop(id)) continue;
+        ++oneShots;
+        const std::vector<int16_t> s = SoundSamples(id);
+        const size_t channels = Buffer(id).channels;
+        const size_t frames = s.size() / channels;
+        ASSERT_GT(frames, 4 * kEdge) << id;
+        for (size_t c = 0; c < channels; ++c) {
+            EXPECT_LE(Decibels(PeakOf(s, channels, c, 0, kEdge)), -48.0) << "start of sound " << id;
+            EXPECT_LE(Decibels(PeakOf(s, channels, c, frames - kEdge, frames)), -48.0) << "end of sound " << id;
+        }
+    }
+    EXPECT_EQ(oneShots, 274 - static_cast<int>(std::size(kLoops)));
+}
+
+// The mono samples of a sound as fractions of full scale.
+std::vector<double> Levels(const std::vector<int16_t>& s) {
+    std::vector<double> out;
+    for (const int16_t v : s) out.push_back(v / 32768.0);
+    return out;
+}
+
+// Where the sound starts: the first frame above -40 dBFS.
+size_t Onset(const std::vector<double>& s) {
+    for (size_t i = 0; i < s.size(); ++i)
+        if (std::fabs(s[i]) > 0.01) return i;
+    return s.size();
+}
+
+// RMS loudness in consecutive windows of `frames` from `first`.
+std::vector<double> Envelope(const std::vector<double>& s, size_t first, size_t frames, size_t count) {
+    std::vector<double> out;
+    for (size_t w = 0; w < count; ++w) {
+        double sum = 0.0;
+        for (size_t i = first + w * frames; i < first + (w + 1) * frames && i < s.size(); ++i) sum += s[i] * s[i];
+        out.push_back(std::sqrt(sum / static_cast<double>(frames)));
+    }
+    return out;
+}
+
+// An explosion opens with its blast: within 5 ms of its onset it is as loud
+// as it ever gets (less 3 dB); and no two explosions share one envelope.
+TEST_F(SoundBanks, ExplosionsStartWithACrackAndEachHasItsOwnEnvelope) {
+    ASSERT_EQ(Mono().error, "");
+    const int32_t explosions[] = {Assets::Sound::grenadeExplode_1,   Assets::Sound::grenadeExplode_2,
+                                  Assets::Sound::CarExplode1,        Assets::Sound::RobotExplode1,
+                                  Assets::Sound::SaucerExplode_1,    Assets::Sound::structureExplode_1,
+                                  Assets::Sound::structureExplode_2, Assets::Sound::Small_boom_BBC18_6,
+                                  Assets::Sound::bombExplode};
+    std::vector<std::vector<double>> envelopes;
+    for (const int32_t id : explosions) {
+        SCOPED_TRACE(id);
+        const std::vector<double> s = Levels(SoundSamples(id));
+        const size_t onset = Onset(s);
+        ASSERT_LT(onset + 44100, s.size());
+        double peak = 0.0;
+        for (const double v : s) peak = std::max(peak, std::fabs(v));
+        double early = 0.0;
+        for (size_t i = onset; i < onset + 221; ++i) early = std::max(early, std::fabs(s[i]));
+        EXPECT_GE(early, peak * 0.707) << "no crack at the start";
+        // Loudness in 50 ms steps over the first second, relative to its largest value.
+        std::vector<double> env = Envelope(s, onset, 2205, 20);
+        const double top = *std::max_element(env.begin(), env.end());
+        for (double& v : env) v /= top;
+        envelopes.push_back(env);
+    }
+    for (size_t a = 0; a < envelopes.size(); ++a)
+        for (size_t b = a + 1; b < envelopes.size(); ++b) {
+            double largest = 0.0;
+            for (size_t w = 0; w < envelopes[a].size(); ++w)
+                largest = std::max(largest, std::fabs(envelopes[a][w] - envelopes[b][w]));
+            EXPECT_GT(largest, 0.1) << "explosions " << explosions[a] << " and " << explosions[b]
+                                    << " share one envelope";
+        }
+}
+
+// A footstep is a footfall, not a burst of hiss: most of its energy lies
+// below 1 kHz, and it is over quickly (the first 150 ms after its onset hold
+// nearly all of it) with a heel and a toe as two separate hits.
+TEST_F(SoundBanks, FootstepsSoundLikeSteps) {
+    ASSERT_EQ(Mono().error, "");
+    for (int32_t id = Assets::Sound::Walk1; id <= Assets::Sound::Walk9; ++id) {
+        SCOPED_TRACE(id);
+        const std::vector<double> s = Levels(SoundSamples(id));
+        const size_t onset = Onset(s);
+        ASSERT_LT(onset + 6615, s.size());
+        // Energy below about 1 kHz (a two-pole low-pass) against the whole.
+        double low = 0.0, all = 0.0, early = 0.0, z1 = 0.0, z2 = 0.0;
+        const double a = 1.0 - std::exp(-2.0 * std::numbers::pi * 1000.0 / 44100.0);
+        for (size_t i = 0; i < s.size(); ++i) {
+            z1 += a * (s[i] - z1);
+            z2 += a * (z1 - z2);
+            low += z2 * z2;
+            all += s[i] * s[i];
+            if (i >= onset && i < onset + 6615) early += s[i] * s[i];
+        }
+        EXPECT_GT(low / all, 0.5) << "mostly hiss";
+        EXPECT_GT(early / all, 0.9) << "not over quickly";
+        // Two hits: the loudness in 5 ms steps falls after the heel and rises again for the toe.
+        const std::vector<double> env = Envelope(s, onset, 220, 20);
+        bool dipped = false, rose = false;
+        double lowest = env[0];
+        for (size_t w = 1; w < env.size(); ++w) {
+            if (env[w] < env[0] * 0.5) dipped = true;
+            lowest = std::min(lowest, env[w]);
+            if (dipped && env[w] > lowest * 2.0 && env[w] > env[0] * 0.2) rose = true;
+        }
+        EXPECT_TRUE(rose) << "a single burst, no heel and toe";
     }
 }
 

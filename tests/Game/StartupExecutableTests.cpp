@@ -13,6 +13,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <lz4.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <chrono>
@@ -47,12 +48,13 @@ std::vector<std::string> GameEnvironment(const fs::path& dataHome) {
 }
 
 // Runs the game in `workingDir` with its own data home until start-up has
-// opened the progress store, lets it run frames for a while, then quits it
-// as a desktop would. Returns the exit status; standard error goes to *err.
+// opened the progress store (whether start-up made it or found it there),
+// lets it run frames for a while, then quits it as a desktop would. Returns
+// the exit status; standard error goes to *err.
 int RunAndQuit(const std::vector<std::string>& args, const fs::path& dir, const fs::path& dataHome,
                const fs::path& workingDir, std::string* err) {
     const Running r = Start(args, GameEnvironment(dataHome), dir, workingDir);
-    const bool started = WaitForPath(r, ProgressFile(dataHome), startLimit);
+    const bool started = WaitForOpenFile(r, ProgressFile(dataHome), startLimit);
     EXPECT_TRUE(started) << "start-up did not reach the progress store";
     if (started) std::this_thread::sleep_for(std::chrono::seconds(1));  // frames run meanwhile
     kill(r.pid, SIGTERM);
@@ -64,7 +66,7 @@ int RunAndQuit(const std::vector<std::string>& args, const fs::path& dir, const 
 int UserVersion(const fs::path& file) {
     Database database;
     if (!database.open(file)) return -1;
-    return database.version();
+    return database.version().value_or(-1);
 }
 
 TEST(StartupRun, RunsFramesAndEndsCleanlyOnQuit) {
@@ -128,7 +130,9 @@ TEST(StartupProgress, RunKeepsStoredProgressAndRoster) {
 
 // ------------------------------------------------------------ damaged data files
 
-enum class Damage { Missing, Truncated, Empty };
+// Flipped: one byte of an audio page changed, the file's size kept.
+// Pipe: a named pipe without a writer in the file's place.
+enum class Damage { Missing, Truncated, Empty, Flipped, Pipe };
 
 struct DamageCase {
     const char* file;
@@ -136,7 +140,7 @@ struct DamageCase {
 };
 
 const char* DamageName(Damage damage) {
-    const char* names[] = {"Missing", "Truncated", "Empty"};
+    const char* names[] = {"Missing", "Truncated", "Empty", "Flipped", "Pipe"};
     return names[static_cast<int>(damage)];
 }
 
@@ -171,7 +175,9 @@ int DecodedSize(const std::string& block, uint64_t capacity) {
 std::string Reason(const DamageCase& c, const std::string& left) {
     switch (c.damage) {
     case Damage::Missing: return "cannot be opened";
+    case Damage::Pipe: return "cannot be opened";
     case Damage::Empty: return "cannot be mapped into memory";
+    case Damage::Flipped: return "is truncated or corrupt";
     case Damage::Truncated: break;
     }
     if (fs::path(c.file).extension() == ".ogg") return "does not match the generated code";
@@ -196,7 +202,16 @@ TEST_P(StartupDataFiles, DamagedFileStopsStartUpWithTheFatalMessage) {
         const std::string whole = ReadAll(bin / c.file);
         left = whole.substr(0, whole.size() / 2);
     }
-    if (c.damage != Damage::Missing) WriteBytes(data / c.file, left);
+    if (c.damage == Damage::Flipped) {
+        left = ReadAll(bin / c.file);
+        const size_t page = left.find("OggS", left.size() / 2);
+        ASSERT_NE(page, std::string::npos);
+        left[page + 200] = char(left[page + 200] ^ 0x01);
+    }
+    if (c.damage == Damage::Pipe)
+        ASSERT_EQ(mkfifo((data / c.file).c_str(), 0600), 0);
+    else if (c.damage != Damage::Missing)
+        WriteBytes(data / c.file, left);
 
     const Running r = Start({"--here", "--mute"}, GameEnvironment(dir / "home"), dir, data);
     EXPECT_EQ(Wait(r, startLimit), 1);
@@ -208,8 +223,9 @@ TEST_P(StartupDataFiles, DamagedFileStopsStartUpWithTheFatalMessage) {
 std::vector<DamageCase> AllCases() {
     std::vector<DamageCase> cases;
     for (const char* file : dataFiles)
-        for (const Damage damage : {Damage::Missing, Damage::Truncated, Damage::Empty})
+        for (const Damage damage : {Damage::Missing, Damage::Truncated, Damage::Empty, Damage::Pipe})
             cases.push_back({file, damage});
+    for (const char* file : {"audio_mono.ogg", "audio_stereo.ogg"}) cases.push_back({file, Damage::Flipped});
     return cases;
 }
 

@@ -2,10 +2,14 @@
 
 #include <ctime>
 #include <limits>
+#include <optional>
 #include <string>
+#include <unordered_set>
+#include <vector>
 
 #include <sqlite3.h>
 
+#include "Common/DatabaseRepair.h"
 #include "Common/Log.h"
 #include "Game/Missions/RecruitRank.h"
 
@@ -86,16 +90,39 @@ bool Preferences::open(const std::filesystem::path& file)
     // Commits do not wait for the disk, so saving after a mission does not
     // stall the frame. Without it the store works all the same.
     database.run("PRAGMA synchronous = OFF");
+    if (!checkIntegrity())
+        return false;
     if (!migrate())
         return false;
     database.usable = true;
     return true;
 }
 
+bool Preferences::checkIntegrity()
+{
+    const std::optional<std::vector<std::string>> damage = QuickCheck(database);
+    if (!damage) {
+        giveUp(LastError(database));
+        return false;
+    }
+    if (damage->empty())
+        return true;
+    // The first line only names the database; the second tells the damage.
+    std::string reason = damage->at(damage->size() > 1 ? 1 : 0);
+    if (OnlyIndexesDamaged(database, *damage) && RebuildIndexes(database, reason)) {
+        Log::error("The progress database {} had damaged indexes; they were made anew and every finished "
+                   "level and recruit is kept.",
+                   path.string());
+        return true;
+    }
+    giveUp("damaged: " + reason);
+    return false;
+}
+
 bool Preferences::migrate()
 {
-    const int version = database.version();
-    if (version < 0) {
+    const std::optional<int> version = database.version();
+    if (!version) {
         giveUp(LastError(database));
         return false;
     }
@@ -105,7 +132,7 @@ bool Preferences::migrate()
             if (!database.run(create))
                 return false;
         }
-        return version == SchemaVersion || database.set_version(SchemaVersion);
+        return *version == SchemaVersion || database.set_version(SchemaVersion);
     });
     if (!done)
         giveUp(reason);
@@ -120,8 +147,13 @@ void Preferences::loadProgress(std::string_view campaign, CampaignProgress& prog
     Query query = prepare(SelectLevels);
     if (!query.valid())
         return;
-    const bool read = ReadRows(query, campaign, [&progress](const Query& row) {
-        progress.finishLevel(row.columnText(0));
+    // A name read before is skipped, as finishLevel would, but found in a
+    // set: a long list must not take quadratic time.
+    std::unordered_set<std::string> seen;
+    const bool read = ReadRows(query, campaign, [&](const Query& row) {
+        std::string level = row.columnText(0);
+        if (seen.insert(level).second)
+            progress.levels.push_back(std::move(level));
     });
     if (!read) {
         progress.levels.clear();

@@ -1,11 +1,12 @@
 // The progress store: finished levels and the recruit roster of each
 // campaign, kept in one SQLite file ("Progress.db" in the data folder).
 //
-// A file that cannot be used (not a database, unreadable, of a shape the
-// statements do not fit) leaves the store unusable: loads give empty lists
-// and nothing is ever written over what the file holds. A save that fails
-// part-way is rolled back, so the rows stored before stay whole. The first
-// such fault is reported once on standard error.
+// A file that cannot be used (not a database, unreadable, damaged, of a
+// shape the statements do not fit) leaves the store unusable: loads give
+// empty lists and nothing is ever written over what the file holds. Damage
+// confined to the indexes is mended on opening, since the rows are whole.
+// A save that fails part-way is rolled back, so the rows stored before stay
+// whole. The first such fault is reported once on standard error.
 #pragma once
 
 #include <filesystem>
@@ -24,6 +25,9 @@ struct Preferences {
     // Opens or creates the file, sets it up and brings its schema to the
     // current version; false when the store cannot be used.
     bool open(const std::filesystem::path& file);
+    // Checks the file; damaged indexes are made anew from the rows. False,
+    // leaving the store unusable, for damage anywhere else.
+    bool checkIntegrity();
     // Creates the tables that are missing and writes the current version,
     // all or nothing; false, leaving the store unusable, when the version
     // cannot be read or the file not be changed.

@@ -71,7 +71,34 @@ int Version(const std::filesystem::path& path)
 {
     Database db;
     EXPECT_TRUE(db.open(path));
-    return db.version();
+    return db.version().value_or(-1);
+}
+
+// The pages of one table or index, as SQLite lists them.
+std::vector<size_t> PagesOf(const std::filesystem::path& path, const std::string& tree)
+{
+    std::vector<size_t> pages;
+    for (const std::string& page : Rows(path, "SELECT pageno FROM dbstat WHERE name = '" + tree + "'"))
+        pages.push_back(static_cast<size_t>(Number(page)));
+    return pages;
+}
+
+std::vector<std::string> QuickCheck(const std::filesystem::path& path)
+{
+    return Rows(path, "PRAGMA quick_check");
+}
+
+// Ways to overwrite the start of a page: its header made nonsense, the
+// whole page zeroed, the whole page replaced by noise.
+std::vector<std::string> PageDamages()
+{
+    std::string noise(4096, '\0');
+    uint32_t state = 12345;
+    for (char& c : noise) {
+        state = state * 1103515245u + 12345u;
+        c = static_cast<char>(state >> 24);
+    }
+    return {std::string("\x0d\xff\xff\xff\xff\xff\xff\xff", 8), std::string(4096, '\0'), noise};
 }
 
 std::vector<std::string> Schema(const std::filesystem::path& path)
@@ -170,6 +197,21 @@ protected:
         return lines;
     }
 
+    // A file of several pages: 300 finished levels and 400 recruits.
+    void StoreLots()
+    {
+        Preferences store;
+        ASSERT_TRUE(store.open(path));
+        CampaignRoster roster;
+        for (uint64_t id = 1; id <= 400; ++id)
+            roster.identities.push_back(Identity(id, "Recruit Number" + std::to_string(id)));
+        ASSERT_TRUE(store.saveRoster(MainCampaign, roster));
+        CampaignProgress progress;
+        for (int level = 1; level <= 300; ++level)
+            progress.levels.push_back("level" + std::to_string(level));
+        ASSERT_TRUE(store.setProgress(MainCampaign, progress));
+    }
+
     // A file holding one finished level and two recruits of this campaign.
     void StoreSomething()
     {
@@ -215,7 +257,7 @@ TEST_F(PreferencesTest, OtherVersionsAreSetToTwoAndMissingTablesAreCreated)
         int version;
         std::vector<int> tables; // indices into ExactSchema present beforehand
     } cases[] = {
-        {1, {0, 1, 2}}, {5, {0, 1, 2}}, {1, {1}}, {7, {}}, {2, {0, 2}}, {0, {1}},
+        {1, {0, 1, 2}}, {5, {0, 1, 2}}, {1, {1}}, {7, {}}, {2, {0, 2}}, {0, {1}}, {-3, {0, 1, 2}}, {-1, {1}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << "version " << c.version << ", " << c.tables.size() << " tables");
@@ -576,6 +618,115 @@ TEST_F(PreferencesTest, ADamagedPageNeverGivesHalfARosterNorIsWrittenOver)
         }
     }
     EXPECT_GT(unusable, 0) << "no damage was noticed at all";
+}
+
+// The indexes only point at the rows: whatever happened to their pages,
+// the rows are whole, and the store makes the indexes anew and goes on.
+TEST_F(PreferencesTest, DamagedIndexPagesAreMadeAnewAndEveryRowIsKept)
+{
+    StoreLots();
+    const std::string whole = ReadWhole(path);
+    std::vector<size_t> pages = PagesOf(path, "sqlite_autoindex_progress_1");
+    const std::vector<size_t> recruitPages = PagesOf(path, "sqlite_autoindex_recruits_1");
+    pages.insert(pages.end(), recruitPages.begin(), recruitPages.end());
+    ASSERT_GE(pages.size(), 4u) << "the indexes should span several pages";
+
+    for (const size_t page : pages) {
+        for (const std::string& damage : PageDamages()) {
+            SCOPED_TRACE(::testing::Message() << "page " << page << ", " << damage.size() << " bytes");
+            std::string damaged = whole;
+            damaged.replace((page - 1) * 4096, damage.size(), damage);
+            WriteWhole(path, damaged);
+
+            Listen();
+            Preferences store;
+            EXPECT_TRUE(store.open(path));
+            CampaignProgress progress;
+            CampaignRoster roster;
+            store.loadProgress(MainCampaign, progress);
+            store.loadRoster(MainCampaign, roster, identities);
+            const size_t loaded = roster.identities.size();
+            roster.identities.push_back(Identity(401, "One More"));
+            EXPECT_TRUE(store.saveRoster(MainCampaign, roster));
+            EXPECT_TRUE(store.finishLevel(MainCampaign, "level301"));
+            const std::vector<std::string> complaints = Complaints();
+
+            EXPECT_EQ(progress.levels.size(), 300u);
+            EXPECT_EQ(loaded, 400u);
+            EXPECT_EQ(QuickCheck(path), std::vector<std::string>{"ok"});
+            EXPECT_EQ(Rows(path, "SELECT count(*) FROM recruits WHERE campaign = 'morlicet'"),
+                      std::vector<std::string>{"401"});
+            EXPECT_EQ(Rows(path, "SELECT count(*) FROM progress WHERE campaign = 'morlicet'"),
+                      std::vector<std::string>{"301"});
+            EXPECT_EQ(Version(path), 2);
+            ASSERT_EQ(complaints.size(), 1u) << "the mending is noted once";
+            EXPECT_NE(complaints[0].find("indexes"), std::string::npos) << complaints[0];
+        }
+    }
+}
+
+// Damage to the rows themselves cannot be mended here: the store is not
+// used, says so once, and leaves the file exactly as it found it.
+TEST_F(PreferencesTest, DamagedTablePagesLeaveTheStoreUnusableAndTheFileAsItWas)
+{
+    StoreLots();
+    const std::string whole = ReadWhole(path);
+    std::vector<size_t> pages = PagesOf(path, "progress");
+    const std::vector<size_t> recruitPages = PagesOf(path, "recruits");
+    pages.insert(pages.end(), recruitPages.begin(), recruitPages.end());
+    ASSERT_GE(pages.size(), 4u);
+
+    for (const size_t page : pages) {
+        for (const std::string& damage : PageDamages()) {
+            SCOPED_TRACE(::testing::Message() << "page " << page << ", " << damage.size() << " bytes");
+            std::string damaged = whole;
+            damaged.replace((page - 1) * 4096, damage.size(), damage);
+            WriteWhole(path, damaged);
+
+            Listen();
+            Preferences store;
+            EXPECT_FALSE(store.open(path));
+            CampaignProgress progress;
+            CampaignRoster roster;
+            store.loadProgress(MainCampaign, progress);
+            store.loadRoster(MainCampaign, roster, identities);
+            EXPECT_FALSE(store.saveRoster(MainCampaign, Roster({Identity(401, "One More")})));
+            EXPECT_FALSE(store.finishLevel(MainCampaign, "level301"));
+            EXPECT_FALSE(store.setProgress(MainCampaign, Levels({})));
+            const std::vector<std::string> complaints = Complaints();
+
+            EXPECT_TRUE(progress.levels.empty());
+            EXPECT_TRUE(roster.identities.empty());
+            EXPECT_EQ(ReadWhole(path), damaged);
+            ASSERT_EQ(complaints.size(), 1u);
+            EXPECT_NE(complaints[0].find("cannot be used"), std::string::npos) << complaints[0];
+        }
+    }
+}
+
+// Loading is linear in the rows: a table without its key (as another tool
+// might leave it) holding 200000 levels and repeats of some loads each
+// level once, in the order stored.
+TEST_F(PreferencesTest, AVeryLongProgressLoadsEachLevelOnce)
+{
+    const int count = 200000;
+    Execute(path, {ExactSchema[0],
+                   "CREATE TABLE progress (campaign varchar(255) NOT NULL, level varchar(255) NOT NULL, "
+                   "timestamp integer DEFAULT(0))",
+                   ExactSchema[2], "PRAGMA user_version=2",
+                   "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+                       std::to_string(count) + ") INSERT INTO progress SELECT 'morlicet', 'level' || i, 0 FROM n",
+                   "INSERT INTO progress SELECT campaign, level, 1 FROM progress WHERE rowid % 7 = 0"});
+
+    Preferences store;
+    ASSERT_TRUE(store.open(path));
+    CampaignProgress progress;
+    store.loadProgress(MainCampaign, progress);
+
+    ASSERT_EQ(progress.levels.size(), static_cast<size_t>(count));
+    EXPECT_EQ(progress.levels.front(), "level1");
+    EXPECT_EQ(progress.levels[6], "level7");
+    EXPECT_EQ(progress.levels.back(), "level" + std::to_string(count));
 }
 
 TEST_F(PreferencesTest, AReadOnlyFileIsReadAndNotChanged)

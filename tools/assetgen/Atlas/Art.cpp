@@ -22,8 +22,8 @@ Image Token(const SliceEntry& entry) {
 Image DrawPicture(const SliceEntry& entry) {
     Image image;
     if (DrawTile(entry, image) || DrawCreature(entry, image) || DrawMachine(entry, image) ||
-        DrawScenery(entry, image) || DrawEffect(entry, image) || DrawComic(entry, image) ||
-        DrawFrontEnd(entry, image) || DrawInterface(entry, image))
+        DrawBuilding(entry, image) || DrawScenery(entry, image) || DrawEffect(entry, image) ||
+        DrawComic(entry, image) || DrawFrontEnd(entry, image) || DrawInterface(entry, image))
         return image;
     return Token(entry);
 }

@@ -1,6 +1,7 @@
 // The front-end screens whose layout is built around their pictures' sizes:
 // the main menu's title, rows and lower block, the campaign map's markers,
 // path dots and close button, and the briefing backdrop.
+#include "Atlas/ArtMotifs.h"
 #include "Atlas/ArtParts.h"
 #include "Atlas/Draw.h"
 
@@ -12,7 +13,7 @@ namespace AssetGen::Atlas {
 
 namespace {
 
-enum class Front { Title, Veil, Strip, Button, Marker, Flow, Close, Briefing };
+enum class Front { Title, Veil, Strip, Button, Marker, Flow, Close, Briefing, Intro, Camp, Squad, Victory };
 
 struct FrontArt {
     const char* picture;
@@ -38,6 +39,10 @@ const FrontArt FrontPictures[] = {
     {"map_flow", Front::Flow, 9, 8, ""},
     {"map_close", Front::Close, 16, 21, ""},
     {"mission_objectives_background", Front::Briefing, 800, 600, ""},
+    {"intro_background", Front::Intro, 800, 600, ""},
+    {"load_background", Front::Camp, 800, 600, ""},
+    {"credits", Front::Squad, 640, 480, ""},
+    {"results_end", Front::Victory, 512, 384, ""},
 };
 // clang-format on
 
@@ -251,6 +256,225 @@ void Briefing(cairo_t* cr, int w, int h, uint32_t seed) {
     cairo_restore(cr);
 }
 
+// --- Story backdrops ---
+
+void Barn(cairo_t* cr, double x, double y, double s) {
+    cairo_rectangle(cr, x - s * 0.5, y - s * 0.5, s, s * 0.5);
+    FillShaded(cr, Hex(0xa83a2a), x - s * 0.5, 0, x + s * 0.5, 0, s * 0.02);
+    cairo_move_to(cr, x - s * 0.6, y - s * 0.48);
+    cairo_line_to(cr, x, y - s * 0.85);
+    cairo_line_to(cr, x + s * 0.6, y - s * 0.48);
+    cairo_close_path(cr);
+    FillShaded(cr, Hex(0x6a4a3a), 0, y - s * 0.85, 0, y - s * 0.48, s * 0.02);
+    cairo_rectangle(cr, x - s * 0.14, y - s * 0.32, s * 0.28, s * 0.32);
+    SetColor(cr, Hex(0xf0e8d8));
+    cairo_set_line_width(cr, s * 0.03);
+    cairo_stroke(cr);
+}
+
+void Fence(cairo_t* cr, double x0, double x1, double y, double h, Rgb c) {
+    SetColor(cr, c);
+    for (double x = x0; x <= x1; x += h * 1.6) {
+        cairo_rectangle(cr, x - h * 0.06, y - h, h * 0.12, h);
+        cairo_fill(cr);
+    }
+    cairo_set_line_width(cr, h * 0.1);
+    for (double k : {0.35, 0.75}) {
+        cairo_move_to(cr, x0, y - h * k);
+        cairo_line_to(cr, x1, y - h * k);
+    }
+    cairo_stroke(cr);
+}
+
+void Tent(cairo_t* cr, double x, double y, double s, bool lit) {
+    cairo_move_to(cr, x - s * 0.6, y);
+    cairo_line_to(cr, x, y - s * 0.6);
+    cairo_line_to(cr, x + s * 0.6, y);
+    cairo_close_path(cr);
+    FillShaded(cr, Hex(0x3a4028), x - s * 0.6, 0, x + s * 0.6, 0, s * 0.02);
+    cairo_move_to(cr, x - s * 0.14, y);
+    cairo_line_to(cr, x, y - s * 0.38);
+    cairo_line_to(cr, x + s * 0.14, y);
+    cairo_close_path(cr);
+    SetColor(cr, lit ? Hex(0xffb050) : Hex(0x141810));
+    cairo_fill(cr);
+    if (lit) SoftEllipse(cr, x, y - s * 0.1, s * 0.5, s * 0.25, Hex(0xffa040), 0.25);
+}
+
+void Smoke(cairo_t* cr, double x, double y, double dx, double dy, int puffs, double size, Rgb c) {
+    for (int i = puffs - 1; i >= 0; --i) {
+        const double t = static_cast<double>(i) / puffs;
+        SoftEllipse(cr, x + dx * t, y + dy * t, size * (0.5 + t), size * (0.45 + t * 0.9), c, 0.55 * (1 - t * 0.6));
+    }
+}
+
+void Firework(cairo_t* cr, double x, double y, double r, Rgb c) {
+    SoftEllipse(cr, x, y, r * 0.7, r * 0.7, c, 0.25);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (int ray = 0; ray < 16; ++ray) {
+        const double a = ray * Pi / 8;
+        cairo_move_to(cr, x + std::cos(a) * r * 0.3, y + std::sin(a) * r * 0.3);
+        cairo_line_to(cr, x + std::cos(a) * r, y + std::sin(a) * r);
+    }
+    SetColor(cr, c);
+    cairo_set_line_width(cr, r * 0.05);
+    cairo_stroke(cr);
+    for (int ray = 0; ray < 16; ++ray) {
+        const double a = ray * Pi / 8;
+        Ellipse(cr, x + std::cos(a) * r * 1.08, y + std::sin(a) * r * 1.08, r * 0.04, r * 0.04);
+        SetColor(cr, Shade(c, 1.4));
+        cairo_fill(cr);
+    }
+}
+
+// The game's opening: a summer's day on the farm, and a saucer lifting one
+// of the sheep off the meadow.
+void IntroScene(cairo_t* cr, int w, int h, uint32_t seed) {
+    SkyGradient(cr, 0, 0, w, h, Hex(0x3f7cc8), Hex(0xd8ecf6));
+    SoftEllipse(cr, w * 0.16, h * 0.16, 110, 110, Hex(0xfff4c0), 0.6);
+    Ball(cr, w * 0.16, h * 0.16, 38, 38, Hex(0xfff0a0), 0);
+    Cloud(cr, w * 0.36, h * 0.12, 150, Hex(0xffffff), 0.9);
+    Cloud(cr, w * 0.9, h * 0.3, 120, Hex(0xffffff), 0.8);
+    Cloud(cr, w * 0.08, h * 0.4, 90, Hex(0xffffff), 0.7);
+    Hills(cr, 0, w, h * 0.56, h * 0.1, h, Hex(0x86ad78), seed);
+    Barn(cr, w * 0.8, h * 0.555, 60);
+    for (int i = 0; i < 7; ++i) Fir(cr, w * (0.05 + i * 0.05), h * 0.56, 40 + 12 * Rand01(seed, i), Hex(0x4a7a52));
+    Hills(cr, 0, w, h * 0.7, h * 0.08, h, Hex(0x62a040), seed + 1);
+    Fence(cr, 0, w * 0.55, h * 0.72, 26, Hex(0x8a6a48));
+    Hills(cr, 0, w, h * 0.88, h * 0.06, h, Hex(0x4f8a2c), seed + 2);
+    Saucer(cr, w * 0.66, h * 0.2, 130, h * 0.78);
+    Sheep(cr, w * 0.655, h * 0.52, 46);  // on its way up
+    const double flock[][3] = {{0.12, 0.78, 44}, {0.26, 0.8, 52}, {0.4, 0.76, 38}, {0.86, 0.86, 60},
+                               {0.2, 0.95, 84}, {0.6, 0.74, 34}};
+    for (int i = 0; i < 6; ++i) Sheep(cr, w * flock[i][0], h * flock[i][1], flock[i][2], i % 2 == 1);
+    for (int i = 0; i < 40; ++i) {  // tufts in the foreground
+        const double x = Rand01(seed, i + 100) * w, y = h * 0.9 + Rand01(seed, i + 200) * h * 0.1;
+        for (int k = -2; k <= 2; ++k) {
+            cairo_move_to(cr, x + k * 2, y);
+            cairo_line_to(cr, x + k * 4, y - 10 - 4 * Rand01(seed, i + k + 300));
+        }
+        SetColor(cr, Hex(0x3a6e22));
+        cairo_set_line_width(cr, 1.6);
+        cairo_stroke(cr);
+    }
+}
+
+// While a level loads: the squad's camp at night, saucers over the hills.
+void CampScene(cairo_t* cr, int w, int h, uint32_t seed) {
+    SkyGradient(cr, 0, 0, w, h, Hex(0x080e26), Hex(0x34426e));
+    Stars(cr, w, h * 0.6, 160, seed);
+    SoftEllipse(cr, w * 0.8, h * 0.16, 70, 70, Hex(0xd8e4ff), 0.35);
+    Ball(cr, w * 0.8, h * 0.16, 30, 30, Hex(0xe8eef8), 0);
+    Hills(cr, 0, w, h * 0.6, h * 0.16, h, Hex(0x1e2840), seed);
+    for (int i = 0; i < 3; ++i) {
+        const double x = w * (0.2 + i * 0.17), y = h * (0.3 + 0.06 * i);
+        SoftEllipse(cr, x, y, 30 - i * 6, 14 - i * 3, Hex(0xa0ffb0), 0.35);
+        Saucer(cr, x, y, 24 - i * 5);
+    }
+    Hills(cr, 0, w, h * 0.74, h * 0.06, h, Hex(0x1a2a1e), seed + 1);
+    for (int i = 0; i < 9; ++i) Fir(cr, w * (0.55 + i * 0.05), h * 0.73, 50 + 20 * Rand01(seed, i), Hex(0x0e1a12));
+    Tent(cr, w * 0.18, h * 0.8, 120, true);
+    Tent(cr, w * 0.38, h * 0.78, 100, false);
+    Tent(cr, w * 0.82, h * 0.82, 130, true);
+    FlagOnPole(cr, w * 0.5, h * 0.8, 170, Hex(0x3a6a2a));
+    const double fx = w * 0.6, fy = h * 0.9;  // the camp fire
+    SoftEllipse(cr, fx, fy - 10, 150, 70, Hex(0xff9030), 0.35);
+    for (int i = 0; i < 5; ++i) {
+        const double x = fx + (i - 2) * 9;
+        cairo_move_to(cr, x - 9, fy);
+        cairo_curve_to(cr, x - 8, fy - 20, x + 2, fy - 25, x, fy - 38 - 10 * Rand01(seed, i + 50));
+        cairo_curve_to(cr, x + 6, fy - 22, x + 10, fy - 12, x + 9, fy);
+        cairo_close_path(cr);
+        SetColor(cr, i % 2 ? Hex(0xffd050) : Hex(0xff7a20), 0.9);
+        cairo_fill(cr);
+    }
+    Soldier(cr, fx - 70, fy + 6, 70, Hex(0x101410));
+    Soldier(cr, fx + 72, fy + 8, 66, Hex(0x101410));
+    Sheep(cr, fx + 130, fy + 10, 50, true);
+    cairo_rectangle(cr, 0, fy + 8, w, h - fy - 8);
+    SetColor(cr, Hex(0x0e140e));
+    cairo_fill(cr);
+}
+
+// The credits: the squad on a hill at sunset beside a downed saucer
+// (frame 1: the same hill after dark).
+void SquadScene(cairo_t* cr, int w, int h, uint32_t seed, bool night) {
+    cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, h * 0.7);
+    const Rgb stops[3] = {night ? Hex(0x0c1028) : Hex(0x2a2a5e), night ? Hex(0x2a2a50) : Hex(0xd8704a),
+                          night ? Hex(0x50406a) : Hex(0xffd480)};
+    for (int i = 0; i < 3; ++i) cairo_pattern_add_color_stop_rgb(sky, i / 2.0, stops[i].r, stops[i].g, stops[i].b);
+    cairo_set_source(cr, sky);
+    cairo_paint(cr);
+    cairo_pattern_destroy(sky);
+    if (night) Stars(cr, w, h * 0.5, 90, seed);
+    else SoftEllipse(cr, w * 0.62, h * 0.62, 120, 120, Hex(0xfff0b0), 0.8);
+    Hills(cr, 0, w, h * 0.66, h * 0.1, h, night ? Hex(0x20203a) : Hex(0x6a4a6a), seed);
+    Hills(cr, 0, w, h * 0.76, h * 0.08, h, night ? Hex(0x18182a) : Hex(0x4a3450), seed + 1);
+    Smoke(cr, w * 0.2, h * 0.66, 60, -h * 0.55, 8, 26, night ? Hex(0x505060) : Hex(0x6a5a60));
+    cairo_save(cr);  // the downed saucer, nose in the ground
+    cairo_translate(cr, w * 0.2, h * 0.7);
+    cairo_rotate(cr, 0.35);
+    Saucer(cr, 0, 0, 70);
+    cairo_restore(cr);
+    cairo_move_to(cr, 0, h);  // the squad's hill
+    cairo_curve_to(cr, w * 0.3, h * 0.86, w * 0.5, h * 0.74, w * 0.7, h * 0.76);
+    cairo_curve_to(cr, w * 0.85, h * 0.78, w * 0.95, h * 0.86, w, h * 0.88);
+    cairo_line_to(cr, w, h);
+    cairo_close_path(cr);
+    SetColor(cr, Hex(0x14101c));
+    cairo_fill(cr);
+    const Rgb figure = Hex(0x14101c);
+    FlagOnPole(cr, w * 0.73, h * 0.77, 130, Hex(0x3a6a2a));
+    Soldier(cr, w * 0.54, h * 0.78, 64, figure, true);
+    Soldier(cr, w * 0.61, h * 0.765, 66, figure);
+    Soldier(cr, w * 0.67, h * 0.77, 62, figure);
+    Soldier(cr, w * 0.8, h * 0.79, 60, figure, true);
+    cairo_push_group(cr);  // the sheep as a silhouette too
+    Sheep(cr, w * 0.88, h * 0.83, 46);
+    cairo_pattern_t* sheep = cairo_pop_group(cr);
+    SetColor(cr, figure);
+    cairo_mask(cr, sheep);
+    cairo_pattern_destroy(sheep);
+}
+
+// The end of the campaign: the mothership going down in flames over the
+// hills, fireworks, and the squad cheering round its flag.
+void VictoryScene(cairo_t* cr, int w, int h, uint32_t seed) {
+    SkyGradient(cr, 0, 0, w, h, Hex(0x141a40), Hex(0x8a5a70));
+    Stars(cr, w, h * 0.5, 60, seed);
+    Firework(cr, w * 0.15, h * 0.18, 40, Hex(0xffd040));
+    Firework(cr, w * 0.42, h * 0.1, 28, Hex(0x70e0ff));
+    Firework(cr, w * 0.88, h * 0.14, 34, Hex(0xff6080));
+    Smoke(cr, w * 0.64, h * 0.36, w * 0.3, -h * 0.3, 9, 14, Hex(0x403840));
+    SoftEllipse(cr, w * 0.64, h * 0.38, 70, 45, Hex(0xff8030), 0.6);
+    cairo_save(cr);
+    cairo_translate(cr, w * 0.64, h * 0.38);
+    cairo_rotate(cr, -0.45);
+    Saucer(cr, 0, 0, 80);
+    cairo_restore(cr);
+    for (int i = 0; i < 6; ++i) {  // flames licking off its rim
+        const double x = w * 0.6 + Rand01(seed, i) * 50, y = h * 0.36 + Rand01(seed, i + 10) * 30;
+        SoftEllipse(cr, x, y, 10 + Rand01(seed, i + 20) * 10, 8, i % 2 ? Hex(0xffd040) : Hex(0xff6020), 0.9);
+    }
+    Hills(cr, 0, w, h * 0.72, h * 0.08, h, Hex(0x2a2440), seed + 1);
+    cairo_move_to(cr, 0, h);
+    cairo_curve_to(cr, w * 0.2, h * 0.84, w * 0.4, h * 0.78, w * 0.55, h * 0.8);
+    cairo_curve_to(cr, w * 0.75, h * 0.82, w * 0.9, h * 0.9, w, h * 0.92);
+    cairo_line_to(cr, w, h);
+    cairo_close_path(cr);
+    SetColor(cr, Hex(0x18142a));
+    cairo_fill(cr);
+    const Rgb figure = Hex(0x18142a);
+    FlagOnPole(cr, w * 0.4, h * 0.8, 110, Hex(0x3a6a2a));
+    Soldier(cr, w * 0.28, h * 0.84, 50, figure, true);
+    Soldier(cr, w * 0.48, h * 0.8, 52, figure, true);
+    Soldier(cr, w * 0.56, h * 0.81, 48, figure, true);
+    Sheep(cr, w * 0.67, h * 0.84, 36);
+    RoundRect(cr, w * 0.3, h * 0.9, w * 0.4, h * 0.08, 6);  // the ribbon
+    FillShaded(cr, Hex(0xb02a20), 0, h * 0.9, 0, h * 0.98, 1.5);
+    OutlinedText(cr, "VICTORY!", w * 0.5, h * 0.94, h * 0.06, Hex(0xffe070), 3);
+}
+
 Image DrawFront(const FrontArt& art, const SliceEntry& entry) {
     const Size size = FrameSize(art, entry.frame);
     Canvas canvas(size.w, size.h);
@@ -268,6 +492,10 @@ Image DrawFront(const FrontArt& art, const SliceEntry& entry) {
     case Front::Flow: Ball(cr, 4.5, 4, 3.8, 3.3, Hex(0xd83020), 0.8); break;
     case Front::Close: CloseButton(cr, size.w, size.h, hot); break;
     case Front::Briefing: Briefing(cr, size.w, size.h, HashString(entry.name)); break;
+    case Front::Intro: IntroScene(cr, size.w, size.h, HashString(entry.name)); break;
+    case Front::Camp: CampScene(cr, size.w, size.h, HashString(entry.name)); break;
+    case Front::Squad: SquadScene(cr, size.w, size.h, HashString(entry.picture), entry.frame == 1); break;
+    case Front::Victory: VictoryScene(cr, size.w, size.h, HashString(entry.name)); break;
     }
     return canvas.finish();
 }

@@ -1,9 +1,11 @@
-// Cars, tanks, turrets, rockets and saucers. The vehicles have 16 facings;
-// frame f faces direction (f + 8) mod 16 and sits on that sequence's anchor.
+// Cars, tanks, turrets, rockets and saucers, in the world's one view
+// (Solid.h). The vehicles have 16 facings; frame f faces direction
+// (f + 8) mod 16 and sits on that sequence's anchor.
 #include "Atlas/ArtParts.h"
 #include "Atlas/Draw.h"
+#include "Atlas/Solid.h"
 
-#include <algorithm>
+#include <cmath>
 
 namespace AssetGen::Atlas {
 
@@ -23,99 +25,100 @@ constexpr Anchor TurretAnchors[16] = {{16, 38}, {18, 34}, {20, 30}, {23, 23}, {2
 constexpr Anchor RocketAnchors[16] = {{6, 11},  {10, 11}, {11, 9},  {12, 9},  {13, 8},  {13, 11}, {11, 12}, {12, 13},
                                       {8, 15},  {8, 16},  {12, 16}, {14, 15}, {15, 13}, {14, 9},  {14, 8},  {8, 10}};
 
-// Where to put the centre of a body of half size (hw, hl) turned by `angle`
-// so that it lies on the anchor as far as the picture allows.
-void PlaceBody(cairo_t* cr, Anchor anchor, double hw, double hl, double angle, int width, int height) {
-    const double ex = std::abs(std::cos(angle)) * hw + std::abs(std::sin(angle)) * hl;
-    const double ey = std::abs(std::sin(angle)) * hw + std::abs(std::cos(angle)) * hl;
-    const double cx = std::clamp<double>(anchor.x, ex + 2, width - ex - 2);
-    const double cy = std::clamp<double>(anchor.y, ey + 2, height - ey - 2);
-    cairo_translate(cr, cx, cy);
-    cairo_rotate(cr, angle);
-}
-
 double DirectionAngle(int frame) { return ((frame + 8) % 16) * Pi / 8; }
+
+// The vehicles stand on the ground this far below their anchor, at this
+// many pixels per unit: as large as lets every facing fit in the picture
+// corner its anchor leaves above and to the left of it. The tank's turret
+// turns on the same ground point, so it sits on the hull whichever way
+// each of them faces.
+constexpr double CarGroundBelow = 22, CarScale = 0.86;
+constexpr double TankGroundBelow = 24, TankScale = 0.72;
+constexpr double TankRingAhead = 5;  // the turret ring sits ahead of the hull's middle
+constexpr double CarPivotAhead = 6;  // the car turns about a point ahead of its middle
 
 Image Car(int frame, Rgb paint) {
     Canvas canvas(96, 96);
-    cairo_t* cr = canvas.cr();
-    const int sequence = (frame + 8) % 16;
-    PlaceBody(cr, CarAnchors[sequence], 14, 26, DirectionAngle(frame), 96, 96);
-    for (int w = 0; w < 4; ++w) {  // wheels
-        RoundRect(cr, (w % 2 ? 11 : -15), (w < 2 ? -19 : 9), 4, 10, 1.5);
-        SetColor(cr, Hex(0x1c1c1c));
-        cairo_fill(cr);
+    const Anchor anchor = CarAnchors[(frame + 8) % 16];
+    Solids s({double(anchor.x), anchor.y + CarGroundBelow}, CarScale, DirectionAngle(frame));
+    const double m = -CarPivotAhead;  // the car's middle, behind the pivot
+    const Rgb tyre = Hex(0x1c1c1c), glass = Hex(0x86b7d6), chrome = Hex(0x9a9a9a);
+    for (int w = 0; w < 4; ++w)
+        s.box({w % 2 ? 16.5 : -16.5, m + (w < 2 ? 21 : -21), 6}, {3, 6.5, 6}, tyre, 0, 0.8);
+    s.box({0, m, 9}, {18, 34, 6}, paint, 0, 1.3);              // body
+    s.box({0, m + 34.5, 6}, {16, 1, 2.5}, chrome, 0, 0.6);     // bumpers
+    s.box({0, m - 34.5, 6}, {16, 1, 2.5}, chrome, 0, 0.6);
+    s.box({0, m - 4, 19.5}, {15, 15, 4.5}, glass, 0, 1.0);     // windows
+    s.box({0, m - 5, 24.8}, {13.5, 12, 0.9}, Shade(paint, 1.08), 0, 0.9);  // roof
+    s.box({0, m + 22, 15.4}, {15, 11, 0.4}, Shade(paint, 0.95), 0, 0.6);   // bonnet
+    for (int side = -1; side <= 1; side += 2) {
+        s.ellipsoid({side * 12.0, m + 34.3, 11}, {3.2, 0.8, 2}, Hex(0xfff4b0), 0.5);  // headlights
+        s.ellipsoid({side * 13.0, m - 34.3, 11}, {2.6, 0.8, 1.6}, Hex(0xd02a20), 0.5);  // tail lights
     }
-    RoundRect(cr, -13, -26, 26, 52, 7);
-    FillShaded(cr, paint, -13, -26, 13, 26, 1.4);
-    RoundRect(cr, -10, -12, 20, 12, 3);  // windscreen
-    FillShaded(cr, Hex(0x86b7d6), 0, -12, 0, 0, 0.8);
-    RoundRect(cr, -10, 0, 20, 13, 3);  // roof
-    FillShaded(cr, Shade(paint, 1.1), -10, 0, 10, 13, 0.8);
-    for (int side = -1; side <= 1; side += 2) {  // headlights
-        Ellipse(cr, side * 8, -24, 2.5, 1.5);
-        SetColor(cr, Hex(0xfff4b0));
-        cairo_fill(cr);
-    }
+    s.render(canvas.cr());
     return canvas.finish();
 }
 
 Image Tank(int frame) {
     Canvas canvas(112, 112);
-    cairo_t* cr = canvas.cr();
-    const int sequence = (frame + 8) % 16;
-    PlaceBody(cr, TankAnchors[sequence], 20, 30, DirectionAngle(frame), 112, 112);
-    const Rgb olive = Hex(0x5f6b36);
+    const Anchor anchor = TankAnchors[(frame + 8) % 16];
+    Solids s({double(anchor.x), anchor.y + TankGroundBelow}, TankScale, DirectionAngle(frame));
+    const Rgb olive = Hex(0x5f6b36), track = Hex(0x2e2e28);
+    const double m = -TankRingAhead;  // the hull's middle, behind the turret ring
     for (int side = -1; side <= 1; side += 2) {
-        RoundRect(cr, side * 14 - 6, -30, 12, 60, 3);
-        FillShaded(cr, Hex(0x2e2e28), 0, -30, 0, 30, 1);
-        SetColor(cr, Hex(0x55554a));
-        cairo_set_line_width(cr, 1);
-        for (int t = -27; t < 30; t += 5) {
-            cairo_move_to(cr, side * 14 - 5, t);
-            cairo_line_to(cr, side * 14 + 5, t);
+        s.box({side * 20.0, m, 6.5}, {7, 38, 6.5}, track, 0, 1);
+        for (int link = -6; link <= 6; ++link) {  // tread links on the track's top
+            const Point2 a = s.project({side * 20.0 - 6.5, m + link * 5.8, 13.1});
+            const Point2 b = s.project({side * 20.0 + 6.5, m + link * 5.8, 13.1});
+            s.custom({side * 20.0, m + 0.001 * link, 6.6}, [=](cairo_t* cr) {
+                cairo_move_to(cr, a.x, a.y);
+                cairo_line_to(cr, b.x, b.y);
+                SetColor(cr, Hex(0x5a5a50));
+                cairo_set_line_width(cr, 1);
+                cairo_stroke(cr);
+            });
         }
-        cairo_stroke(cr);
     }
-    RoundRect(cr, -11, -27, 22, 54, 4);
-    FillShaded(cr, olive, -11, -27, 11, 27, 1.3);
+    s.box({0, m, 10}, {14, 35, 6}, olive, 0, 1.3);                          // hull
+    s.box({0, m + 29, 8}, {13, 6, 3}, Shade(olive, 1.2), 0, 1.0);           // glacis
+    s.box({0, m + 4, 17}, {13, 16, 1.5}, Shade(olive, 1.08), 0, 1.0);       // deck
+    s.box({0, m - 21, 19}, {13, 12, 3}, Hex(0x3f4424), 0, 1.0);             // engine deck
+    for (int slat = -2; slat <= 2; ++slat)                                   // its grille
+        s.box({slat * 4.5, m - 21, 22.2}, {1.2, 9, 0.3}, Hex(0x1e2014), 0, 0);
+    for (int side = -1; side <= 1; side += 2) {
+        s.ellipsoid({side * 9.0, m - 37.5, 17}, {3.5, 2.5, 4}, Hex(0x8a5a2a), 0.8);  // fuel drums
+        s.ellipsoid({side * 10.0, m + 35.5, 13}, {2.2, 0.8, 1.6}, Hex(0xfff4b0), 0.5);  // headlights
+    }
+    s.ellipsoid({0, 0, 18.6}, {11.5, 11.5, 0.8}, Shade(olive, 0.7), 0.8);  // turret ring
+    s.render(canvas.cr());
     return canvas.finish();
 }
 
 Image Turret(int frame) {
-    Canvas canvas(72, 72);
-    cairo_t* cr = canvas.cr();
-    const Anchor pivot = TurretAnchors[(frame + 8) % 16];
-    cairo_translate(cr, pivot.x, pivot.y);
-    cairo_rotate(cr, DirectionAngle(frame));
+    Canvas canvas(96, 96);
+    const Anchor anchor = TurretAnchors[(frame + 8) % 16];
+    Solids s({double(anchor.x), anchor.y + TankGroundBelow}, TankScale, DirectionAngle(frame));
     const Rgb olive = Hex(0x6b7840);
-    RoundRect(cr, -2.5, -34, 5, 30, 1.5);  // barrel
-    FillShaded(cr, Hex(0x3b4022), -3, 0, 3, 0, 1);
-    Ball(cr, 0, 0, 11, 12, olive, 1.3);
-    Ellipse(cr, 3, 3, 3, 3);
-    SetColor(cr, Shade(olive, 0.6));
-    cairo_fill(cr);
+    s.ellipsoid({0, -1, 22}, {12, 13, 5}, olive, 1.3);                     // dome
+    s.limb({0, 9, 23}, {0, 36, 23.5}, 2.0, Hex(0x4a5228));                  // barrel
+    s.box({0, 37.5, 23.5}, {2.6, 2, 2.4}, Hex(0x3b4022), 0, 0.8);          // muzzle
+    s.ellipsoid({-4.5, -4, 26.5}, {3.8, 3.8, 1.6}, Shade(olive, 0.8), 0.8);  // hatch
+    s.box({6, -8, 26.5}, {0.4, 0.4, 5}, Hex(0x2a2a2a), 0, 0.5);            // aerial
+    s.render(canvas.cr());
     return canvas.finish();
 }
 
+// The rocket flies: it is drawn around its own middle.
 Image Rocket(int frame) {
     Canvas canvas(30, 32);
-    cairo_t* cr = canvas.cr();
-    PlaceBody(cr, RocketAnchors[(frame + 8) % 16], 3, 10, DirectionAngle(frame), 30, 32);
-    cairo_move_to(cr, 0, -11);
-    cairo_line_to(cr, 3, -6);
-    cairo_line_to(cr, 3, 8);
-    cairo_line_to(cr, -3, 8);
-    cairo_line_to(cr, -3, -6);
-    cairo_close_path(cr);
-    FillShaded(cr, Hex(0xd8d8d0), -3, 0, 3, 0, 0.8);
-    for (int side = -1; side <= 1; side += 2) {
-        cairo_move_to(cr, side * 3, 4);
-        cairo_line_to(cr, side * 6, 10);
-        cairo_line_to(cr, side * 3, 8);
-        SetColor(cr, Hex(0xc03020));
-        cairo_fill(cr);
-    }
+    const Anchor anchor = RocketAnchors[(frame + 8) % 16];
+    Solids s({double(anchor.x), double(anchor.y)}, 0.85, DirectionAngle(frame));
+    s.limb({0, -6, 0}, {0, 5, 0}, 2.2, Hex(0xd8d8d0));
+    s.tiltedEllipsoid({0, 6.5, 0}, {2.2, 3, 2.2}, 0, Hex(0xc03020), 0.6);  // nose
+    for (int side = -1; side <= 1; side += 2)
+        s.box({side * 3.2, -6, 0}, {1.4, 2, 0.5}, Hex(0xc03020), 0, 0.5);    // fins
+    s.ellipsoid({0, -8.5, 0}, {1.6, 1.2, 1.6}, Hex(0xffd040), 0);          // exhaust
+    s.render(canvas.cr());
     return canvas.finish();
 }
 

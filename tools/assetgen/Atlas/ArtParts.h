@@ -10,6 +10,7 @@ namespace AssetGen::Atlas {
 bool DrawTile(const SliceEntry& entry, Image& out);
 bool DrawCreature(const SliceEntry& entry, Image& out);
 bool DrawMachine(const SliceEntry& entry, Image& out);
+bool DrawBuilding(const SliceEntry& entry, Image& out);
 bool DrawScenery(const SliceEntry& entry, Image& out);
 bool DrawEffect(const SliceEntry& entry, Image& out);
 bool DrawComic(const SliceEntry& entry, Image& out);

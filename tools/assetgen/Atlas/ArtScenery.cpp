@@ -1,6 +1,6 @@
-// Buildings and their wrecks, trees, walls, fences, rocks and props. Each
-// is drawn around its footprint: where the game puts its collision boxes,
-// measured in picture pixels.
+// Trees, walls, fences, rocks and props (the buildings are in
+// ArtBuildings.cpp). Each is drawn around its footprint: where the game
+// puts its collision boxes, measured in picture pixels.
 #include "Atlas/ArtParts.h"
 #include "Atlas/Draw.h"
 
@@ -10,7 +10,7 @@ namespace AssetGen::Atlas {
 
 namespace {
 
-enum class Kind { House, Wreck, Tree, Pine, Bush, Wall, Fence, Rock, Stone, Mushroom, Sign, Snowman, Sled, Wagon,
+enum class Kind { Tree, Pine, Bush, Wall, Fence, Rock, Stone, Mushroom, Sign, Snowman, Sled, Wagon,
                   Barrel, Crate, Bones, Skull, Log, Flag, Battery };
 
 struct Prop {
@@ -25,24 +25,6 @@ struct Prop {
 
 // clang-format off
 const Prop Props[] = {
-    {"manor", 0, 381, 431, 150, 190, 222, 112, Kind::House, 0xd8c9a8, 0x9c3b2a},
-    {"hut", 0, 256, 160, 62, 47, 115, 74, Kind::House, 0x9b7a4e, 0x6e5a3a},
-    {"ice_hut", 0, 288, 192, 48, 96, 192, 64, Kind::House, 0xe6eef5, 0x9fb7cc},
-    {"ice_hut_red", 0, 272, 192, 48, 96, 192, 64, Kind::House, 0xe6eef5, 0xb03a30},
-    {"metal_hut", 0, 200, 128, 32, 48, 154, 57, Kind::House, 0x9aa3a8, 0x6f7c84},
-    {"metal_barn", 0, 416, 256, 96, 128, 240, 112, Kind::House, 0xa7adb0, 0x55707e},
-    {"mountain_chalet", 0, 288, 240, 58, 144, 192, 80, Kind::House, 0xa0703f, 0x5c3b22},
-    {"hall_01", 0, 440, 200, 124, 38, 210, 133, Kind::House, 0xb9b3a6, 0x6b6f73},
-    {"small_hall", 0, 416, 220, 89, 21, 239, 179, Kind::House, 0xc4b69b, 0x7a4a35},
-    {"manor", 1, 384, 120, 40, 20, 300, 90, Kind::Wreck, 0xd8c9a8, 0x9c3b2a},
-    {"hut", 1, 196, 64, 20, 10, 156, 50, Kind::Wreck, 0x9b7a4e, 0x6e5a3a},
-    {"ice_hut", 1, 226, 140, 20, 40, 186, 90, Kind::Wreck, 0xe6eef5, 0x9fb7cc},
-    {"ice_hut_red", 1, 198, 140, 20, 40, 158, 90, Kind::Wreck, 0xe6eef5, 0xb03a30},
-    {"metal_hut", 1, 198, 80, 20, 10, 158, 64, Kind::Wreck, 0x9aa3a8, 0x6f7c84},
-    {"metal_barn", 1, 424, 150, 30, 30, 364, 110, Kind::Wreck, 0xa7adb0, 0x55707e},
-    {"mountain_chalet", 1, 228, 120, 20, 30, 188, 80, Kind::Wreck, 0xa0703f, 0x5c3b22},
-    {"hall_01", 1, 460, 180, 30, 40, 400, 130, Kind::Wreck, 0xb9b3a6, 0x6b6f73},
-    {"small_hall", 1, 422, 170, 30, 40, 362, 120, Kind::Wreck, 0xc4b69b, 0x7a4a35},
     {"tree01miniboro", 0, 224, 150, 63, 64, 96, 64, Kind::Pine, 0x2f6b35, 0},
     {"tree02brushwood", 0, 280, 112, 84, 32, 112, 64, Kind::Bush, 0x4d7f2e, 0},
     {"tree03alej", 0, 320, 200, 135, 104, 48, 64, Kind::Tree, 0x3f7a2a, 0},
@@ -104,55 +86,6 @@ const Prop* FindProp(const SliceEntry& entry) {
     for (const Prop& prop : Props)
         if (entry.picture == prop.picture && entry.frame == prop.frame) return &prop;
     return nullptr;
-}
-
-// A building seen from the front and above: the footprint is its ground
-// floor; walls rise from its front edge and the roof covers the rest.
-void House(cairo_t* cr, const Prop& p) {
-    const Rgb wall = Hex(p.color), roof = Hex(p.roof);
-    const double wallH = std::min(p.fh * 0.55, 60.0);
-    const double x0 = p.fx, x1 = p.fx + p.fw, base = p.fy + p.fh;
-    const double roofTop = std::max(4.0, p.fy - p.fh * 0.9);
-    SoftEllipse(cr, (x0 + x1) / 2 + 10, base, p.fw * 0.6, p.fh * 0.35, Hex(0x000000), 0.35);
-    cairo_rectangle(cr, x0, base - wallH, p.fw, wallH);  // front wall
-    FillShaded(cr, wall, x0, base - wallH, x1, base, 1.5);
-    const int windows = std::max(2, p.fw / 48);
-    for (int i = 0; i < windows; ++i) {
-        const double wx = x0 + (i + 0.5) * p.fw / windows;
-        RoundRect(cr, wx - 7, base - wallH * 0.7, 14, wallH * 0.35, 2);
-        FillShaded(cr, Hex(0x3b5f80), 0, base - wallH, 0, base, 1);
-    }
-    RoundRect(cr, (x0 + x1) / 2 - 10, base - wallH * 0.6, 20, wallH * 0.6, 2);  // door
-    FillShaded(cr, Hex(0x5a3a22), 0, base - wallH, 0, base, 1);
-    cairo_move_to(cr, x0 - 8, base - wallH);  // roof
-    cairo_line_to(cr, x1 + 8, base - wallH);
-    cairo_line_to(cr, x1 - p.fw * 0.12, roofTop);
-    cairo_line_to(cr, x0 + p.fw * 0.12, roofTop);
-    cairo_close_path(cr);
-    FillShaded(cr, roof, x0, roofTop, x0, base - wallH, 2);
-    SetColor(cr, Shade(roof, 0.75), 0.7);
-    cairo_set_line_width(cr, 1);
-    for (double y = roofTop + 8; y < base - wallH; y += 8) {
-        cairo_move_to(cr, x0 + 4, y);
-        cairo_line_to(cr, x1 - 4, y);
-    }
-    cairo_stroke(cr);
-}
-
-void Wreck(cairo_t* cr, const Prop& p, uint32_t seed) {
-    const double cx = p.fx + p.fw / 2.0, cy = p.fy + p.fh / 2.0;
-    SoftEllipse(cr, cx, cy, p.fw * 0.55, p.fh * 0.6, Hex(0x1e1a16), 0.6);
-    for (int i = 0; i < 40; ++i) {
-        const double x = p.fx + Rand01(seed, i) * p.fw, y = p.fy + Rand01(seed, i + 100) * p.fh;
-        const double r = 4 + Rand01(seed, i + 200) * std::min(p.fw, p.fh) * 0.18;
-        const Rgb c = Rand01(seed, i + 300) < 0.5 ? Hex(p.color) : Hex(p.roof);
-        cairo_move_to(cr, x - r, y + r * 0.3);
-        cairo_line_to(cr, x - r * 0.3, y - r * 0.6);
-        cairo_line_to(cr, x + r, y - r * 0.2);
-        cairo_line_to(cr, x + r * 0.5, y + r * 0.5);
-        cairo_close_path(cr);
-        FillShaded(cr, Shade(c, 0.55 + Rand01(seed, i + 400) * 0.4), x - r, y - r, x + r, y + r, 1);
-    }
 }
 
 // Trees: the trunk stands on the footprint, the crown above it.
@@ -349,14 +282,6 @@ void Simple(cairo_t* cr, const Prop& p, uint32_t seed) {
         cairo_stroke(cr);
         Ball(cr, x0 + 12, y0 + h / 2.0, 11, 10, c, 1);
         break;
-    case Kind::Skull:
-        Ball(cr, x0 + w / 2.0, y0 + h * 0.45, w * 0.42, h * 0.42, c, 1.5);
-        for (int eye = -1; eye <= 1; eye += 2) {
-            Ellipse(cr, x0 + w / 2.0 + eye * w * 0.16, y0 + h * 0.5, w * 0.1, h * 0.12);
-            SetColor(cr, Hex(0x202020));
-            cairo_fill(cr);
-        }
-        break;
     case Kind::Log:
         SoftEllipse(cr, x0 + w / 2.0, y0 + h / 2.0, w * 0.6, h * 0.8, Hex(0xffffff), 0.3);
         RoundRect(cr, x0, y0, w, h, h / 2.0);
@@ -394,13 +319,72 @@ void Simple(cairo_t* cr, const Prop& p, uint32_t seed) {
     }
 }
 
+// A skull lying on the ground, looking at the viewer (frame 0), turned to
+// the left (frame 1) or rolled on its side to the right (frame 2).
+void Skull(cairo_t* cr, const Prop& p, int frame) {
+    const double cx = p.fx + p.fw / 2.0, cy = p.fy + p.fh / 2.0, s = p.fh;
+    const double turn = frame == 1 ? -0.45 : frame == 2 ? 0.35 : 0.0, roll = frame == 2 ? 0.35 : frame == 1 ? -0.08 : 0.0;
+    const Rgb bone = Hex(p.color), hollow = Hex(0x2a2018);
+    SoftEllipse(cr, cx + 5, cy + s * 0.36, s * 0.5, s * 0.13, Hex(0), 0.4);
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_rotate(cr, roll);
+    const double face = turn * s * 0.22;  // the face slides toward the side it turns to
+    Ellipse(cr, -face * 0.3, -s * 0.1, s * 0.4, s * 0.34);  // the cranium
+    FillShaded(cr, bone, -s * 0.4, -s * 0.45, s * 0.4, s * 0.25, 1.4);
+    cairo_move_to(cr, face - s * 0.28, -s * 0.02);  // cheeks and upper jaw
+    cairo_curve_to(cr, face - s * 0.3, s * 0.2, face - s * 0.18, s * 0.33, face, s * 0.34);
+    cairo_curve_to(cr, face + s * 0.18, s * 0.33, face + s * 0.3, s * 0.2, face + s * 0.28, -s * 0.02);
+    cairo_close_path(cr);
+    FillShaded(cr, bone, face - s * 0.3, 0, face + s * 0.3, s * 0.34, 0);
+    cairo_move_to(cr, face - s * 0.29, s * 0.1);  // outline only where the jaw stands out below the dome
+    cairo_curve_to(cr, face - s * 0.27, s * 0.22, face - s * 0.18, s * 0.33, face, s * 0.34);
+    cairo_curve_to(cr, face + s * 0.18, s * 0.33, face + s * 0.27, s * 0.22, face + s * 0.29, s * 0.1);
+    SetColor(cr, Shade(bone, 0.4));
+    cairo_set_line_width(cr, 1.4);
+    cairo_stroke(cr);
+    Ellipse(cr, -face * 0.3, -s * 0.12, s * 0.37, s * 0.3);  // light on the dome
+    SetColor(cr, Shade(bone, 1.15), 0.35);
+    cairo_fill(cr);
+    for (int side = -1; side <= 1; side += 2) {
+        // The eye on the side turned away is seen at a slant.
+        const double squeeze = 1 - std::max(0.0, -side * turn) * 0.9;
+        Ellipse(cr, face + side * s * 0.15 * (0.6 + 0.4 * squeeze), s * 0.03, s * 0.11 * squeeze, s * 0.12);
+        SetColor(cr, hollow);
+        cairo_fill(cr);
+    }
+    cairo_move_to(cr, face, s * 0.12);  // the nose
+    cairo_line_to(cr, face - s * 0.05, s * 0.2);
+    cairo_line_to(cr, face + s * 0.05, s * 0.2);
+    cairo_close_path(cr);
+    SetColor(cr, hollow);
+    cairo_fill(cr);
+    cairo_rectangle(cr, face - s * 0.15, s * 0.24, s * 0.3, s * 0.07);  // the teeth
+    SetColor(cr, Shade(bone, 1.1));
+    cairo_fill_preserve(cr);
+    SetColor(cr, Shade(bone, 0.45));
+    cairo_set_line_width(cr, 0.8);
+    cairo_stroke(cr);
+    for (int tooth = 1; tooth < 6; ++tooth) {
+        cairo_move_to(cr, face - s * 0.15 + tooth * s * 0.05, s * 0.24);
+        cairo_line_to(cr, face - s * 0.15 + tooth * s * 0.05, s * 0.31);
+    }
+    cairo_stroke(cr);
+    cairo_move_to(cr, s * 0.05 - face * 0.3, -s * 0.42);  // a crack across the dome
+    cairo_line_to(cr, s * 0.1 - face * 0.3, -s * 0.32);
+    cairo_line_to(cr, s * 0.06 - face * 0.3, -s * 0.26);
+    cairo_line_to(cr, s * 0.13 - face * 0.3, -s * 0.18);
+    SetColor(cr, Shade(bone, 0.5));
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
 Image DrawProp(const Prop& p, const SliceEntry& entry) {
     Canvas canvas(p.w, p.h);
     cairo_t* cr = canvas.cr();
     const uint32_t seed = HashString(entry.name);
     switch (p.kind) {
-    case Kind::House: House(cr, p); break;
-    case Kind::Wreck: Wreck(cr, p, seed); break;
     case Kind::Tree:
     case Kind::Pine: Tree(cr, p, seed); break;
     case Kind::Bush: Bush(cr, p, seed); break;
@@ -410,6 +394,7 @@ Image DrawProp(const Prop& p, const SliceEntry& entry) {
     case Kind::Mushroom: Mushroom(cr, p); break;
     case Kind::Sign: Sign(cr, p); break;
     case Kind::Snowman: Snowman(cr, p); break;
+    case Kind::Skull: Skull(cr, p, entry.frame); break;
     default: Simple(cr, p, seed); break;
     }
     return canvas.finish();

@@ -244,49 +244,181 @@ Image GroundTile(const std::string& name) {
     return {};
 }
 
-// Deep 2, shallow 1, land 0 at each pixel, softened so shores curve.
-std::vector<double> DepthField(const WaterShape* shape, bool allDeep) {
-    std::vector<double> raw(TileSize * TileSize, allDeep ? 2.0 : 0.0);
-    if (shape) {
-        const auto paint = [&](const std::vector<WaterBox>& boxes, double value) {
-            for (const WaterBox& box : boxes)
-                for (int y = std::max(0, box.y); y < std::min(TileSize, box.y + box.h); ++y)
-                    for (int x = std::max(0, box.x); x < std::min(TileSize, box.x + box.w); ++x)
-                        raw[y * TileSize + x] = value;
-        };
-        paint(shape->land, 0.0);
-        paint(shape->shallow, 1.0);
-        paint(shape->deep, 2.0);
+// --- Water depth ---
+//
+// Each shore tile's boxes say where its land, shallow and deep water lie.
+// Tiles that meet in a level do not always agree to the pixel where a shore
+// crosses their common side (one says the beach starts at 48, its neighbour
+// at 64), so every side is drawn to a shared profile: all sides that show
+// the same grounds in the same order cross over at the same places, and a
+// tile bends from its own shore to that profile over the last few pixels
+// before the side. Sides without land are open deep water.
+
+enum Ground : uint8_t { Land = 0, Shallow = 1, Deep = 2 };
+
+using GroundMap = std::vector<uint8_t>;  // TileSize x TileSize, rows from the top
+
+GroundMap GroundsOf(const WaterShape* shape, bool allDeep) {
+    GroundMap map(TileSize * TileSize, allDeep ? Deep : Land);
+    if (!shape) return map;
+    const auto paint = [&](const std::vector<WaterBox>& boxes, Ground ground) {
+        for (const WaterBox& box : boxes)
+            for (int y = std::max(0, box.y); y < std::min(TileSize, box.y + box.h); ++y)
+                for (int x = std::max(0, box.x); x < std::min(TileSize, box.x + box.w); ++x)
+                    map[y * TileSize + x] = ground;
+    };
+    paint(shape->land, Land);
+    paint(shape->shallow, Shallow);
+    paint(shape->deep, Deep);
+    return map;
+}
+
+enum class Side { Left, Right, Top, Bottom };
+constexpr Side Sides[] = {Side::Left, Side::Right, Side::Top, Side::Bottom};
+
+bool Upright(Side side) { return side == Side::Left || side == Side::Right; }
+
+// The pixel at position t along a side: top to bottom on the left and right
+// sides, left to right on the top and bottom ones.
+int AlongSide(Side side, int t) {
+    switch (side) {
+    case Side::Left: return t * TileSize;
+    case Side::Right: return t * TileSize + TileSize - 1;
+    case Side::Top: return t;
+    case Side::Bottom: return (TileSize - 1) * TileSize + t;
     }
-    // Two box blurs with clamped edges: the field at an edge only depends on
-    // the edge itself, which neighbouring tiles share.
-    constexpr int radius = 9;
-    std::vector<double> tmp(raw.size());
+    return 0;
+}
+
+// The grounds met going along a side, each with the position it ends at.
+struct SideRuns {
+    std::vector<uint8_t> grounds;
+    std::vector<int> ends;
+
+    bool hasLand() const { return std::find(grounds.begin(), grounds.end(), Land) != grounds.end(); }
+};
+
+SideRuns RunsAlong(const GroundMap& map, Side side) {
+    SideRuns runs;
+    for (int t = 0; t < TileSize; ++t) {
+        const uint8_t ground = map[AlongSide(side, t)];
+        if (runs.grounds.empty() || runs.grounds.back() != ground) {
+            if (!runs.grounds.empty()) runs.ends.push_back(t);
+            runs.grounds.push_back(ground);
+        }
+    }
+    runs.ends.push_back(TileSize);
+    return runs;
+}
+
+// Every shore tile's ground map, in the order of the shape table.
+const std::vector<GroundMap>& AllShoreGrounds() {
+    static const std::vector<GroundMap> maps = [] {
+        std::vector<GroundMap> out;
+        for (const WaterShape& shape : WaterShapes()) out.push_back(GroundsOf(&shape, false));
+        return out;
+    }();
+    return maps;
+}
+
+// The profile a side is drawn to. Sides without land are deep water. Sides
+// that run through the same grounds in the same order, upright or lying,
+// share one set of crossing points: halfway between the earliest and the
+// latest any tile puts there, so no tile bends by more than half the spread.
+SideRuns SharedRuns(const SideRuns& own, Side side) {
+    if (!own.hasLand()) return {{Deep}, {TileSize}};
+    SideRuns shared = own;
+    for (size_t i = 0; i + 1 < own.ends.size(); ++i) {
+        int low = own.ends[i], high = own.ends[i];
+        for (const GroundMap& map : AllShoreGrounds())
+            for (Side other : Sides) {
+                if (Upright(other) != Upright(side)) continue;
+                const SideRuns runs = RunsAlong(map, other);
+                if (runs.grounds != own.grounds) continue;
+                low = std::min(low, runs.ends[i]);
+                high = std::max(high, runs.ends[i]);
+            }
+        shared.ends[i] = (low + high) / 2;
+    }
+    return shared;
+}
+
+// Two passes of a box filter over a line of values, holding the end values
+// beyond the ends. The beach is drawn from a field blurred a little, so
+// shores curve but stay where the boxes put them; the shelf between shallow
+// and deep water from one blurred more, so the water darkens gradually.
+constexpr int ShoreBlur = 12;
+constexpr int ShelfBlur = 22;
+
+void BlurLine(std::vector<double>& line, std::vector<double>& scratch, int radius) {
+    const int n = static_cast<int>(line.size());
+    scratch.resize(line.size());
     for (int pass = 0; pass < 2; ++pass) {
+        for (int i = 0; i < n; ++i) {
+            double sum = 0;
+            for (int k = -radius; k <= radius; ++k) sum += line[std::clamp(i + k, 0, n - 1)];
+            scratch[i] = sum / (2 * radius + 1);
+        }
+        line.swap(scratch);
+    }
+}
+
+std::vector<double> SideProfile(const SideRuns& runs, int blur) {
+    std::vector<double> line(TileSize), scratch;
+    size_t run = 0;
+    for (int t = 0; t < TileSize; ++t) {
+        while (t >= runs.ends[run]) ++run;
+        line[t] = runs.grounds[run];
+    }
+    BlurLine(line, scratch, blur);
+    return line;
+}
+
+// Over how many pixels a tile bends from its own shore to a side's profile.
+constexpr int SideBand = 48;
+
+// Depth 0 (land) to 2 (deep) at each pixel.
+std::vector<double> DepthField(const GroundMap& grounds, int blur) {
+    std::vector<double> depth(grounds.begin(), grounds.end()), line(TileSize), scratch;
+    for (int y = 0; y < TileSize; ++y) {
+        std::copy_n(depth.begin() + y * TileSize, TileSize, line.begin());
+        BlurLine(line, scratch, blur);
+        std::copy_n(line.begin(), TileSize, depth.begin() + y * TileSize);
+    }
+    for (int x = 0; x < TileSize; ++x) {
+        for (int y = 0; y < TileSize; ++y) line[y] = depth[y * TileSize + x];
+        BlurLine(line, scratch, blur);
+        for (int y = 0; y < TileSize; ++y) depth[y * TileSize + x] = line[y];
+    }
+    // Bend toward each side's shared profile; at the outermost pixel the
+    // profile alone decides, so neighbours meet on the same values. Where
+    // two bands cross near a corner both profiles end in the corner's own
+    // ground, so the order of the sides does not show.
+    for (Side side : Sides) {
+        const std::vector<double> profile = SideProfile(SharedRuns(RunsAlong(grounds, side), side), blur);
         for (int y = 0; y < TileSize; ++y)
             for (int x = 0; x < TileSize; ++x) {
-                double sum = 0;
-                for (int k = -radius; k <= radius; ++k) sum += raw[y * TileSize + std::clamp(x + k, 0, TileSize - 1)];
-                tmp[y * TileSize + x] = sum / (2 * radius + 1);
-            }
-        for (int y = 0; y < TileSize; ++y)
-            for (int x = 0; x < TileSize; ++x) {
-                double sum = 0;
-                for (int k = -radius; k <= radius; ++k) sum += tmp[std::clamp(y + k, 0, TileSize - 1) * TileSize + x];
-                raw[y * TileSize + x] = sum / (2 * radius + 1);
+                const int inward = side == Side::Left ? x : side == Side::Right ? TileSize - 1 - x
+                                   : side == Side::Top ? y : TileSize - 1 - y;
+                if (inward >= SideBand) continue;
+                const double pull = 1 - Smooth(0, SideBand, inward);
+                double& d = depth[y * TileSize + x];
+                d += (profile[Upright(side) ? y : x] - d) * pull;
             }
     }
-    return raw;
+    return depth;
 }
 
 Image WaterTile(const std::string& name) {
-    const std::vector<double> depth = DepthField(FindWaterShape(name), name == "water12");
+    const GroundMap grounds = GroundsOf(FindWaterShape(name), name == "water12");
+    const std::vector<double> shore = DepthField(grounds, ShoreBlur), shelf = DepthField(grounds, ShelfBlur);
     Canvas canvas(TileSize, TileSize);
     PaintPixels(cairo_get_target(canvas.cr()), [&](int px, int py, double& r, double& g, double& b, double& a) {
         const double x = px + 0.5, y = py + 0.5;
-        const double d = depth[py * TileSize + px] + (TileNoise(x, y, 16, 81) - 0.5) * 0.25;
+        const double wobble = (TileNoise(x, y, 16, 81) - 0.5) * 0.25;
+        const double d = shore[py * TileSize + px] + wobble;
         const Rgb land = Mix(Grass(x, y), Sand(x, y), Smooth(0.15, 0.35, d));
-        const Rgb water = WaterColor(x, y, d);
+        const Rgb water = WaterColor(x, y, shelf[py * TileSize + px] + wobble);
         Rgb c = Mix(land, water, Smooth(0.5, 0.62, d));
         // A bright line of foam where the water meets the beach.
         c = Mix(c, Hex(0xe9f6f5), (1 - Smooth(0.0, 0.06, std::abs(d - 0.58))) * 0.6);

@@ -2,6 +2,7 @@
 // sounds into one Ogg Vorbis bank each, checks both banks by decoding them
 // as the game will, and writes the tables that describe them.
 #include "AssetGen.h"
+#include "Audio/Mastering.h"
 #include "Audio/SoundCatalog.h"
 #include "Audio/SoundTables.h"
 #include "Audio/Vorbis.h"
@@ -20,7 +21,9 @@ namespace {
 
 using namespace Audio;
 
-constexpr float kVorbisQuality = 0.3f;
+// Quality 0.8 keeps the codec's noise around each sound's edges low enough
+// that the neighbours in the bank do not bleed audibly into each other.
+constexpr float kVorbisQuality = 0.8f;
 constexpr uint32_t kMonoSerial = 0x4D4F4E4F;  // fixed stream serials keep the files reproducible
 constexpr uint32_t kStereoSerial = 0x53544552;
 
@@ -42,7 +45,11 @@ bool Synthesize(const std::vector<SoundDef>& sounds, std::vector<Buffer>& render
         for (size_t k = next++; k < order.size(); k = next++) {
             const SoundDef& s = sounds[order[k]];
             const SoundRequest request{s.name, s.variant, s.channels, s.frames, SeedOf(s.name)};
-            rendered[order[k]] = s.recipe(request);
+            Buffer out = s.recipe(request);
+            // The music loop may turn only a little, so the theme still starts on its first bar.
+            if (out.size() == static_cast<size_t>(s.frames * s.channels))
+                Master(out, s.channels, s.loop, s.channels == 2 ? Frames(0.25) : 0);
+            rendered[order[k]] = std::move(out);
         }
     };
     const unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1u, 16u);
@@ -69,31 +76,72 @@ bool Synthesize(const std::vector<SoundDef>& sounds, std::vector<Buffer>& render
     return true;
 }
 
-// The sounds of one channel count back to back in id order.
-std::vector<float> Concatenate(const std::vector<SoundDef>& sounds, const std::vector<Buffer>& rendered, int channels) {
-    std::vector<float> bank;
+// The sounds of one channel count in id order.
+std::vector<Buffer*> BankSounds(const std::vector<SoundDef>& sounds, std::vector<Buffer>& rendered, int channels) {
+    std::vector<Buffer*> bank;
     for (size_t i = 0; i < sounds.size(); ++i)
-        if (sounds[i].channels == channels) bank.insert(bank.end(), rendered[i].begin(), rendered[i].end());
+        if (sounds[i].channels == channels) bank.push_back(&rendered[i]);
     return bank;
 }
+
+// The most a decoded sample may reach: -0.5 dBFS. The codec adds a little
+// to the peaks it is given, so a sound whose decode passes this is scaled
+// down by the excess (and a margin) and the bank encoded again.
+constexpr double kDecodedPeakLimit = 0.944;
+constexpr double kDecodedPeakTarget = 0.92;
+constexpr int kPeakPasses = 4;
 
 struct BankJob {
     const char* file;
     int channels;
     int64_t frames;
     uint32_t serial;
-    std::vector<float> samples;
+    std::vector<Buffer*> sounds;  // this bank's sounds in id order
     std::vector<uint8_t> encoded;
     std::string error;
+    int passes = 0;
     bool ok = false;
 
-    void run() {
-        if (static_cast<int64_t>(samples.size()) != frames * channels) {
-            error = fmt::format("holds {} frames where {} were expected", samples.size() / channels, frames);
-            return;
+    std::vector<float> concatenate() const {
+        std::vector<float> bank;
+        for (const Buffer* s : sounds) bank.insert(bank.end(), s->begin(), s->end());
+        return bank;
+    }
+
+    // Scales down every sound whose decode peaks above the limit; false when none does.
+    bool tamePeaks(const std::vector<int16_t>& decoded) {
+        bool changed = false;
+        size_t at = 0;
+        for (Buffer* s : sounds) {
+            int peak = 0;
+            for (size_t i = 0; i < s->size(); ++i) peak = std::max(peak, std::abs(static_cast<int>(decoded[at + i])));
+            at += s->size();
+            const double level = peak / 32768.0;
+            if (level <= kDecodedPeakLimit) continue;
+            const float gain = static_cast<float>(kDecodedPeakTarget / level);
+            for (float& v : *s) v *= gain;
+            changed = true;
         }
-        ok = EncodeVorbis(samples, channels, kVorbisQuality, serial, encoded, error) &&
-             CheckVorbis(encoded, channels, frames, error);
+        return changed;
+    }
+
+    void run() {
+        std::vector<int16_t> decoded;
+        for (passes = 1; passes <= kPeakPasses; ++passes) {
+            const std::vector<float> samples = concatenate();
+            if (static_cast<int64_t>(samples.size()) != frames * channels) {
+                error = fmt::format("holds {} frames where {} were expected", samples.size() / channels, frames);
+                return;
+            }
+            if (!EncodeVorbis(samples, channels, kVorbisQuality, serial, encoded, error) ||
+                !CheckVorbis(encoded, channels, frames, decoded, error))
+                return;
+            if (!tamePeaks(decoded)) {
+                ok = true;
+                return;
+            }
+        }
+        error = fmt::format("still peaks above {:.3f} after {} passes", kDecodedPeakLimit, kPeakPasses);
     }
 };
 
@@ -115,10 +163,9 @@ bool GenerateAudio(const std::filesystem::path& binDir, const std::filesystem::p
     const double synthSeconds = SecondsSince(start);
 
     BankJob banks[2] = {
-        {"audio_mono.ogg", 1, kMonoBankSamples, kMonoSerial, Concatenate(sounds, rendered, 1), {}, {}, false},
-        {"audio_stereo.ogg", 2, kStereoBankFrames, kStereoSerial, Concatenate(sounds, rendered, 2), {}, {}, false},
+        {"audio_mono.ogg", 1, kMonoBankSamples, kMonoSerial, BankSounds(sounds, rendered, 1), {}, {}, 0, false},
+        {"audio_stereo.ogg", 2, kStereoBankFrames, kStereoSerial, BankSounds(sounds, rendered, 2), {}, {}, 0, false},
     };
-    rendered.clear();
     std::thread stereo([&] { banks[1].run(); });
     banks[0].run();
     stereo.join();
@@ -133,9 +180,10 @@ bool GenerateAudio(const std::filesystem::path& binDir, const std::filesystem::p
     if (!WriteSoundTables(sounds, genDir)) return false;
 
     std::printf(
-        "assetgen audio: %zu sounds synthesised in %.1f s; banks of %zu and %zu bytes encoded and checked; %.1f s in "
-        "all\n",
-        sounds.size(), synthSeconds, banks[0].encoded.size(), banks[1].encoded.size(), SecondsSince(start));
+        "assetgen audio: %zu sounds synthesised in %.1f s; banks of %zu and %zu bytes encoded and checked (%d and %d "
+        "passes); %.1f s in all\n",
+        sounds.size(), synthSeconds, banks[0].encoded.size(), banks[1].encoded.size(), banks[0].passes,
+        banks[1].passes, SecondsSince(start));
     return true;
 }
 

@@ -59,15 +59,18 @@ Buffer MachineGun(const SoundRequest& r) {
     Sweep thump;
     OnePoleLowPass tailFilter;
     const double tone = 1.0 + 0.12 * (r.variant - 2);
+    // The muzzle crack, the gun's body and the report, mixed with headroom
+    // and only gently rounded, so the shot keeps its shape instead of
+    // flattening against full scale.
     Buffer out = RenderMono(r.frames, [&](double t, int64_t) {
         const double crack = crackFilter.next(rng.bipolar(), 1500.0) * ExpDecay(t, 0.012);
         const double b = body.next(rng, 900.0 * tone, 1.2) * AttackDecay(t, 0.001, 0.03) * 2.5;
         const double th = thump.next(t, 160.0 * tone, 55.0, 0.02) * AttackDecay(t, 0.001, 0.05) * 1.2;
         const double tail = tailFilter.next(rng.bipolar(), 700.0) * AttackDecay(t, 0.01, 0.09) * 1.4;
-        return SoftClip(2.0 * (crack + b + th + tail));
+        return SoftClip(0.6 * (crack + b + th + tail));
     });
     AddReverb(out, 1, 0.12, 0.4, 0.5);
-    return FinishOneShot(std::move(out), 0.95);
+    return FinishOneShot(std::move(out), 0.89);
 }
 
 Buffer GunCock(const SoundRequest& r) {
@@ -261,7 +264,35 @@ Buffer Explosion(const SoundRequest& r) {
     const int kind = r.variant % 10;
     static constexpr double kSize[] = {1.0, 1.4, 1.2, 1.6, 1.7, 0.55, 1.6};
     static constexpr double kBright[] = {1.0, 0.8, 0.9, 0.9, 0.7, 1.0, 0.9};
-    Buffer out = ExplosionCore(rng, r.frames, kSize[kind], kBright[kind]);
+    // Each kind's own shape: how long the blast front cracks, and how the
+    // body swells and dies (attack, decay) after it.
+    struct Shape {
+        double crackTau, bodyAttack, bodyTau, swell;
+    };
+    static constexpr Shape kShape[] = {
+        {0.008, 0.004, 0.35, 0.0},  // grenade: sharp and short
+        {0.012, 0.030, 0.55, 0.4},  // car: a bang, then the fuel tank goes up
+        {0.006, 0.010, 0.40, 0.0},  // robot: a dry crack
+        {0.010, 0.060, 0.70, 0.6},  // saucer: a crack, then a long swelling roar
+        {0.015, 0.020, 0.90, 0.3},  // structure: a heavy front, a long rumble
+        {0.005, 0.002, 0.15, 0.0},  // small boom
+        {0.010, 0.008, 0.60, 0.2},  // dropped bomb
+    };
+    const Shape& shape = kShape[kind];
+    const double grain = r.variant >= 10 ? 1.3 : 1.0;  // the second take of a kind rings a little longer
+    Buffer out = ExplosionCore(rng, r.frames, kSize[kind] * grain, kBright[kind]);
+    // Re-shape the core: swell for kinds that flare up after the blast.
+    for (size_t i = 0; i < out.size(); ++i) {
+        const double t = TimeOf(static_cast<int64_t>(i));
+        const double flare = 1.0 + shape.swell * AttackDecay(t - 0.05, shape.bodyAttack + 0.1, shape.bodyTau * grain);
+        out[i] = static_cast<float>(out[i] * flare * Clamp01(t / shape.bodyAttack + 0.3));
+    }
+    // The blast front: a broadband crack and an N-shaped pressure wave.
+    OnePoleHighPass crackFilter;
+    MixInto(out, RenderMono(Frames(0.12), [&](double t, int64_t) {
+                const double front = t < 0.004 ? 1.0 - t / 0.002 : 0.0;
+                return crackFilter.next(rng.bipolar(), 1200.0) * ExpDecay(t, shape.crackTau) * 2.2 + front;
+            }));
     if (kind == 1) {  // car: metal crunch and glass
         MixInto(out, Clang(rng, r.frames, 330.0, 1.5), Frames(0.02), 0.4);
         for (int i = 0; i < 10; ++i) {
@@ -415,38 +446,43 @@ Buffer FurballPop(const SoundRequest& r) {
 Buffer Walk(const SoundRequest& r) {
     Rng rng(r.seed);
     const int v = r.variant;
-    Buffer out = Impact(rng, r.frames, 250.0, 0.02, 70.0 + 5.0 * v, 0.03, 0.8);
-    double grainHz = 3500.0, grainRate = 0.05, grainTau = 0.05, q = 0.8;
-    if (v <= 5) {
-        grainHz = 3800.0;
-        grainRate = 0.25;
-        grainTau = 0.04;
-        q = 0.6;
-    }  // rustling blades
-    else if (v <= 9) {
-        grainHz = 2200.0;
-        grainRate = 0.35;
-        grainTau = 0.06;
-        q = 0.7;
-    }  // sand crunch
-    else if (v <= 12) {
-        grainHz = 1600.0;
-        grainRate = 0.5;
-        grainTau = 0.08;
-        q = 3.0;
-    }  // squeaky snow
-    else {
-        grainHz = 2800.0;
-        grainRate = 0.08;
-        grainTau = 0.05;
-        q = 1.5;
-    }  // gravel
+    // The surface: what the sole meets (centre of its grain, how often grains
+    // crack, how long they ring, how sharp they are) and how hard and dull
+    // the footfall is.
+    struct Surface {
+        double grainHz, grainRate, grainTau, q, thudHz, thudGain, bodyHz;
+    };
+    const Surface surface = v <= 5    ? Surface{3800.0, 0.10, 0.030, 0.9, 75.0, 1.0, 300.0}   // grass: soft, muffled
+                            : v <= 9  ? Surface{2200.0, 0.20, 0.040, 1.0, 85.0, 0.8, 450.0}   // sand: crunchy
+                            : v <= 12 ? Surface{1600.0, 0.30, 0.050, 3.0, 70.0, 0.9, 380.0}   // snow: squeaky
+                                      : Surface{2800.0, 0.25, 0.030, 1.5, 95.0, 0.7, 700.0};  // gravel: stony
+    const double toeAt = 0.045 + 0.012 * (v % 4);
+    Buffer out(static_cast<size_t>(r.frames), 0.0f);
+    // Heel strike, then the toe rolling down a little softer.
+    for (const auto& [at, gain] : {std::pair{0.0, 1.0}, std::pair{toeAt, 0.55}}) {
+        Sweep thud;
+        BandNoise scuff;
+        const double hz = surface.thudHz * (1.0 + 0.04 * (v % 5));
+        MixInto(out,
+                RenderMono(Frames(0.12),
+                           [&](double t, int64_t) {
+                               const double low =
+                                   thud.next(t, hz * 2.2, hz, 0.012) * AttackDecay(t, 0.001, 0.025) * surface.thudGain;
+                               const double mid =
+                                   scuff.next(rng, surface.bodyHz, 1.2) * AttackDecay(t, 0.002, 0.018) * 1.5;
+                               return low + mid;
+                           }),
+                Frames(at), gain);
+    }
+    // The surface's grains crunch under the sole between heel and toe.
     BandNoise grains;
     double grain = 0.0;
     MixInto(out, RenderMono(r.frames, [&](double t, int64_t) {
-                if (rng.chance(grainRate * AttackDecay(t, 0.01, grainTau))) grain = rng.range(0.5, 1.0);
-                grain *= 0.993;
-                return grains.next(rng, grainHz * (1.0 + 0.1 * (v % 3)), q) * grain * 1.5;
+                const double under = std::max(AttackDecay(t, 0.004, surface.grainTau),
+                                              0.6 * AttackDecay(t - toeAt, 0.004, surface.grainTau));
+                if (rng.chance(surface.grainRate * under)) grain = rng.range(0.4, 1.0);
+                grain *= 0.99;
+                return grains.next(rng, surface.grainHz * (1.0 + 0.1 * (v % 3)), surface.q) * grain * 0.45;
             }));
     return FinishOneShot(std::move(out), 0.5);
 }

@@ -162,7 +162,7 @@ static Buffer TrackClank(Rng& rng, int64_t loopFrames, int count) {
     const int64_t tail = Frames(0.12);
     Buffer out(static_cast<size_t>(loopFrames + tail), 0.0f);
     for (int i = 0; i < count; ++i)
-        MixInto(out, Clang(rng, tail, rng.range(700.0, 900.0), 0.12), loopFrames * i / count, 0.18);
+        MixInto(out, Clang(rng, tail, rng.range(700.0, 900.0), 0.12), loopFrames * (2 * i + 1) / (2 * count), 0.18);
     return WrapTail(out, 1, loopFrames);
 }
 
@@ -205,6 +205,7 @@ static double RocketRoar(Rng& rng, PinkNoise& pink, BrownNoise& brown, Svf& filt
 
 Buffer RocketStart(const SoundRequest& r) {
     Rng rng(r.seed);
+    const double length = TimeOf(r.frames);
     PinkNoise pink;
     BrownNoise brown;
     Svf filter;
@@ -213,8 +214,10 @@ Buffer RocketStart(const SoundRequest& r) {
         RenderMono(r.frames,
                    [&](double t, int64_t) {
                        const double bang = ignite.next(t, 200.0, 50.0, 0.05) * AttackDecay(t, 0.003, 0.1);
+                       // The roar builds, then falls away as the rocket leaves.
+                       const double away = 1.0 - 0.8 * Clamp01((t / length - 0.55) / 0.45);
                        const double roar = RocketRoar(rng, pink, brown, filter, 0.5 + 0.5 * ExpDecay(t, 0.3)) *
-                                           Clamp01(t / (0.1 + 0.1 * r.variant));
+                                           Clamp01(t / (0.1 + 0.1 * r.variant)) * away;
                        return bang + roar * 1.5;
                    }),
         0.85);

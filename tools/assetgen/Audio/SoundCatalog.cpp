@@ -15,12 +15,16 @@ public:
     void exact(std::string name, int64_t frames, Recipe recipe, int variant = 0) {
         defs_.push_back({std::move(name), 1, frames, recipe, variant, false});
     }
-    // A mono ambience that takes up the rest of the mono bank.
-    void absorber(std::string name, Recipe recipe, int variant) {
-        defs_.push_back({std::move(name), 1, 0, recipe, variant, true});
+    // A mono sound the game plays looping.
+    void loop(std::string name, double seconds, Recipe recipe, int variant = 0) {
+        defs_.push_back({std::move(name), 1, Frames(seconds), recipe, variant, false, true});
     }
-    void stereo(std::string name, int64_t frames, Recipe recipe, bool absorbs = false) {
-        defs_.push_back({std::move(name), 2, frames, recipe, 0, absorbs});
+    // A mono ambience loop that takes up the rest of the mono bank.
+    void absorber(std::string name, Recipe recipe, int variant) {
+        defs_.push_back({std::move(name), 1, 0, recipe, variant, true, true});
+    }
+    void stereo(std::string name, int64_t frames, Recipe recipe, bool absorbs = false, bool loops = false) {
+        defs_.push_back({std::move(name), 2, frames, recipe, 0, absorbs, loops});
     }
     // prefix + first..last; the lengths spread over [base, base + spread)
     // by a golden-ratio walk so that neighbours differ.
@@ -85,24 +89,24 @@ void AddExplosions(CatalogBuilder& b) {
 
 void AddMachines(CatalogBuilder& b) {
     using namespace Recipes;
-    b.one("CarEngineLoop", 2.0, CarEngineLoop, 0);
+    b.loop("CarEngineLoop", 2.0, CarEngineLoop, 0);
     b.one("CarEngineStart1", 1.3, CarEngineStart, 1);
     b.one("CarEngineStop1", 1.1, CarEngineStop, 1);
     b.one("CarDoorShut1", 0.45, CarDoorShut, 1);
     b.series("CarCrash_", 1, 2, CarCrash, 1.2, 0.3);
     b.series("CarLowBattery", 1, 2, CarLowBattery, 1.1, 0.3);
     b.one("CarRemoteBeep", 0.6, CarRemoteBeep, 0);
-    b.one("TankEngineLoop", 2.4, TankEngineLoop, 0);
+    b.loop("TankEngineLoop", 2.4, TankEngineLoop, 0);
     b.one("TankEngineStart1", 2.2, TankEngineStart, 1);
     b.series("TankEngineStop", 1, 2, TankEngineStop, 1.5, 0.4);
     b.series("RocketStart", 1, 3, RocketStart, 1.4, 0.4);
-    b.one("RocketLoop", 2.0, RocketLoop, 0);
+    b.loop("RocketLoop", 2.0, RocketLoop, 0);
     b.one("RocketFadeIn", 2.2, RocketFadeIn, 0);
-    b.one("RobotIdle1", 2.0, RobotIdle, 1);
-    b.one("RobotWalk1", 1.2, RobotWalk, 1);
+    b.loop("RobotIdle1", 2.0, RobotIdle, 1);
+    b.loop("RobotWalk1", 1.2, RobotWalk, 1);
     b.series("RobotMotor", 1, 3, RobotMotor, 0.45, 0.25);
-    b.one("LaserTurretHum", 2.0, LaserTurretHum, 0);
-    b.one("FurBallRolling", 1.6, FurBallRolling, 0);
+    b.loop("LaserTurretHum", 2.0, LaserTurretHum, 0);
+    b.loop("FurBallRolling", 1.6, FurBallRolling, 0);
     b.series("SaucerNoise", 1, 8, SaucerNoise, 1.8, 1.4);
     b.series("TeleportShort_", 1, 3, Teleport, 0.6, 0.2);
     b.one("Teleport_1", 2.0, Teleport, 0);
@@ -149,20 +153,20 @@ void AddVoices(CatalogBuilder& b) {
 
 void AddAmbience(CatalogBuilder& b) {
     using namespace Recipes;
-    b.one("AirportTraffic", 18.0, AirportTraffic, 0);
-    b.one("AtmoDesert1", 22.0, DesertWind, 0);
+    b.loop("AirportTraffic", 18.0, AirportTraffic, 0);
+    b.loop("AtmoDesert1", 22.0, DesertWind, 0);
     b.absorber("AtmoGrass01", Meadow, 1);
-    b.one("AtmoGrass02", 22.0, Meadow, 2);
-    b.one("AtmoSnow01", 22.0, SnowWind, 0);
-    b.one("cricket", 12.0, Crickets, 0);
-    b.one("rain2", 16.0, Rain, 0);
-    b.one("Finale01", 12.0, Finale, 0);
-    b.one("SaucerBackground1", 6.0, SaucerHum, 1);
-    b.one("SaucerBackground2", 6.5, SaucerHum, 2);
-    b.one("SaucerBackground3", 6.0, SaucerHum, 3);
-    b.one("SaucerBackground4", 7.0, SaucerHum, 4);
-    b.one("tuckaSilver", 5.0, SaucerHum, 5);
-    b.one("tuckaGold", 5.0, SaucerHum, 6);
+    b.loop("AtmoGrass02", 22.0, Meadow, 2);
+    b.loop("AtmoSnow01", 22.0, SnowWind, 0);
+    b.loop("cricket", 12.0, Crickets, 0);
+    b.loop("rain2", 16.0, Rain, 0);
+    b.loop("Finale01", 12.0, Finale, 0);
+    b.loop("SaucerBackground1", 6.0, SaucerHum, 1);
+    b.loop("SaucerBackground2", 6.5, SaucerHum, 2);
+    b.loop("SaucerBackground3", 6.0, SaucerHum, 3);
+    b.loop("SaucerBackground4", 7.0, SaucerHum, 4);
+    b.loop("tuckaSilver", 5.0, SaucerHum, 5);
+    b.loop("tuckaGold", 5.0, SaucerHum, 6);
 }
 
 void AddStereo(CatalogBuilder& b) {
@@ -170,7 +174,7 @@ void AddStereo(CatalogBuilder& b) {
     b.stereo("MenuBlip", Frames(0.07), MenuBlip);
     for (const char* name : {"music_konecdema", "music_miseprohrana", "music_misevyhrana", "music_predmisi"})
         b.stereo(name, MusicNaturalFrames(name), Music);
-    b.stereo("music_theme", 0, Music, true);
+    b.stereo("music_theme", 0, Music, true, true);
 }
 
 // Gives the one absorbing sound of a bank what the bank still needs.

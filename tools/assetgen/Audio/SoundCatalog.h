@@ -22,6 +22,7 @@ struct SoundDef {
     Recipe recipe = nullptr;
     int variant = 0;
     bool absorbsRemainder = false;  // takes whatever its bank needs to reach the total
+    bool loop = false;  // the game plays it looping: its end joins its start
 };
 
 // The sounds in id order (byte-wise order of the names) with their final

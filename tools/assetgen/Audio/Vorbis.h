@@ -14,7 +14,9 @@ bool EncodeVorbis(std::span<const float> samples, int channels, float quality, u
                   std::vector<uint8_t>& out, std::string& error);
 
 // Decodes a stream the way the game does (stb_vorbis) and checks its channel
-// count, its stated length and the length of the full decode.
-bool CheckVorbis(std::span<const uint8_t> stream, int channels, int64_t frames, std::string& error);
+// count, its stated length and the length of the full decode. The decoded
+// 16-bit samples (interleaved) go to `decoded`.
+bool CheckVorbis(std::span<const uint8_t> stream, int channels, int64_t frames, std::vector<int16_t>& decoded,
+                 std::string& error);
 
 }  // namespace AssetGen::Audio

@@ -2,6 +2,7 @@
 #include "Audio/Vorbis.h"
 
 #include "Audio/Format.h"
+#include <algorithm>
 #include <memory>
 
 #define STB_VORBIS_NO_STDIO
@@ -18,7 +19,8 @@
 
 namespace AssetGen::Audio {
 
-bool CheckVorbis(std::span<const uint8_t> stream, int channels, int64_t frames, std::string& error) {
+bool CheckVorbis(std::span<const uint8_t> stream, int channels, int64_t frames, std::vector<int16_t>& decoded,
+                 std::string& error) {
     int openError = 0;
     const std::unique_ptr<stb_vorbis, decltype(&stb_vorbis_close)> vorbis(
         stb_vorbis_open_memory(stream.data(), static_cast<int>(stream.size()), &openError, nullptr), &stb_vorbis_close);
@@ -36,16 +38,19 @@ bool CheckVorbis(std::span<const uint8_t> stream, int channels, int64_t frames, 
         error = fmt::format("the stream states {} frames where {} were expected", stated, frames);
         return false;
     }
-    std::vector<short> buffer(static_cast<size_t>(4096 * channels));
-    int64_t decoded = 0;
+    decoded.assign(static_cast<size_t>(frames * channels), 0);
+    int64_t done = 0;
     for (;;) {
-        const int n = stb_vorbis_get_samples_short_interleaved(vorbis.get(), channels, buffer.data(),
-                                                               static_cast<int>(buffer.size()));
+        const int64_t room = std::min<int64_t>(frames - done, 4096);
+        if (room <= 0) break;
+        const int n = stb_vorbis_get_samples_short_interleaved(vorbis.get(), channels, decoded.data() + done * channels,
+                                                               static_cast<int>(room * channels));
         if (n == 0) break;
-        decoded += n;
+        done += n;
     }
-    if (decoded != frames) {
-        error = fmt::format("the stream decodes to {} frames where {} were expected", decoded, frames);
+    short spare[64];
+    if (done != frames || stb_vorbis_get_samples_short_interleaved(vorbis.get(), channels, spare, 64) != 0) {
+        error = fmt::format("the stream decodes to {} frames where {} were expected", done, frames);
         return false;
     }
     return true;

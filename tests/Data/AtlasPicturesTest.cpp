@@ -1,0 +1,110 @@
+// Pictures that must show something: the slides of the headquarters board,
+// which sit on the board's face and differ from each other, and the story
+// backdrops of the front end, which are scenes rather than plain fills.
+#include "Data/AtlasTexture.h"
+#include "Generated/Slices.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+using AtlasTexture::Rgba;
+using AtlasTexture::Untrimmed;
+namespace L = Slices::legacy;
+
+struct Offset {
+    int x, y;
+};
+
+// Where the game puts each slide's top-left corner, and the board's,
+// relative to the board's position.
+const Slice* const Slides[] = {&L::board_pictures_frame_0, &L::board_pictures_frame_1, &L::board_pictures_frame_2,
+                               &L::board_pictures_frame_3, &L::board_pictures_frame_4, &L::board_pictures_frame_5,
+                               &L::board_pictures_frame_6, &L::board_pictures_frame_7, &L::board_pictures_frame_8,
+                               &L::board_pictures_frame_9, &L::board_pictures_frame_10};
+constexpr Offset SlideOffsets[] = {{-43, -36}, {-40, -36}, {-38, -34}, {-32, -32}, {-32, -31}, {-38, -36},
+                                   {-48, -39}, {-51, -37}, {-48, -33}, {-48, -41}, {-25, -37}};
+constexpr Offset BoardOffset = {-203, -52};
+
+TEST(AtlasPictures, BoardSlidesLieOnTheBoardsFace) {
+    ASSERT_EQ(AtlasTexture::Pixels().size(), AtlasTexture::Bytes);
+    const Slice& board = L::board_frame_0;
+    for (size_t i = 0; i < std::size(Slides); ++i) {
+        const Slice& slide = *Slides[i];
+        int uncovered = 0, transparent = 0;
+        for (int y = 0; y < slide.height; ++y)
+            for (int x = 0; x < slide.width; ++x) {
+                if (Untrimmed(slide, x, y)[3] < 255) ++transparent;
+                const int bx = SlideOffsets[i].x + x - BoardOffset.x, by = SlideOffsets[i].y + y - BoardOffset.y;
+                const bool onBoard = bx >= 0 && by >= 0 && bx < board.width && by < board.height &&
+                                     Untrimmed(board, bx, by)[3] == 255;
+                if (!onBoard) ++uncovered;
+            }
+        EXPECT_EQ(transparent, 0) << "slide " << i << " is a print and fills its rectangle";
+        EXPECT_EQ(uncovered, 0) << "slide " << i << " hangs off the board by " << uncovered << " pixels";
+    }
+}
+
+// The average colour difference between two slides over the part where
+// both lie, centred on the board's position as the game shows them.
+double Difference(size_t a, size_t b) {
+    const Slice &sa = *Slides[a], &sb = *Slides[b];
+    const int x0 = std::max(SlideOffsets[a].x, SlideOffsets[b].x), y0 = std::max(SlideOffsets[a].y, SlideOffsets[b].y);
+    const int x1 = std::min(SlideOffsets[a].x + sa.width, SlideOffsets[b].x + sb.width);
+    const int y1 = std::min(SlideOffsets[a].y + sa.height, SlideOffsets[b].y + sb.height);
+    double sum = 0;
+    int count = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const Rgba pa = Untrimmed(sa, x - SlideOffsets[a].x, y - SlideOffsets[a].y);
+            const Rgba pb = Untrimmed(sb, x - SlideOffsets[b].x, y - SlideOffsets[b].y);
+            for (int c = 0; c < 3; ++c) sum += std::abs(pa[c] - pb[c]);
+            count += 3;
+        }
+    return count ? sum / count : 0;
+}
+
+// Cards that differ only in a printed number differ by a few levels on
+// average; two different pictures by several tens.
+TEST(AtlasPictures, EveryBoardSlideShowsSomethingElse) {
+    ASSERT_EQ(AtlasTexture::Pixels().size(), AtlasTexture::Bytes);
+    for (size_t a = 0; a < std::size(Slides); ++a)
+        for (size_t b = a + 1; b < std::size(Slides); ++b)
+            EXPECT_GT(Difference(a, b), 25.0) << "slides " << a << " and " << b << " look alike";
+}
+
+// A scene has things standing in it: below its sky, row after row, the
+// colour changes sharply somewhere, where a plain or graded fill stays
+// smooth from edge to edge.
+TEST(AtlasPictures, StoryBackdropsAreScenes) {
+    ASSERT_EQ(AtlasTexture::Pixels().size(), AtlasTexture::Bytes);
+    const struct {
+        const char* name;
+        const Slice* slice;
+    } backdrops[] = {{"intro_background", &L::intro_background_frame_0},
+                     {"load_background", &L::load_background_frame_0},
+                     {"credits", &L::credits_frame_0},
+                     {"results_end", &L::results_end_frame_0}};
+    for (const auto& backdrop : backdrops) {
+        const Slice& s = *backdrop.slice;
+        int rowsWithEdges = 0;
+        for (int y = 0; y < s.height; ++y) {
+            int sharpest = 0;
+            for (int x = 16; x + 1 < s.width - 16; ++x) {
+                const Rgba p = Untrimmed(s, x, y), q = Untrimmed(s, x + 1, y);
+                ASSERT_EQ(p[3], 255) << backdrop.name << " is opaque";
+                for (int c = 0; c < 3; ++c) sharpest = std::max(sharpest, std::abs(p[c] - q[c]));
+            }
+            if (sharpest > 40) ++rowsWithEdges;
+        }
+        EXPECT_GT(rowsWithEdges, s.height / 4) << backdrop.name << ": only " << rowsWithEdges << " of " << s.height
+                                               << " rows show an edge";
+    }
+}
+
+}  // namespace
