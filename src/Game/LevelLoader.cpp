@@ -4,9 +4,12 @@
 #include <utility>
 
 #include "Data/TileWater.h"
+#include "Game/Actors/Board.h"
+#include "Game/Actors/Hazards.h"
 #include "Game/Actors/Mark.h"
 #include "Game/Actors/StaticActors.h"
 #include "Game/Actors/WaterBody.h"
+#include "Game/Actors/Weather.h"
 #include "Game/Game.h"
 #include "Game/Missions/CampaignRoster.h"
 #include "Game/Missions/Triggers.h"
@@ -23,6 +26,8 @@ constexpr ActorFactory factories[] = {
     CreateTrigger,
     CreateStaticActor,
     CreateMark,
+    CreateHazard,
+    CreateWeather,
 };
 
 // An actor that takes the game and its level object.
@@ -42,9 +47,13 @@ std::unique_ptr<Actor> MakePlaced(Game& game, const LevelData::Object& object)
 }
 
 // The actors the loader makes itself, by the object's class.
-std::unique_ptr<Actor> CreateByClass(Game& /*game*/, const LevelData::Object& object)
+std::unique_ptr<Actor> CreateByClass(Game& game, const LevelData::Object& object)
 {
     switch (object.type) {
+    case Class::Board:
+        return MakePlaced<Board>(game, object);
+    case Class::BoardPlaybackActor:
+        return Make<BoardPlaybackActor>(game, object);
     // Each kind of actor joins this switch as it is built, placed or not:
     //   case Class::Alien: return MakePlaced<Alien>(game, object);
     //   case Class::River: return Make<River>(game, object);
