@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "Data/TileWater.h"
+#include "Game/Actors/AirStrike.h"
 #include "Game/Actors/Board.h"
 #include "Game/Actors/Hazards.h"
 #include "Game/Actors/Mark.h"
@@ -50,6 +51,8 @@ std::unique_ptr<Actor> MakePlaced(Game& game, const LevelData::Object& object)
 std::unique_ptr<Actor> CreateByClass(Game& game, const LevelData::Object& object)
 {
     switch (object.type) {
+    case Class::AirStrike:
+        return Make<AirStrike>(game, object);
     case Class::Board:
         return MakePlaced<Board>(game, object);
     case Class::BoardPlaybackActor:
