@@ -8,6 +8,7 @@
 #include "Game/Actors/Board.h"
 #include "Game/Actors/Hazards.h"
 #include "Game/Actors/Mark.h"
+#include "Game/Actors/Sheep.h"
 #include "Game/Actors/StaticActors.h"
 #include "Game/Actors/WaterBody.h"
 #include "Game/Actors/Weather.h"
@@ -57,6 +58,8 @@ std::unique_ptr<Actor> CreateByClass(Game& game, const LevelData::Object& object
         return MakePlaced<Board>(game, object);
     case Class::BoardPlaybackActor:
         return Make<BoardPlaybackActor>(game, object);
+    case Class::Sheep:
+        return MakePlaced<Sheep>(game, object);
     // Each kind of actor joins this switch as it is built, placed or not:
     //   case Class::Alien: return MakePlaced<Alien>(game, object);
     //   case Class::River: return Make<River>(game, object);
