@@ -58,7 +58,7 @@ float Mine::think()
 {
     const float now = game.timer.time;
     if (armed()) {
-        if (energy.get() < armedEnergy || unitNear()) {
+        if (energy.get() <= 0.0f || unitNear()) {
             triggerTime = now;
         }
         return 0.0f;

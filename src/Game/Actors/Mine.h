@@ -13,12 +13,12 @@ struct Game;
 class Mine : public Actor {
 public:
     static constexpr float size = 20.0f;  // the side of its one box, centred
-    static constexpr float armedEnergy = 1.0f;
 
     Game& game;
     Body body;
-    // Any damage counts and sets the mine off, a single shot's included.
-    EnergyNormal energy{armedEnergy, 0.0f};
+    // Every hit counts; hits add up until the energy is gone, which sets
+    // the mine off.
+    EnergyNormal energy{1.0f, 0.0f};
     float triggerRadius = 0.0f;       // 24 to 30, measured to the units' boxes
     float fuseDelay = 0.0f;           // 0.1 to 0.225 s
     float triggerTime = 0.0f;         // 0 while armed, then the time it was set off

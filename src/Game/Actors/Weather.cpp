@@ -152,7 +152,6 @@ Energy* Rainbow::getEnergy()
 Thunder::Thunder(Game& game_, float delay_)
     : game(game_), delay(delay_), startTime(game_.timer.time)
 {
-    game.fx.flash(game.timer.time);
 }
 
 float Thunder::think()
@@ -192,9 +191,11 @@ float Thunderstorm::think()
     if (n <= 0 || Random::xorshift128() % static_cast<uint32_t>(n) != 0) {
         return 0.0f;
     }
-    // The thunder shows the flash itself: one flash per stroke.
+    // One flash per stroke: the storm shows it, the thunder only rumbles.
     const float delay = 1.0f + Uniform();
-    game.addActor(std::make_unique<Thunder>(game, delay));
+    auto thunder = std::make_unique<Thunder>(game, delay);
+    game.fx.flash(game.timer.time);
+    game.addActor(std::move(thunder));
     return 0.0f;
 }
 

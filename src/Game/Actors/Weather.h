@@ -98,8 +98,8 @@ public:
 
 // ============================================================ THUNDER
 
-// The rumble after a flash of lightning. Made at the flash, which it shows
-// itself; it sounds once its delay has passed and then leaves.
+// The rumble after a flash of lightning. Made at the flash (which the storm
+// shows); it sounds once its delay has passed and then leaves.
 class Thunder : public Actor {
 public:
     Game& game;

@@ -154,7 +154,13 @@ TEST_F(Hazards, AnyDamageSetsAMineOffAndMinesGoOffInChains)
     Mine& second = mine({570.0f, 500.0f});  // within the first blast
     Mine& far = mine({800.0f, 500.0f});     // beyond both
     steps(10);
-    first.energy.damage(0.1f);  // one laser shot is enough
+    // Shots add up: three of 0.3 leave it armed, the fourth sets it off.
+    for (int hit = 0; hit < 3; ++hit) {
+        first.energy.damage(0.3f);
+        step();
+    }
+    EXPECT_TRUE(first.armed());
+    first.energy.damage(0.3f);
     step();
     EXPECT_FALSE(first.armed());
     EXPECT_TRUE(second.armed());
