@@ -8,6 +8,8 @@
 #include "Game/Actors/Board.h"
 #include "Game/Actors/Hazards.h"
 #include "Game/Actors/Mark.h"
+#include "Game/Actors/Pickup.h"
+#include "Game/Actors/Recruit.h"
 #include "Game/Actors/Sheep.h"
 #include "Game/Actors/StaticActors.h"
 #include "Game/Actors/WaterBody.h"
@@ -22,12 +24,11 @@ using ActorFactory = std::unique_ptr<Actor> (*)(Game&, const LevelData::Object&)
 
 // The factories, asked in this order; each makes the actors of its own
 // classes (entering their bodies in the map itself) and nothing for others.
-// The pickups, hazards and weather join here, in that order after the
-// marks, as their actors are built.
 constexpr ActorFactory factories[] = {
     CreateTrigger,
     CreateStaticActor,
     CreateMark,
+    CreatePickup,
     CreateHazard,
     CreateWeather,
 };
@@ -129,19 +130,15 @@ uint32_t AddBorders(Game& game)
 }
 
 // One recruit per player start; returns how many were made.
-uint32_t AddRecruits(Game& /*game*/, const std::vector<PlayerStart>& starts)
+// The recruits stay out of the id map.
+uint32_t AddRecruits(Game& game, const std::vector<PlayerStart>& starts)
 {
     uint32_t made = 0;
     for (const PlayerStart& start : starts) {
-        // RECRUITS: each start becomes a placed recruit here, once recruits
-        // exist, and is counted:
-        //   auto recruit = std::make_unique<Recruit>(game, start.position, start.cutsceneId,
-        //                                            start.identity, start.blue);
-        //   recruit->place();
-        //   game.addActor(std::move(recruit));
-        //   ++made;
-        // The recruits stay out of the id map.
-        static_cast<void>(start);
+        auto recruit = std::make_unique<Recruit>(game, start.position, start.cutsceneId, start.identity, start.blue);
+        recruit->place();
+        game.addActor(std::move(recruit));
+        ++made;
     }
     return made;
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Common/Event.h"
+#include "Game/Actors/Recruit.h"
 #include "Game/Body.h"
 #include "Game/Camera.h"
 #include "Game/Controllable.h"
@@ -28,11 +29,10 @@ bool HeldEither(const Input& input, KeyCode a, KeyCode b)
 Controllable* FirstLeader(Game& game)
 {
     for (const std::unique_ptr<Actor>& actor : game.actors) {
-        if (actor->actorType() != ActorType::Recruit) {
+        const auto* recruit = actor->actorType() == ActorType::Recruit ? dynamic_cast<Recruit*>(actor.get()) : nullptr;
+        if (!recruit || recruit->leader) {
             continue;
         }
-        // A recruit that follows a leader is passed over here, once
-        // recruits exist.
         const Energy* energy = actor->getEnergy();
         if (energy != nullptr && energy->get() > 0.0f) {
             return actor->asControllable();

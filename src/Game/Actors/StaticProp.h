@@ -37,7 +37,7 @@ public:
 // An obstacle nothing destroys.
 class Barrier : public StaticProp {
 public:
-    explicit Barrier(Game& game_, const LevelData::Object& object);
+    Barrier(Game& game_, const LevelData::Object& object);
     // A wreck left where a saucer fell.
     Barrier(Game& game_, Vector2 position, Variant variant_);
 

@@ -11,8 +11,11 @@
 #include "Game/Actors/Building.h"
 #include "Game/Actors/Decal.h"
 #include "Game/Actors/Explosion.h"
+#include "Game/Actors/Projectile.h"
 #include "Game/Actors/SmokeGenerator.h"
 #include "Game/Actors/StaticActors.h"
+#include "Game/Actors/StaticProp.h"
+#include "Game/Energy.h"
 
 namespace {
 
@@ -47,6 +50,68 @@ protected:
 };
 
 } // namespace
+
+TEST(CreateStaticActor, EachSceneryClassMakesItsKind)
+{
+    enum class EnergyKind { None, Infinite, Own };
+    struct Case {
+        Class type;
+        Variant variant;
+        bool (*isKind)(Actor*);
+        BodyMaterial material;  // of a body in the static index
+        bool hasBody;
+        EnergyKind energy;
+        float startEnergy;
+    } const cases[] = {
+        {Class::Barrel, Variant::Barrel1, [](Actor* a) { return typeid(*a) == typeid(Barrel); }, BodyMaterial::Barrel,
+         true, EnergyKind::Own, 1.0f},
+        {Class::Barrier, Variant::Menhir, [](Actor* a) { return typeid(*a) == typeid(Barrier); }, BodyMaterial::Solid,
+         true, EnergyKind::Infinite, 1.0f},
+        {Class::Building, Variant::Hut, [](Actor* a) { return typeid(*a) == typeid(Building); },
+         BodyMaterial::Building, true, EnergyKind::Own, 4.0f},
+        {Class::Decal, Variant::RoadLine1, [](Actor* a) { return typeid(*a) == typeid(Decal); }, BodyMaterial::None,
+         false, EnergyKind::None, 0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(ClassName(c.type));
+        Game game;
+        const Vector2 p = {700.0f, 300.0f};
+        std::unique_ptr<Actor> actor =
+            CreateStaticActor(game, Object(c.type, p, c.variant, {{PropertyName::Energy, "4"}}));
+        ASSERT_NE(actor, nullptr);
+        EXPECT_TRUE(c.isKind(actor.get()));
+        EXPECT_EQ(actor->actorType(), ActorType::None);
+        Body* body = actor->getBody();
+        ASSERT_EQ(body != nullptr, c.hasBody);
+        if (body != nullptr) {
+            EXPECT_EQ(body->material, c.material);
+            EXPECT_EQ(body->getPosition(), p);
+            EXPECT_EQ(body->boxes, VariantBoxes(c.variant));
+            EXPECT_EQ(game.map.bodySectors.count(body), 1u) << "in the static index";
+            EXPECT_TRUE(game.map.dynamicBodies.empty());
+            game.map.remove(body);
+        }
+        Energy* energy = actor->getEnergy();
+        switch (c.energy) {
+        case EnergyKind::None:
+            EXPECT_EQ(energy, nullptr);
+            break;
+        case EnergyKind::Infinite:
+            EXPECT_EQ(energy, &EnergyInfinite::instance());
+            break;
+        case EnergyKind::Own:
+            ASSERT_NE(energy, nullptr);
+            EXPECT_NE(energy, &EnergyInfinite::instance());
+            EXPECT_EQ(energy->get(), c.startEnergy);
+            break;
+        }
+    }
+    Game game;
+    for (const Class other : {Class::Mark, Class::Car, Class::Saucer, Class::Cloud, Class::TriggerWin, Class::Empty}) {
+        EXPECT_EQ(CreateStaticActor(game, Object(other, {}, Variant::Hut)), nullptr) << ClassName(other);
+    }
+    EXPECT_TRUE(game.map.bodySectors.empty());
+}
 
 TEST_F(Props, ABarrelExplodesWithin02SecondsOfItsEnergyFallingBelowZero)
 {
@@ -90,6 +155,26 @@ TEST_F(Props, ABarrelExplodesWithin02SecondsOfItsEnergyFallingBelowZero)
     steps(120);
     EXPECT_TRUE(all<Explosion>().empty()) << "the explosion is over";
     EXPECT_EQ(all<Decal>().size(), 1u) << "one explosion, one mark";
+}
+
+TEST_F(Props, ABulletIntoABarrelAtZeroSetsItOff)
+{
+    Barrel& target = barrel({300.0f, 100.0f});
+    target.energy.damage(1.0f);  // worn down to exactly 0: it holds
+    steps(20);
+    ASSERT_TRUE(alive(&target));
+
+    // A recruit's shot from the left, at the machine gun's 0.3 a hit.
+    auto shot = std::make_unique<ProjectileBullet>(level, nullptr, Vector2{0.0f, 110.0f}, Vector2{300.0f, 110.0f},
+                                                   ProjectileProperties{0.3f, 500.0f, 600.0f, false});
+    shot->place();
+    level.addActor(std::move(shot));
+    ASSERT_GT(stepUntil([&] { return target.energy.get() < 0.0f; }, 60), 0) << "the bullet hit it";
+    EXPECT_FLOAT_EQ(target.energy.get(), -0.3f);
+    const float hit = level.timer.time;
+    ASSERT_GT(stepUntil([&] { return !all<Explosion>().empty(); }, 30), 0);
+    EXPECT_LE(level.timer.time - hit, Barrel::thinkInterval + 0.5f * dt());
+    EXPECT_FALSE(alive(&target));
 }
 
 TEST_F(Props, ABarrelsBlastSetsOffTheBarrelsAndHurtsTheUnitsItReaches)

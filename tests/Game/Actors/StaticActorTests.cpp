@@ -59,7 +59,7 @@ void RunUntil(Game& game, float t)
 
 } // namespace
 
-TEST(CreateStaticActor, BarriersAndDecalsOfTheLevel)
+TEST(CreateStaticActor, BarrierBoxesAndDecalProperties)
 {
     Game game;
     const Vector2 p = {600.0f, 400.0f};
@@ -101,9 +101,6 @@ TEST(CreateStaticActor, BarriersAndDecalsOfTheLevel)
     std::unique_ptr<Actor> plain = CreateStaticActor(game, Object(Class::Decal, 4, p, Variant::MudHole1));
     EXPECT_EQ(dynamic_cast<Decal*>(plain.get())->opacity, 1.0f) << "Alpha defaults to 1";
 
-    for (const Class other : {Class::Mark, Class::Car, Class::Saucer, Class::Cloud, Class::TriggerWin}) {
-        EXPECT_EQ(CreateStaticActor(game, Object(other, 9, p, Variant::Hut)), nullptr) << ClassName(other);
-    }
     for (Actor* actor : {wall.get(), carpet.get()}) {
         game.map.remove(actor->getBody());
     }
