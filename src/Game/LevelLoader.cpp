@@ -16,6 +16,7 @@
 #include "Game/Actors/Weather.h"
 #include "Game/Game.h"
 #include "Game/Missions/CampaignRoster.h"
+#include "Game/Missions/Scripts.h"
 #include "Game/Missions/Triggers.h"
 
 namespace {
@@ -59,6 +60,10 @@ std::unique_ptr<Actor> CreateByClass(Game& game, const LevelData::Object& object
         return MakePlaced<Board>(game, object);
     case Class::BoardPlaybackActor:
         return Make<BoardPlaybackActor>(game, object);
+    case Class::DestroyGoldenSaucer:
+        return Make<DestroyGoldenSaucer>(game, object);
+    case Class::KillAllEnemy:
+        return Make<KillAllEnemy>(game, object);
     case Class::Sheep:
         return MakePlaced<Sheep>(game, object);
     // Each kind of actor joins this switch as it is built, placed or not:
