@@ -1,5 +1,6 @@
 #include "Data/LevelData.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -108,23 +109,49 @@ std::string_view ClassName(Class type) {
 
 namespace {
 
-// A number that from_chars found but could not hold: did its text ask for
-// a value too large (true) or too small (false) in magnitude?
+// A number that from_chars found but could not hold (the unsigned text of
+// its digits, point and exponent): did it ask for a value too large (true)
+// or too small (false) in magnitude? Decided by its decimal order, the power
+// of ten of its first significant digit.
 bool TooLarge(const char* first, const char* last)
 {
-    bool nonZeroBeforePoint = false;
-    for (const char* c = first; c != last; ++c) {
-        if (*c == 'e' || *c == 'E') {
-            // An exponent decides, unless the mantissa alone already overflows
-            // one with a negative sign (no text of the levels comes near).
-            return c + 1 == last || c[1] != '-';
-        }
+    int64_t integerDigits = 0;         // from the first significant one
+    int64_t leadingFractionZeros = 0;  // zeros after the point before it
+    bool significant = false;
+    bool afterPoint = false;
+    const char* c = first;
+    for (; c != last && *c != 'e' && *c != 'E'; ++c) {
         if (*c == '.') {
-            break;
+            afterPoint = true;
+        } else if (!afterPoint) {
+            if (significant || *c != '0') {
+                significant = true;
+                ++integerDigits;
+            }
+        } else if (!significant) {
+            if (*c == '0') {
+                ++leadingFractionZeros;
+            } else {
+                significant = true;
+            }
         }
-        nonZeroBeforePoint = nonZeroBeforePoint || (*c >= '1' && *c <= '9');
     }
-    return nonZeroBeforePoint;
+    if (!significant) {
+        return false;
+    }
+    int64_t order = integerDigits > 0 ? integerDigits - 1 : -(leadingFractionZeros + 1);
+    if (c != last) {
+        int64_t exponent = 0;
+        const char* e = c + 1;
+        if (e != last && *e == '+') ++e;
+        const auto parsed = std::from_chars(e, last, exponent, 10);
+        if (parsed.ec == std::errc::result_out_of_range) {
+            return *e != '-';
+        }
+        // Far beyond the range of float either way; kept small enough to add.
+        order += std::clamp<int64_t>(exponent, -100000, 100000);
+    }
+    return order > 0;
 }
 
 } // namespace

@@ -15,8 +15,11 @@
 #include "Game/Actors/WaterBody.h"
 #include "Game/Actors/Weather.h"
 #include "Game/Game.h"
+#include "Game/Missions/AmbientSound.h"
 #include "Game/Missions/CampaignRoster.h"
+#include "Game/Missions/CutscenePlaybackActor.h"
 #include "Game/Missions/Scripts.h"
+#include "Game/Missions/SoundScape.h"
 #include "Game/Missions/Triggers.h"
 
 namespace {
@@ -64,8 +67,14 @@ std::unique_ptr<Actor> CreateByClass(Game& game, const LevelData::Object& object
         return Make<DestroyGoldenSaucer>(game, object);
     case Class::KillAllEnemy:
         return Make<KillAllEnemy>(game, object);
+    case Class::AmbientSound:
+        return Make<AmbientSound>(game, object);
+    case Class::CutscenePlaybackActor:
+        return Make<CutscenePlaybackActor>(game, object);
     case Class::Sheep:
         return MakePlaced<Sheep>(game, object);
+    case Class::SoundScapePlaybackActor:
+        return Make<SoundScapePlaybackActor>(game, object);
     // Each kind of actor joins this switch as it is built, placed or not:
     //   case Class::Alien: return MakePlaced<Alien>(game, object);
     //   case Class::River: return Make<River>(game, object);

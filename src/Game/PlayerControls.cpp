@@ -29,8 +29,11 @@ bool HeldEither(const Input& input, KeyCode a, KeyCode b)
 Controllable* FirstLeader(Game& game)
 {
     for (const std::unique_ptr<Actor>& actor : game.actors) {
-        const auto* recruit = actor->actorType() == ActorType::Recruit ? dynamic_cast<Recruit*>(actor.get()) : nullptr;
-        if (!recruit || recruit->leader) {
+        if (actor->actorType() != ActorType::Recruit) {
+            continue;
+        }
+        const auto* recruit = dynamic_cast<const Recruit*>(actor.get());
+        if (recruit && recruit->leader) {
             continue;
         }
         const Energy* energy = actor->getEnergy();

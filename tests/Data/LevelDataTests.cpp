@@ -81,6 +81,11 @@ TEST(FloatReader, ConvertsTheLeadingNumberOfTheText) {
         // Beyond the range of float: saturated, or 0 when too small.
         {"1e999", FLT_MAX},        {"-1e999", -FLT_MAX}, {"+1e39", FLT_MAX}, {"1e-999", 0.0f},
         {"-1e-999", 0.0f},         {"340282356779733661637539395458142568448", FLT_MAX},
+        {"0.00001e44", FLT_MAX},   {"1000000e35", FLT_MAX}, {"0.000001e-40", 0.0f}, {"-0.5e-45", 0.0f},
+        {"0.000000000000000000000000000000000000000000000000001", 0.0f},
+        {"100000000000000000000000000000000000000000000000000.5", FLT_MAX},
+        {"1e99999999999999999999", FLT_MAX}, {"1e-99999999999999999999", 0.0f},
+        {"5e9223372036854775807", FLT_MAX},
     };
     for (const Case& c : cases) {
         const LevelData::Object object = ObjectWith({{P::Delay, c.text}});

@@ -317,11 +317,8 @@ void Recruit::updateRaft()
         // RAFTS: the new raft takes this recruit as passenger here
         // (Raft::addPassenger(this)).
     }
-    if (ridingRaft && gun.shooting) {
-        // RAFTS: the recoil is pushed onto the riding raft here
-        // (its recoils take raftRecoil()).
-        static_cast<void>(raftRecoil());
-    }
+    // RAFTS: while ridingRaft is set and the gun is shooting, raftRecoil()
+    // is pushed onto the riding raft's recoils here.
 }
 
 void Recruit::leaveRaft()

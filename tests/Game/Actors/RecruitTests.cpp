@@ -493,3 +493,53 @@ TEST_F(RecruitScene, TheControlledSquadWearsRankBadgesUnlessItCarries)
     level.state = GameState::Cutscene;
     EXPECT_EQ(badges(follower), 0);
 }
+
+TEST_F(RecruitScene, AGoToEndsInTheSquadOrAloneOnceItArrives)
+{
+    const struct {
+        const char* name;
+        bool hasLeader;
+        Recruit::Mode after;
+    } cases[] = {{"with a leader", true, Recruit::Mode::Follow}, {"alone", false, Recruit::Mode::Independent}};
+    float y = 200.0f;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        y += 600.0f;
+        Recruit& leader = addRecruit({2000.0f, y});
+        leader.aiDecisionTime = 1.0e6f;
+        Recruit& walker = addRecruit({400.0f, y});
+        if (c.hasLeader) {
+            walker.setLeader(&leader, TeamColor::None);
+        }
+        walker.mode = Recruit::Mode::GoTo;
+        walker.goTo({460.0f, y});
+        decideNow(walker);
+        step();
+        EXPECT_EQ(walker.mode, Recruit::Mode::GoTo) << "still on its way";
+        const int n = stepUntil([&] { return walker.mode != Recruit::Mode::GoTo; }, 300);
+        ASSERT_GT(n, 0);
+        EXPECT_EQ(walker.mode, c.after);
+        EXPECT_NEAR(walker.body.getPosition().x, 460.0f, 1e-3);
+    }
+}
+
+TEST_F(RecruitScene, FootstepsWalkOnLandWadeInShallowsAndStopInDeepWater)
+{
+    addWater({800.0f, 0.0f, 300.0f, 1000.0f}, BodyMaterial::ShallowWater);
+    addWater({1100.0f, 0.0f, 300.0f, 1000.0f}, BodyMaterial::DeepWater);
+    Recruit& recruit = addRecruit({500.0f, 500.0f});
+    control(recruit);
+    steps(3);
+    EXPECT_FALSE(recruit.stepSound.playing()) << "standing still";
+    recruit.goTo({1300.0f, 500.0f});
+    steps(3);
+    EXPECT_TRUE(recruit.stepSound.playing());
+    EXPECT_TRUE(played(Sounds::Walk()));
+    stepUntil([&] { return recruit.waterState.shallow; });
+    recruit.stepSound.stop();
+    steps(2);
+    EXPECT_TRUE(played(Sounds::Wade()));
+    ASSERT_GT(stepUntil([&] { return recruit.waterState.deep; }), 0);
+    step();
+    EXPECT_FALSE(recruit.stepSound.playing()) << "a swimmer makes no footsteps";
+}
