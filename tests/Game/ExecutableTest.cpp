@@ -65,7 +65,8 @@ TEST(Executable, CaptureAsLastWordIsNoRefusal) {
 // game refuses to run unseen, whether no display is named or such a driver
 // is chosen by hand.
 TEST(Executable, NoDisplayIsRefusedWithAMessage) {
-    const fs::path dir = MakeTempDir();
+    const TempDir temp;
+    const fs::path& dir = temp.path;
     const std::string home = (dir / "home").string();
     const struct {
         const char* driver;
@@ -91,7 +92,6 @@ TEST(Executable, NoDisplayIsRefusedWithAMessage) {
     }
     // Start-up never ran: no data folder was made.
     EXPECT_FALSE(fs::exists(dir / "home" / "morlicet"));
-    fs::remove_all(dir);
 }
 
 }  // namespace

@@ -165,31 +165,6 @@ inline bool WaitForOpenFile(const Running& r, const fs::path& file, std::chrono:
     return WaitFor(r, [&] { return HoldsOpen(r, file); }, limit);
 }
 
-// Whether the process holds `path` open (one of its file descriptors names it).
-inline bool HoldsOpen(const Running& r, const fs::path& path) {
-    std::error_code ec;
-    const fs::path wanted = fs::weakly_canonical(path, ec);
-    for (const fs::directory_entry& fd : fs::directory_iterator("/proc/" + std::to_string(r.pid) + "/fd", ec)) {
-        std::error_code linkError;
-        if (fs::read_symlink(fd.path(), linkError) == wanted) return true;
-    }
-    return false;
-}
-
-// Waits until the process holds `path` open, ends, or `limit` passes; true
-// when it holds the file. Unlike the file's existence, this is a sign even
-// for a file that was there before the process started.
-inline bool WaitForOpenFile(const Running& r, const fs::path& path, std::chrono::seconds limit) {
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (!HoldsOpen(r, path) && std::chrono::steady_clock::now() < end) {
-        siginfo_t info{};
-        if (waitid(P_PID, static_cast<id_t>(r.pid), &info, WEXITED | WNOHANG | WNOWAIT) != 0 || info.si_pid != 0)
-            break;  // ended (it is reaped later by Wait)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return HoldsOpen(r, path);
-}
-
 // Starts the game with the given data-home variables, waits for the data
 // folder to appear, then asks the game to quit as a desktop would (SIGTERM
 // turns into a window-system quit) and returns the exit status. The folder

@@ -16,6 +16,7 @@
 #include "Common/Vector2.h"
 #include "Data/LevelData.h"
 #include "Game/Actor.h"
+#include "Game/Actors/MissionSubjects.h"
 #include "Game/Body.h"
 
 class Controllable;
@@ -23,7 +24,7 @@ struct Game;
 
 // ============================================================== BASE
 
-class Pickup : public Actor {
+class Pickup : public Actor, public CollectableRecord {
 public:
     Game& game;
     Body body;  // blocks nothing; the variant's boxes or 32 x 32
@@ -51,6 +52,7 @@ public:
     float think() override;
     void render() override;
     ActorType actorType() const override { return ActorType::Pickup; }
+    float timeCollected() const override { return collectionTime; }
     Energy* getEnergy() override;
     Body* getBody() override { return &body; }
     void actorRemoved(Actor* actor) override;

@@ -17,6 +17,7 @@
 #include "Game/Actor.h"
 #include "Game/Actors/CutsceneActor.h"
 #include "Game/Actors/MachineGun.h"
+#include "Game/Actors/MissionSubjects.h"
 #include "Game/Actors/WaterState.h"
 #include "Game/Body.h"
 #include "Game/Controllable.h"
@@ -32,7 +33,7 @@
 
 struct Game;
 
-class Recruit : public Actor, public Controllable, public CutsceneActor {
+class Recruit : public Actor, public Controllable, public CutsceneActor, public SquadMember {
 public:
     enum class Mode : int32_t {
         Follow = 0,       // follows its leader
@@ -111,6 +112,7 @@ public:
     BloodColor bloodColor() const override { return BloodColor::Red; }
     Controllable* asControllable() override { return this; }
     CutsceneActor* asCutsceneActor() override { return this; }
+    TeamColor squadColor() const override { return teamColor; }
     Energy* getEnergy() override { return &energy; }
     Body* getBody() override { return &body; }
     MapBlockingCheck* getBlockingCheck() override { return &blockingCheck; }
