@@ -4,19 +4,24 @@
 #include <utility>
 
 #include "Data/TileWater.h"
+#include "Game/Actors/AirStrike.h"
 #include "Game/Actors/Alien.h"
+#include "Game/Actors/Board.h"
 #include "Game/Actors/Brain.h"
 #include "Game/Actors/EnemyGenerator.h"
 #include "Game/Actors/FloatingObject.h"
 #include "Game/Actors/FurBall.h"
+#include "Game/Actors/Hazards.h"
 #include "Game/Actors/Mark.h"
 #include "Game/Actors/Pickup.h"
 #include "Game/Actors/Raft.h"
 #include "Game/Actors/Recruit.h"
-#include "Game/Actors/Robot.h"
 #include "Game/Actors/River.h"
+#include "Game/Actors/Robot.h"
+#include "Game/Actors/Sheep.h"
 #include "Game/Actors/StaticActors.h"
 #include "Game/Actors/WaterBody.h"
+#include "Game/Actors/Weather.h"
 #include "Game/Game.h"
 #include "Game/Missions/AmbientSound.h"
 #include "Game/Missions/CampaignRoster.h"
@@ -31,13 +36,13 @@ using ActorFactory = std::unique_ptr<Actor> (*)(Game&, const LevelData::Object&)
 
 // The factories, asked in this order; each makes the actors of its own
 // classes (entering their bodies in the map itself) and nothing for others.
-// The hazards and weather join here, in that order after the pickups, as
-// their actors are built.
 constexpr ActorFactory factories[] = {
     CreateTrigger,
     CreateStaticActor,
     CreateMark,
     CreatePickup,
+    CreateHazard,
+    CreateWeather,
 };
 
 // An actor that takes the game and its level object.
@@ -60,6 +65,12 @@ std::unique_ptr<Actor> MakePlaced(Game& game, const LevelData::Object& object)
 std::unique_ptr<Actor> CreateByClass(Game& game, const LevelData::Object& object)
 {
     switch (object.type) {
+    case Class::AirStrike:
+        return Make<AirStrike>(game, object);
+    case Class::Board:
+        return MakePlaced<Board>(game, object);
+    case Class::BoardPlaybackActor:
+        return Make<BoardPlaybackActor>(game, object);
     case Class::DestroyGoldenSaucer:
         return Make<DestroyGoldenSaucer>(game, object);
     case Class::KillAllEnemy:
@@ -68,6 +79,8 @@ std::unique_ptr<Actor> CreateByClass(Game& game, const LevelData::Object& object
         return Make<AmbientSound>(game, object);
     case Class::CutscenePlaybackActor:
         return Make<CutscenePlaybackActor>(game, object);
+    case Class::Sheep:
+        return MakePlaced<Sheep>(game, object);
     case Class::SoundScapePlaybackActor:
         return Make<SoundScapePlaybackActor>(game, object);
     case Class::Raft:
