@@ -14,7 +14,12 @@
 #include "Game/Missions/CampaignRoster.h"
 #include "Game/Engine.h"
 #include "Game/Game.h"
-#include "Game/LevelView.h"
+#include "Game/DebugKeys.h"
+#include "Game/FrameLoop.h"
+#include "Game/LevelCheck.h"
+#include "Game/LevelEntry.h"
+#include "Game/LevelReport.h"
+#include "Game/SoakRun.h"
 #include "Game/Parameters.h"
 #include "Game/Camera.h"
 #include "Game/PlayerControls.h"
@@ -36,6 +41,7 @@ std::filesystem::path launchDir;  // the working folder at start-up
 namespace {
 
 constexpr std::string_view mainCampaign = "morlicet";
+constexpr std::string_view firstLevel = "grass-2-01";
 
 constexpr IVector2 atlasLayerSize = {2048, 2048};
 constexpr size_t atlasLayers = 4;
@@ -129,30 +135,86 @@ void OpenProgress()
     if (!FindCampaign(mainCampaign)) return;
     engine.preferences.loadProgress(mainCampaign, campaignProgress);
     engine.preferences.loadRoster(mainCampaign, campaignRoster, engine.identityDb);
-    // The campaign map is rebuilt from the progress here, and the count of
-    // finished levels kept for the frame loop.
+    // FRONT END: the campaign map is rebuilt from the progress here
+    // (CampaignMapScreen::update).
+    levelsCompleted = static_cast<int>(campaignProgress.levels.size());
 }
 
-// ============================================================== TEST LEVEL
-// "--test" shows the test level at once, run and drawn as the level screen
-// does; the screen state machine takes this over.
+// ============================================================== START MODES
 
-bool levelShown = false;
-
-void StartTestLevel()
+// "--report": the level report of the main campaign; start-up goes on.
+void PrintLevelReport()
 {
-    CreateCameras(cameras, game.map, engine.input, engine.screen.size);
-    EnterTestLevel(static_cast<float>(Realtime::now), engine.screen.size);
-    levelShown = true;
+    if (parameters.report) LogLevelReport(mainCampaign);
 }
 
-// Controls, the game's steps, then the cameras.
-void UpdateLevel()
+// "--soak NAME": one minute of game time on that level with the controlled
+// unit driven automatically, then quit.
+void SoakRun()
 {
-    const auto now = static_cast<float>(Realtime::now);
-    RunPlayerControls(game, playerControls, cameras, engine.input, now);
-    game.update();
-    FollowWithCameras(game, playerControls, cameras, engine.canvas, now, engine.screen.size);
+    InitCameras();
+    const int index = FindLevel(parameters.soak);
+    if (index < 0) {
+        Log::error("No level named '{}'. Levels are:", parameters.soak);
+        LogLevelNames();
+        sapp_request_quit();
+        return;
+    }
+    testLevel = false;
+    levelIndex = index;
+    level = getLevelData(index);
+    LoadCurrentLevel();
+    RunSoak(game, playerControls);
+    std::printf("soak run: %s ran %d steps, state %s, %zu actors\n", level.fileName.c_str(), soakSteps,
+                GameStateName(game.state), game.actors.size());
+    sapp_request_quit();
+}
+
+// "--checklevels": every built-in level loaded and linked once, then quit.
+void CheckLevelsRun()
+{
+    for (const std::string& line : CheckLevels(game)) std::printf("%s\n", line.c_str());
+    std::printf("level check: %d levels loaded\n", getLevelDataCount());
+    sapp_request_quit();
+}
+
+// The played level: the test level ("--test"), the level named by
+// "--level", else the campaign's first level behind the main menu.
+void LoadFirstLevel()
+{
+    InitCameras();
+    if (parameters.test) {
+        testLevel = true;
+        level = getTestLevelData();
+        LoadCurrentLevel();
+        screen = ScreenState::Level;
+        return;
+    }
+    const std::string name = parameters.level.empty() ? std::string(firstLevel) : parameters.level;
+    int index = FindLevel(name);
+    if (index < 0) {
+        Log::error("\n*** No level named '{}'. Loading '{}' instead. Levels are:\n", name,
+                   getLevelData(0).fileName);
+        LogLevelNames();
+        index = 0;
+    }
+    testLevel = false;
+    levelIndex = index % getLevelDataCount();
+    level = getLevelData(levelIndex);
+    LoadCurrentLevel();
+    // FRONT END: without "--level" the level waits behind the main menu
+    // (ScreenState::MainMenu); until the menu lands it is shown at once.
+    screen = ScreenState::Level;
+}
+
+void ChooseStartMode()
+{
+    if (!parameters.soak.empty())
+        SoakRun();
+    else if (parameters.checklevels)
+        CheckLevelsRun();
+    else
+        LoadFirstLevel();
 }
 
 void SokolInit()
@@ -175,10 +237,8 @@ void SokolInit()
     // The screens are loaded here: campaign map, main menu, credits,
     // campaign completed, mission objectives.
     OpenProgress();
-    // The level report is printed here ("--report").
-    // The start mode is chosen here: the soak run, the level check, or the
-    // cameras and the first level behind the main menu.
-    if (parameters.test) StartTestLevel();
+    PrintLevelReport();
+    ChooseStartMode();
 }
 
 // ============================================================== FRAME
@@ -203,8 +263,7 @@ void DrawOffscreen()
     pass.attachments = engine.backBuffer.attachments;
     pass.label = "offscreen fsq pass";
     sg_begin_pass(&pass);
-    // The current screen draws here.
-    if (levelShown) DrawLevel(game, renderer, engine.screen, engine.canvas);
+    RunScreen(static_cast<float>(Realtime::now));
     const Affine2 identity;
     const Vector2 size = engine.screen.size;
     engine.sprites.render(size, identity, 0);
@@ -229,6 +288,30 @@ void FinishFrame(const sg_swapchain& swapchain)
     engine.input.events.clear();  // later events belong to the next frame
 }
 
+// The music the current screen wants, then the player's fades and starts.
+void UpdateMusic()
+{
+    MusicTrack track;
+    if (ScreenMusic(screen, track))
+        engine.music.play(track);
+    else
+        engine.music.stop();
+    engine.music.update();
+}
+
+// Escape by screen; in debug mode on the level screen, the debug keys.
+void HandleKeys()
+{
+    const auto now = static_cast<float>(Realtime::now);
+    for (const Event& event : engine.input.events) {
+        if (event.type != EventType::KeyDown) continue;
+        if (event.key == KeyCode::ESC)
+            OnEscape(now);
+        else if (parameters.debug && screen == ScreenState::Level)
+            OnDebugKey(event.key);
+    }
+}
+
 void SokolFrame()
 {
     Realtime::update();
@@ -238,11 +321,13 @@ void SokolFrame()
     // In debug mode a debug-interface frame starts here.
     engine.sprites.current = 0;
     engine.mixer.recycleFinishedSounds();
-    // The current screen's music is requested here.
-    engine.music.update();
-    // Escape acts by screen here, and in debug mode the debug keys.
-    // On a change of screen the GUI is reset here.
-    if (levelShown) UpdateLevel();
+    UpdateMusic();
+    HandleKeys();
+    if (screen != previous) {
+        engine.gui.reset();
+        previous = screen;
+    }
+    game.hideSpeech = screen == ScreenState::AbortPrompt || screen == ScreenState::MissionEnd;
     DrawOffscreen();
     FinishFrame(swapchain);
 }
