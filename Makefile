@@ -1,8 +1,9 @@
 # Morlicet: make run | make test | make build
 #
 # Each target first checks that the Debian packages the build needs are
-# installed and installs the missing ones (as root), then configures and
-# builds with CMake presets and Ninja.
+# installed and installs the missing ones (as root; another user is shown the
+# command to run, with su or sudo), then configures and builds with CMake
+# presets and Ninja. make itself, and git to clone, must be installed first.
 
 PACKAGES := g++ cmake ninja-build pkg-config ccache make \
 	libsdl2-dev libepoxy-dev libgl1-mesa-dri libsqlite3-dev liblz4-dev libstb-dev \
@@ -25,8 +26,10 @@ deps:
 			echo "Installing missing packages:" $$missing; \
 			apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $$missing; \
 		else \
-			echo "Some packages the build needs are missing. Install them with:"; \
-			echo; echo "    sudo apt-get install" $$missing; echo; \
+			echo "Some packages the build needs are missing. Install them as root:"; \
+			echo; echo "    su -c 'apt-get install --no-install-recommends" $$missing"'"; echo; \
+			echo "or, where sudo is set up for you:"; \
+			echo; echo "    sudo apt-get install --no-install-recommends" $$missing; echo; \
 			echo "then run make again."; \
 			exit 1; \
 		fi; \

@@ -49,10 +49,8 @@ float EnergyReplenishing::think(const GameTimer& timer)
             lastChangeTime = t;
             lastRegenerationTime = 0.0f;
         } else if (t > lastChangeTime + 4.0f && (lastRegenerationTime == 0.0f || t > lastRegenerationTime + 1.0f)) {
-            // Never raised above the maximum, and a value set above it stays.
-            if (v < maximum) {
-                v = std::min(v + regeneration, maximum);
-            }
+            // Limited to the maximum: a value set above it comes down to it.
+            v = std::min(v + regeneration, maximum);
             value = v;
             lastRegenerationTime = t;
         }

@@ -7,6 +7,7 @@
 #include "Game/Actors/WaterBody.h"
 #include "Game/Game.h"
 #include "Game/Missions/CampaignRoster.h"
+#include "Game/Missions/Scripts.h"
 #include "Game/Missions/Triggers.h"
 
 namespace {
@@ -38,9 +39,13 @@ std::unique_ptr<Actor> MakePlaced(Game& game, const LevelData::Object& object)
 }
 
 // The actors the loader makes itself, by the object's class.
-std::unique_ptr<Actor> CreateByClass(Game& /*game*/, const LevelData::Object& object)
+std::unique_ptr<Actor> CreateByClass(Game& game, const LevelData::Object& object)
 {
     switch (object.type) {
+    case Class::DestroyGoldenSaucer:
+        return Make<DestroyGoldenSaucer>(game, object);
+    case Class::KillAllEnemy:
+        return Make<KillAllEnemy>(game, object);
     // Each kind of actor joins this switch as it is built, placed or not:
     //   case Class::Alien: return MakePlaced<Alien>(game, object);
     //   case Class::River: return Make<River>(game, object);

@@ -23,6 +23,56 @@ int Truncate(float v)
     return static_cast<int>(v);
 }
 
+int TruncateWide(double v)
+{
+    if (!(v > -2147483648.0)) {
+        return v != v ? 0 : std::numeric_limits<int>::min();
+    }
+    if (v >= 2147483647.0) {
+        return std::numeric_limits<int>::max();
+    }
+    return static_cast<int>(v);
+}
+
+// A run of sectors along one axis, first <= last.
+struct SectorSpan {
+    int first = 0;
+    int last = 0;
+};
+
+bool WholeNumber(double q)
+{
+    return q == std::floor(q) && std::fabs(q) < 2147483647.0;
+}
+
+// The sectors along one axis whose closed extent meets [lo, hi]. Sector
+// numbers truncate toward zero, so sector 0 reaches from -256 to 256, and a
+// value on any other sector line lies in the sectors on both sides of it.
+SectorSpan SectorsHolding(double lo, double hi)
+{
+    const double qlo = lo / Map::sectorSize;
+    const double qhi = hi / Map::sectorSize;
+    SectorSpan span{TruncateWide(qlo), TruncateWide(qhi)};
+    if (qlo > 0.0 && WholeNumber(qlo)) {
+        --span.first;
+    }
+    if (qhi < 0.0 && WholeNumber(qhi)) {
+        ++span.last;
+    }
+    return span;
+}
+
+// The closed extent of sector s along one axis.
+double SectorLow(int s)
+{
+    return (s > 0 ? double(s) : double(s) - 1.0) * Map::sectorSize;
+}
+
+double SectorHigh(int s)
+{
+    return (s < 0 ? double(s) : double(s) + 1.0) * Map::sectorSize;
+}
+
 template <typename T>
 bool Contains(const std::vector<T>& list, const T& value)
 {
@@ -76,13 +126,32 @@ IVector2 Map::classifyPoint(Vector2 p) const
 
 void Map::classifyBox(Box box, std::vector<IVector2>& out) const
 {
-    const int x0 = Truncate(box.x / sectorSize);
-    const int y0 = Truncate(box.y / sectorSize);
-    const int x1 = Truncate(box.x + box.w + sectorSize - 1.0f) / 256;
-    const int y1 = Truncate(box.y + box.h + sectorSize - 1.0f) / 256;
-    for (int x = x0; x < x1; ++x) {
-        for (int y = y0; y < y1; ++y) {
+    classifyExtent(box.x, box.y, box.x + box.w, box.y + box.h, out);
+}
+
+// The sectors that hold a point of the half-open extent [left, right) x
+// [top, bottom): a box that ends exactly on a sector line does not reach into
+// the next sector, one that ends a fraction beyond it does. An empty extent
+// still has the sector of its corner.
+void Map::classifyExtent(float left, float top, float right, float bottom, std::vector<IVector2>& out) const
+{
+    const auto lastBefore = [](float end, int first) {
+        const double q = double(end) / sectorSize;
+        const int last = q > 0.0 && WholeNumber(q) ? TruncateWide(q) - 1 : TruncateWide(q);
+        return std::max(last, first);
+    };
+    const IVector2 first = classifyPoint({left, top});
+    const int lastColumn = lastBefore(right, first.x);
+    const int lastRow = lastBefore(bottom, first.y);
+    for (int x = first.x;; ++x) {
+        for (int y = first.y;; ++y) {
             out.push_back({x, y});
+            if (y == lastRow) {
+                break;
+            }
+        }
+        if (x == lastColumn) {
+            break;
         }
     }
 }
@@ -102,8 +171,23 @@ void Map::addStatic(Body* body)
     // Filing a body again (it was moved) first takes it out of its old
     // sectors, so that no sector keeps a pointer the body entry forgot.
     unfileStatic(body);
+    // The bounding box of the boxes' world edges, summed as the point and box
+    // tests sum them, so a body is filed in every sector where it can be hit.
+    const Vector2 at = body->getPosition();
+    float left = std::numeric_limits<float>::infinity();
+    float top = left;
+    float right = -left;
+    float bottom = -left;
+    for (const Box& box : body->boxes) {
+        const float x = at.x + box.x;
+        const float y = at.y + box.y;
+        left = std::min(left, x);
+        top = std::min(top, y);
+        right = std::max(right, x + box.w);
+        bottom = std::max(bottom, y + box.h);
+    }
     std::vector<IVector2> sectors;
-    classifyBox(body->getBoundingBox(), sectors);
+    classifyExtent(left, top, right, bottom, sectors);
     for (IVector2 sector : sectors) {
         std::vector<Body*>& list = getSectorContents(sector, true);
         if (!Contains(list, body)) {
@@ -213,61 +297,47 @@ std::vector<Body*> Map::getInRadius(Vector2 centre, float r) const
     return result;
 }
 
-// The supercover walk of the segment's sectors: every sector it passes
-// through, both neighbours where it passes exactly through a corner.
-void Map::walkSectors(Vector2 a, Vector2 b, std::vector<IVector2>& out) const
+// The sectors of a segment, walked column by column from a towards b: each
+// column's stretch of the segment gives the rows it passes, so every sector
+// the segment enters or touches is recorded once, both neighbours included
+// where it passes exactly through a corner or runs along a sector line.
+void Map::classifyLine(Vector2 a, Vector2 b, std::vector<IVector2>& out) const
 {
-    const IVector2 c0 = classifyPoint(a);
-    const IVector2 c1 = classifyPoint(b);
+    if (!std::isfinite(a.x) || !std::isfinite(a.y) || !std::isfinite(b.x) || !std::isfinite(b.y)) {
+        return;
+    }
     const auto record = [&](int x, int y) { out.push_back(swapSectorAxes ? IVector2{y, x} : IVector2{x, y}); };
-    const int64_t dx = std::llabs(int64_t{c1.x} - c0.x);
-    const int64_t dy = std::llabs(int64_t{c1.y} - c0.y);
-    const int sx = c1.x < c0.x ? -1 : 1;
-    const int sy = c1.y < c0.y ? -1 : 1;
-    int x = c0.x;
-    int y = c0.y;
-    record(x, y);
-    if (2 * dx >= 2 * dy) {
-        int64_t e = dx;
-        int64_t p = dx;
-        for (int64_t i = 0; i < dx; ++i) {
-            x += sx;
-            e += 2 * dy;
-            if (e > 2 * dx) {
-                y += sy;
-                e -= 2 * dx;
-                if (e + p < 2 * dx) {
-                    record(x, y - sy);
-                } else if (e + p > 2 * dx) {
-                    record(x - sx, y);
-                } else {
-                    record(x, y - sy);
-                    record(x - sx, y);
-                }
-            }
-            record(x, y);
-            p = e;
+    const double ax = a.x, ay = a.y, bx = b.x, by = b.y;
+    const int stepX = bx < ax ? -1 : 1;
+    const int stepY = by < ay ? -1 : 1;
+    const SectorSpan columns = SectorsHolding(std::min(ax, bx), std::max(ax, bx));
+    const int firstColumn = stepX > 0 ? columns.first : columns.last;
+    const int lastColumn = stepX > 0 ? columns.last : columns.first;
+    for (int column = firstColumn;; column += stepX) {
+        // The part of the segment inside this column, as a range of y.
+        double y0 = std::min(ay, by);
+        double y1 = std::max(ay, by);
+        if (ax != bx) {
+            const double slope = (by - ay) / (bx - ax);
+            const double x0 = std::max(std::min(ax, bx), SectorLow(column));
+            const double x1 = std::min(std::max(ax, bx), SectorHigh(column));
+            const double ya = ay + (x0 - ax) * slope;
+            const double yb = ay + (x1 - ax) * slope;
+            y0 = std::max(y0, std::min(ya, yb));
+            y1 = std::min(y1, std::max(ya, yb));
         }
-    } else {
-        int64_t e = dy;
-        int64_t p = dy;
-        for (int64_t i = 0; i < dy; ++i) {
-            y += sy;
-            e += 2 * dx;
-            if (e > 2 * dy) {
-                x += sx;
-                e -= 2 * dy;
-                if (e + p < 2 * dy) {
-                    record(x - sx, y);
-                } else if (e + p > 2 * dy) {
-                    record(x, y - sy);
-                } else {
-                    record(x - sx, y);
-                    record(x, y - sy);
-                }
+        const SectorSpan rows = SectorsHolding(y0, std::max(y0, y1));
+        if (stepY > 0) {
+            for (int row = rows.first; row <= rows.last; ++row) {
+                record(column, row);
             }
-            record(x, y);
-            p = e;
+        } else {
+            for (int row = rows.last; row >= rows.first; --row) {
+                record(column, row);
+            }
+        }
+        if (column == lastColumn) {
+            break;
         }
     }
 }
@@ -276,7 +346,7 @@ std::vector<Body*> Map::getOnLine(Vector2 a, Vector2 b) const
 {
     std::vector<Body*> result;
     std::vector<IVector2> sectors;
-    walkSectors(a, b, sectors);
+    classifyLine(a, b, sectors);
     for (IVector2 sector : sectors) {
         const std::vector<Body*>* list = getSectorContents(sector);
         if (!list) {

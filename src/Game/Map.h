@@ -54,6 +54,9 @@ public:
     IVector2 classifyPoint(Vector2 p) const;
     // Appends the sectors the box touches, columns outer, rows inner.
     void classifyBox(Box box, std::vector<IVector2>& out) const;
+    // Appends every sector the segment from a to b passes through or
+    // touches, in order from a; nothing for a segment with a non-finite end.
+    void classifyLine(Vector2 a, Vector2 b, std::vector<IVector2>& out) const;
 
     // A moving body.
     void add(Body* body);
@@ -78,5 +81,5 @@ public:
 
 private:
     void unfileStatic(Body* body);
-    void walkSectors(Vector2 a, Vector2 b, std::vector<IVector2>& out) const;
+    void classifyExtent(float left, float top, float right, float bottom, std::vector<IVector2>& out) const;
 };

@@ -36,6 +36,7 @@ struct AppState {
     bool quitRequested = false;  // a request is pending or was answered
     bool quitEventSent = false;  // the one QUIT_REQUESTED event went out
     bool lastKeyRepeat = false;  // repeat flag of the latest key-down, for CHAR events
+    sapp_keycode lastKeyCode = SAPP_KEYCODE_INVALID;  // the held key that typed them
 };
 
 AppState app;
@@ -225,7 +226,12 @@ void OnKey(const SDL_KeyboardEvent& k, bool down)
     sapp_event e = NewEvent(down ? SAPP_EVENTTYPE_KEY_DOWN : SAPP_EVENTTYPE_KEY_UP);
     e.key_code = Platform_KeycodeFromScancode(int(k.keysym.scancode));
     e.key_repeat = down && k.repeat != 0;
-    if (down) app.lastKeyRepeat = e.key_repeat;
+    if (down) {
+        app.lastKeyRepeat = e.key_repeat;
+        app.lastKeyCode = e.key_code;
+    } else if (e.key_code == app.lastKeyCode) {
+        app.lastKeyCode = SAPP_KEYCODE_INVALID;
+    }
     Dispatch(e);
 }
 
@@ -235,8 +241,11 @@ void OnText(const SDL_TextInputEvent& t)
     while (*p != '\0') {
         const uint32_t cp = NextCodePoint(p);
         if (cp < 32 || cp == 127) continue;  // no control characters
+        // The text follows the key-down that typed it; the character event
+        // names that key, so that shortcuts read on characters see it.
         sapp_event e = NewEvent(SAPP_EVENTTYPE_CHAR);
         e.char_code = cp;
+        e.key_code = app.lastKeyCode;
         e.key_repeat = app.lastKeyRepeat;
         Dispatch(e);
     }
@@ -399,6 +408,27 @@ bool CreateWindowAndContext()
     return true;
 }
 
+// A run that reaches no display is refused: SDL would fall back to its
+// offscreen or dummy driver, where the window is invisible and the game runs
+// unseen, burning a core.
+
+// Whether the environment names a display, or a video driver chosen by hand.
+bool DisplayNamed()
+{
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
+        const char* value = SDL_getenv(name);
+        if (value != nullptr && *value != '\0') return true;
+    }
+    return false;
+}
+
+// False for the drivers that show nothing.
+bool VideoDriverShows()
+{
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver != nullptr && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
+}
+
 void DestroyWindowAndContext()
 {
     if (app.context != nullptr) SDL_GL_DeleteContext(app.context);
@@ -408,6 +438,29 @@ void DestroyWindowAndContext()
 }
 
 } // namespace
+
+void Platform_FeedKeyPress(int scancode, uint32_t keymod, const char* text)
+{
+    if (!app.valid) return;
+    const SDL_Keymod held = SDL_GetModState();
+    SDL_SetModState(SDL_Keymod(keymod));
+    SDL_Event ev{};
+    ev.key.type = SDL_KEYDOWN;
+    ev.key.state = SDL_PRESSED;
+    ev.key.keysym.scancode = SDL_Scancode(scancode);
+    ev.key.keysym.mod = Uint16(keymod);
+    HandleEvent(ev);
+    if (text != nullptr && *text != '\0') {
+        SDL_Event typed{};
+        typed.text.type = SDL_TEXTINPUT;
+        SDL_strlcpy(typed.text.text, text, sizeof(typed.text.text));
+        HandleEvent(typed);
+    }
+    ev.key.type = SDL_KEYUP;
+    ev.key.state = SDL_RELEASED;
+    HandleEvent(ev);
+    SDL_SetModState(held);
+}
 
 int Platform_RunApp(const sapp_desc& desc)
 {
@@ -421,8 +474,20 @@ int Platform_RunApp(const sapp_desc& desc)
     // first has been seen to leave Mesa handing out a single-buffered
     // context; an SDL_VIDEODRIVER in the environment still wins.
     if (SDL_getenv("DISPLAY") != nullptr) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11", SDL_HINT_DEFAULT);
+    if (!app.desc.allow_headless && !DisplayNamed()) {
+        std::fprintf(stderr, "Cannot open the window: no display was found (DISPLAY and WAYLAND_DISPLAY are not "
+                             "set). Start the game from a desktop session.\n");
+        return 1;
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "Cannot start the video system: %s\n", SDL_GetError());
+        return 1;
+    }
+    if (!app.desc.allow_headless && !VideoDriverShows()) {
+        std::fprintf(stderr, "Cannot open the window: the video system offers only its \"%s\" driver, which "
+                             "shows nothing. Start the game from a desktop session.\n",
+                     SDL_GetCurrentVideoDriver());
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return 1;
     }
     if (!CreateWindowAndContext()) {

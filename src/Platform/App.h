@@ -175,6 +175,9 @@ struct sapp_desc {
     bool fullscreen = false;
     const char* window_title = nullptr;  // default "Morlicet"
     sapp_gl_desc gl = {};
+    // Accept SDL's offscreen and dummy video drivers, which show nothing.
+    // Without it a run that finds no display is refused. For tests only.
+    bool allow_headless = false;
 };
 
 // The game's entry point, called once by our main() before any window exists.

@@ -6,6 +6,7 @@
 // Sections: STATE | CALLBACKS | SILENT FALLBACK | SETUP AND SHUTDOWN | QUERIES
 #include <SDL.h>
 
+#include <dlfcn.h>
 #include <pthread.h>
 
 #include <atomic>
@@ -32,6 +33,7 @@ struct AudioState {
     pthread_t thread = {};
     std::atomic<bool> stopThread{false};
     std::unique_ptr<float[]> silentBuffer;
+    void* alsaLibrary = nullptr;  // kept open so that its error handler stays ours
 };
 
 AudioState audio;
@@ -133,8 +135,26 @@ void StopSilentThread()
 
 // ============================================================== SETUP AND SHUTDOWN
 
+void DropAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+
+// ALSA writes a handful of "ALSA lib ..." lines of its own to standard error
+// when it finds no sound card, which look like a failure. The one line we
+// print when no device opens says enough, so give ALSA a handler that drops
+// its messages. SDL loads the same library later and shares the handler.
+void QuietAlsa()
+{
+    if (audio.alsaLibrary != nullptr) return;
+    audio.alsaLibrary = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (audio.alsaLibrary == nullptr) return;  // no ALSA: nothing to quieten
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    const auto set = reinterpret_cast<SetHandler>(dlsym(audio.alsaLibrary, "snd_lib_error_set_handler"));
+    if (set != nullptr) set(DropAlsaMessage);
+}
+
 bool OpenDevice()
 {
+    QuietAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     audio.subsystemStarted = true;
     SDL_AudioSpec want{};

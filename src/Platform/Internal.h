@@ -11,7 +11,8 @@
 // Opens the window and runs the application described by `desc`:
 // init_cb -> loop { events -> event_cb; frame_cb; swap } -> cleanup_cb.
 // Returns the process exit status: 0 after a normal run, 1 when the window
-// or its OpenGL context cannot be created (no callback runs then).
+// or its OpenGL context cannot be created, or when no display was found and
+// SDL fell back to a driver that shows nothing (no callback runs then).
 int Platform_RunApp(const sapp_desc& desc);
 
 // Reads back RGBA8 pixels of a rectangle, rows from the bottom up (GL's
@@ -26,3 +27,9 @@ std::vector<uint8_t> Platform_ReadPixels(sg_image image, int x, int y, int width
 sapp_keycode Platform_KeycodeFromScancode(int scancode);
 // Maps SDL's key modifier state (KMOD_* bits) to SAPP_MODIFIER_* bits.
 uint32_t Platform_ModifiersFromKeymod(uint32_t keymod);
+
+// Sends one key press through the event path as SDL delivers it, inside a
+// running application: the key-down of the scancode with the modifier state
+// `keymod` (KMOD_* bits) held, the text it typed (null or empty for none),
+// then the key-up. For tests; does nothing when no application runs.
+void Platform_FeedKeyPress(int scancode, uint32_t keymod, const char* text);

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+
+#include "Platform/AppHarness.h"
 
 namespace {
 
@@ -210,6 +213,44 @@ TEST_F(EventSokolTest, CharacterBecomesKeyPress) {
     EXPECT_EQ(last().modifiers, KeyModifiers::Shift);
     EXPECT_EQ(last().key, KeyCode::None);
     EXPECT_FALSE(input.keys[0]);
+}
+
+// Command+Q typed in a running window quits through the character event
+// alone; with other modifiers, or none, Q types a character and nothing
+// more. One window for every case: the presses that must not quit come
+// first, one per frame, and the run ends in the frame of the one that must.
+TEST(EventSokolWindow, QuitShortcutOnTheCharacterEvent) {
+    REQUIRE_DISPLAY();
+    const struct {
+        uint32_t keymod;  // SDL's KMOD_* bits held while Q is pressed
+        const char* text;
+    } presses[] = {
+        {0x0400 | 0x0001, "Q"},  // super and shift
+        {0x0400 | 0x0040, "q"},  // super and control
+        {0x0400 | 0x0100, "q"},  // super and alt
+        {0x0000, "q"},           // nothing held
+        {0x0400, "q"},           // super alone: quits
+    };
+    constexpr int firstPress = 3;
+    const int quitFrame = firstPress + int(std::size(presses)) - 1;
+    Input input;
+    Screen screen;
+    int frames = 0;
+    AppScript script;
+    script.frame = [&] {
+        const int press = ++frames - firstPress;
+        if (press >= 0 && press < int(std::size(presses)))
+            Platform_FeedKeyPress(20, presses[press].keymod, presses[press].text);  // the Q key
+        if (frames == quitFrame + 5) sapp_request_quit();  // the shortcut failed
+    };
+    // Only the input reader sees the events here: no key-down check.
+    script.event = [&](const sapp_event& e) { ReadSokolEvent(input, e, screen, true); };
+    ASSERT_EQ(RunScript(script), 0);
+    EXPECT_EQ(frames, quitFrame);
+    std::string typed;
+    for (const Event& e : input.events)
+        if (e.type == EventType::KeyPress) typed += char(e.character);
+    EXPECT_EQ(typed, "Qqqqq");
 }
 
 TEST_F(EventSokolTest, RejectedEventsStillReleaseKeysAndButtons) {

@@ -57,4 +57,37 @@ TEST(Executable, CaptureAsLastWordIsNoRefusal) {
     EXPECT_EQ(err.find("cannot be combined"), std::string::npos);
 }
 
+// Without a display SDL falls back to a video driver that shows nothing; the
+// game refuses to run unseen, whether no display is named or such a driver
+// is chosen by hand.
+TEST(Executable, NoDisplayIsRefusedWithAMessage) {
+    const fs::path dir = MakeTempDir();
+    const std::string home = (dir / "home").string();
+    const struct {
+        const char* driver;
+        std::string message;
+    } cases[] = {
+        {nullptr, "Cannot open the window: no display was found (DISPLAY and WAYLAND_DISPLAY are not set). "
+                  "Start the game from a desktop session.\n"},
+        {"offscreen", "Cannot open the window: the video system offers only its \"offscreen\" driver, which shows "
+                      "nothing. Start the game from a desktop session.\n"},
+        {"dummy", "Cannot open the window: the video system offers only its \"dummy\" driver, which shows "
+                  "nothing. Start the game from a desktop session.\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.driver ? c.driver : "no driver chosen");
+        const Running r = Start({"--mute"},
+                                Environment({{"DISPLAY", nullptr},
+                                             {"WAYLAND_DISPLAY", nullptr},
+                                             {"SDL_VIDEODRIVER", c.driver},
+                                             {"XDG_DATA_HOME", home.c_str()}}),
+                                dir);
+        EXPECT_EQ(Wait(r, std::chrono::seconds(60)), 1);
+        EXPECT_EQ(ReadAll(r.errPath), c.message);
+    }
+    // Start-up never ran: no data folder was made.
+    EXPECT_FALSE(fs::exists(dir / "home" / "morlicet"));
+    fs::remove_all(dir);
+}
+
 }  // namespace

@@ -118,6 +118,26 @@ TEST(WorldEnergy, ReplenishingRegainsOncePerSecondAfterFourQuietSeconds)
     EXPECT_FLOAT_EQ(energy.get(), 1.0f);
 }
 
+TEST(WorldEnergy, ReplenishingBringsAValueAboveTheMaximumDownToIt)
+{
+    GameTimer timer;
+    EnergyReplenishing energy(1.0f, 0.0f, 0.1f, 1.0f);
+    energy.set(1.5f);
+    float before = energy.get();
+    for (int step = 1; step <= 60 * 6 && energy.get() == 1.5f; ++step) {
+        before = energy.get();
+        timer.time += timer.stepLength();
+        energy.think(timer);
+    }
+    // The change is seen in the first step; the first regeneration tick,
+    // four quiet seconds later, limits the value to the maximum.
+    const float seen = timer.stepLength();
+    EXPECT_EQ(before, 1.5f);
+    EXPECT_EQ(energy.get(), 1.0f);
+    EXPECT_GT(timer.time, seen + 4.0f);
+    EXPECT_LT(timer.time, seen + 4.0f + 1.5f / 60);
+}
+
 TEST(WorldEnergy, ReplenishingNeverRegainsFromZeroOrBelow)
 {
     GameTimer timer;

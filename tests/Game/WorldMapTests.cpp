@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
+#include <random>
+#include <set>
+#include <utility>
 
 #include "Game/WaterCheck.h"
 #include "WorldFixture.h"
@@ -21,6 +25,71 @@ bool Indexed(const Map& map, const Body& body)
         }
     }
     return Has(map.dynamicBodies, body) || map.bodySectors.count(const_cast<Body*>(&body)) != 0;
+}
+
+// The closed extent of sector s along one axis: numbers truncate toward
+// zero, so sector 0 spans -256..256 and every other sector 256 units.
+std::pair<double, double> SectorExtent(int s)
+{
+    if (s > 0) {
+        return {256.0 * s, 256.0 * (s + 1)};
+    }
+    if (s < 0) {
+        return {256.0 * (s - 1), 256.0 * s};
+    }
+    return {-256.0, 256.0};
+}
+
+// Whether the segment meets the closed rectangle, by clipping its parameter
+// range against each axis in turn.
+bool SegmentMeetsRectangle(Vector2 a, Vector2 b, std::pair<double, double> xs, std::pair<double, double> ys)
+{
+    double t0 = 0.0;
+    double t1 = 1.0;
+    const auto clip = [&](double from, double to, std::pair<double, double> extent) {
+        const double d = to - from;
+        if (d == 0.0) {
+            return extent.first <= from && from <= extent.second;
+        }
+        double enter = (extent.first - from) / d;
+        double leave = (extent.second - from) / d;
+        if (enter > leave) {
+            std::swap(enter, leave);
+        }
+        t0 = std::max(t0, enter);
+        t1 = std::min(t1, leave);
+        return t0 <= t1;
+    };
+    return clip(a.x, b.x, xs) && clip(a.y, b.y, ys);
+}
+
+// Every sector whose closed extent the segment meets, by trying each sector
+// around the segment's bounding box.
+std::set<std::pair<int, int>> SectorsMetBySegment(const Map& map, Vector2 a, Vector2 b)
+{
+    const IVector2 low = map.classifyPoint({std::min(a.x, b.x), std::min(a.y, b.y)});
+    const IVector2 high = map.classifyPoint({std::max(a.x, b.x), std::max(a.y, b.y)});
+    std::set<std::pair<int, int>> met;
+    for (int x = low.x - 1; x <= high.x + 1; ++x) {
+        for (int y = low.y - 1; y <= high.y + 1; ++y) {
+            if (SegmentMeetsRectangle(a, b, SectorExtent(x), SectorExtent(y))) {
+                met.insert({x, y});
+            }
+        }
+    }
+    return met;
+}
+
+// The walk of the segment as a set; false in `once` when a sector repeats.
+std::set<std::pair<int, int>> Walk(const Map& map, Vector2 a, Vector2 b, bool& once)
+{
+    std::vector<IVector2> sectors;
+    map.classifyLine(a, b, sectors);
+    std::set<std::pair<int, int>> walked;
+    for (IVector2 s : sectors) {
+        once = walked.insert({s.x, s.y}).second && once;
+    }
+    return walked;
 }
 
 } // namespace
@@ -71,6 +140,32 @@ TEST(WorldMap, StaticBodiesAreFiledByTheirBoundingBox)
     Body& boxless = world.make(BodyMaterial::Solid, {0, 0});
     world.map.addStatic(&boxless);
     EXPECT_FALSE(Indexed(world.map, boxless));
+}
+
+TEST(WorldMap, BoxesReachingPastASectorLineByAFractionAreFiledThere)
+{
+    struct Case {
+        Box box;
+        Vector2 probe;  // inside the box, in the sector beyond the line
+    };
+    const Case cases[] = {
+        {{100, 300, 156.5f, 10}, {256.25f, 305}},          // right edge half a unit past x = 256
+        {{300, 100, 10, 156.9f}, {305, 256.5f}},           // bottom edge past y = 256
+        {{-300, 100, 44.5f, 10}, {-255.75f, 105}},         // past x = -256, into sector 0
+        {{1000, 1500, 24.001f, 36.2f}, {1024.0f, 1536.1f}},  // past a corner
+    };
+    for (const Case& c : cases) {
+        World world;
+        Body& body = world.addStatic(c.box);
+        EXPECT_EQ(world.map.getAt(c.probe), (std::vector<Body*>{&body})) << c.box.x << ", " << c.box.y;
+        EXPECT_EQ(world.map.getTouchingBox(c.probe, 1, 1), (std::vector<Body*>{&body})) << c.box.x << ", " << c.box.y;
+    }
+
+    // A query box that reaches a fraction past a sector line finds what lies there.
+    World world;
+    Body& beyond = world.addStatic({256, 20, 10, 10});
+    EXPECT_EQ(world.map.getTouchingBox({200, 20}, 56.5f, 5), (std::vector<Body*>{&beyond}));
+    EXPECT_TRUE(world.map.getTouchingBox({200, 20}, 56.0f, 5).empty());  // ends on the line
 }
 
 TEST(WorldMap, RemovalLeavesNoPointerBehind)
@@ -136,6 +231,84 @@ TEST(WorldMap, SegmentThroughASectorCornerTestsBothSideSectors)
     // for this diagonal finds the same two bodies.
     world.map.swapSectorAxes = true;
     EXPECT_EQ(world.map.getOnLine({100, 100}, {412, 412}).size(), 2u);
+}
+
+TEST(WorldMap, SegmentWalkVisitsExactlyTheSectorsItPasses)
+{
+    Map map;
+    // Sector corners, sector lines and sector 0's double width on purpose.
+    const std::pair<Vector2, Vector2> cases[] = {
+        {{100, 100}, {412, 412}},    // through the corner (256, 256)
+        {{100, 100}, {300, 700}},    // steep, skipping across a row boundary
+        {{256, 10}, {256, 600}},     // along a sector line
+        {{10, 512}, {900, 512}},     // along a sector line
+        {{256, 512}, {256, 512}},    // a point on a corner: four sectors
+        {{300, 300}, {300, 300}},    // a point inside one sector
+        {{-600, -100}, {200, 900}},  // from negative sectors across sector 0
+        {{700, 40}, {-300, 30}},     // right to left
+        {{512, 0}, {0, 512}},        // corner to corner
+    };
+    for (const auto& [a, b] : cases) {
+        bool once = true;
+        EXPECT_EQ(Walk(map, a, b, once), SectorsMetBySegment(map, a, b))
+            << "(" << a.x << ", " << a.y << ") to (" << b.x << ", " << b.y << ")";
+        EXPECT_TRUE(once);
+    }
+
+    // Many segments of every length and slope, with a fixed seed.
+    std::mt19937 random(25);
+    for (const float span : {300.0f, 600.0f, 1200.0f, 4000.0f}) {
+        std::uniform_real_distribution<float> place(-1000.0f, 3000.0f);
+        std::uniform_real_distribution<float> reach(-span, span);
+        for (int i = 0; i < 2000; ++i) {
+            const Vector2 a{place(random), place(random)};
+            const Vector2 b{a.x + reach(random), a.y + reach(random)};
+            bool once = true;
+            const auto walked = Walk(map, a, b, once);
+            const auto expected = SectorsMetBySegment(map, a, b);
+            ASSERT_EQ(walked, expected) << "(" << a.x << ", " << a.y << ") to (" << b.x << ", " << b.y << ")";
+            ASSERT_TRUE(once);
+        }
+    }
+
+    std::vector<IVector2> none;
+    map.classifyLine({0, 0}, {std::numeric_limits<float>::infinity(), 10}, none);
+    map.classifyLine({std::numeric_limits<float>::quiet_NaN(), 0}, {10, 10}, none);
+    EXPECT_TRUE(none.empty());
+}
+
+TEST(WorldMap, SegmentsFindStaticBodiesAsTheyFindMovingOnes)
+{
+    // A steep segment that crosses a barrel in a sector between the rows of
+    // its ends.
+    World world;
+    Body& barrel = world.addStatic({240, 535, 10, 10}, BodyMaterial::Barrel);
+    Body& moving = world.addDynamic({245, 540}, 10, 10, BodyMaterial::Barrel);
+    EXPECT_EQ(world.map.getOnLine({100, 100}, {300, 700}), (std::vector<Body*>{&barrel, &moving}));
+
+    // Many barrels and segments: a static body is on the line exactly when
+    // its own box test says so.
+    World field;
+    std::mt19937 random(2025);
+    std::uniform_real_distribution<float> place(0.0f, 2304.0f);
+    std::uniform_real_distribution<float> size(4.0f, 60.0f);
+    std::vector<Body*> barrels;
+    for (int i = 0; i < 300; ++i) {
+        barrels.push_back(&field.addStatic({place(random), place(random), size(random), size(random)}));
+    }
+    int crossings = 0;
+    for (int i = 0; i < 2000; ++i) {
+        const Vector2 a{place(random), place(random)};
+        const Vector2 b{place(random), place(random)};
+        const std::vector<Body*> found = field.map.getOnLine(a, b);
+        for (Body* body : barrels) {
+            const bool crossed = field.map.bodyLineIntersecting(*body, a, b);
+            ASSERT_EQ(Has(found, *body), crossed)
+                << "(" << a.x << ", " << a.y << ") to (" << b.x << ", " << b.y << ")";
+            crossings += crossed ? 1 : 0;
+        }
+    }
+    EXPECT_GT(crossings, 1000);  // the segments do cross barrels
 }
 
 TEST(WorldMap, SegmentQueries)

@@ -35,6 +35,7 @@ struct AppScript {
     std::function<void(const sapp_event&)> event;
     int width = 64;
     int height = 64;
+    bool allowHeadless = false;  // accept the offscreen and dummy video drivers
 };
 
 inline AppScript*& CurrentScript()
@@ -54,6 +55,7 @@ inline int RunScript(AppScript& script)
     desc.width = script.width;
     desc.height = script.height;
     desc.window_title = "platform test";
+    desc.allow_headless = script.allowHeadless;
     const int status = Platform_RunApp(desc);
     CurrentScript() = nullptr;
     return status;

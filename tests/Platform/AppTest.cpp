@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+
 #include "AppHarness.h"
 
 namespace {
@@ -107,6 +110,67 @@ TEST(AppLoop, RequestingQuitOutsideARunDoesNothing)
     EXPECT_EQ(c.quitEvents, 1);
 }
 
+// Sets an environment variable for the scope, then puts back what was there.
+struct ScopedEnvironment {
+    std::string name;
+    std::string old;
+    bool had = false;
+    ScopedEnvironment(const char* n, const char* value) : name(n)
+    {
+        const char* o = std::getenv(n);
+        had = o != nullptr;
+        if (had) old = o;
+        setenv(n, value, 1);
+    }
+    ~ScopedEnvironment()
+    {
+        if (had) setenv(name.c_str(), old.c_str(), 1);
+        else unsetenv(name.c_str());
+    }
+};
+
+// Where no display can be reached, SDL lands on a driver that shows nothing;
+// the run is refused there unless the application asks for such a driver.
+TEST(AppLoop, InvisibleVideoDriversAreRefusedUnlessAskedFor)
+{
+    for (const char* driver : {"offscreen", "dummy"}) {
+        SCOPED_TRACE(driver);
+        ScopedEnvironment forced("SDL_VIDEODRIVER", driver);
+        Counts c;
+        AppScript script;
+        script.init = [&] { ++c.init; };
+        script.frame = [&] {
+            if (++c.frames == 2) sapp_request_quit();
+        };
+        script.cleanup = [&] { ++c.cleanup; };
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(RunScript(script), 1);
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find(std::string("the video system offers only its \"") + driver + "\" driver"),
+                  std::string::npos)
+            << err;
+        EXPECT_EQ(c.init, 0);
+        EXPECT_EQ(c.frames, 0);
+        EXPECT_EQ(c.cleanup, 0);
+        EXPECT_FALSE(sapp_isvalid());
+    }
+
+    // Asked for, the offscreen driver runs the application as usual.
+    ScopedEnvironment forced("SDL_VIDEODRIVER", "offscreen");
+    Counts c;
+    AppScript script;
+    script.allowHeadless = true;
+    script.init = [&] { ++c.init; };
+    script.frame = [&] {
+        if (++c.frames == 2) sapp_request_quit();
+    };
+    script.cleanup = [&] { ++c.cleanup; };
+    EXPECT_EQ(RunScript(script), 0);
+    EXPECT_EQ(c.init, 1);
+    EXPECT_EQ(c.frames, 2);
+    EXPECT_EQ(c.cleanup, 1);
+}
+
 // SDL scancodes are the USB HID usage numbers; the game's key table relies
 // on the GLFW-style numbers coming out.
 TEST(AppKeys, ScancodesMapToTheKeyCodesTheGameReads)
@@ -134,6 +198,48 @@ TEST(AppKeys, ScancodesMapToTheKeyCodesTheGameReads)
         EXPECT_EQ(Platform_KeycodeFromScancode(c.scancode), c.expected) << "scancode " << c.scancode;
     EXPECT_EQ(SAPP_KEYCODE_Q, 81);
     EXPECT_EQ(SAPP_KEYCODE_MENU, 348);
+}
+
+// A typed character comes as a key-down, then the character, then the
+// key-up; the character event names the key that typed it.
+TEST(AppKeys, TypedCharacterNamesTheKeyThatTypedIt)
+{
+    REQUIRE_DISPLAY();
+    std::vector<sapp_event> keys;
+    int frames = 0;
+    AppScript script;
+    script.frame = [&] {
+        if (++frames < 3) return;
+        Platform_FeedKeyPress(20, 0x0400, "q");  // Q with the left super key held
+        Platform_FeedKeyPress(44, 0, " ");       // space, nothing held
+        sapp_request_quit();
+    };
+    script.event = [&](const sapp_event& e) {
+        if (e.type == SAPP_EVENTTYPE_KEY_DOWN || e.type == SAPP_EVENTTYPE_KEY_UP || e.type == SAPP_EVENTTYPE_CHAR)
+            keys.push_back(e);
+    };
+    ASSERT_EQ(RunScript(script), 0);
+    ASSERT_EQ(keys.size(), 6u);
+    const struct {
+        sapp_event_type type;
+        sapp_keycode key;
+        uint32_t character;
+        uint32_t modifiers;
+    } expected[] = {
+        {SAPP_EVENTTYPE_KEY_DOWN, SAPP_KEYCODE_Q, 0, SAPP_MODIFIER_SUPER},
+        {SAPP_EVENTTYPE_CHAR, SAPP_KEYCODE_Q, 'q', SAPP_MODIFIER_SUPER},
+        {SAPP_EVENTTYPE_KEY_UP, SAPP_KEYCODE_Q, 0, SAPP_MODIFIER_SUPER},
+        {SAPP_EVENTTYPE_KEY_DOWN, SAPP_KEYCODE_SPACE, 0, 0},
+        {SAPP_EVENTTYPE_CHAR, SAPP_KEYCODE_SPACE, ' ', 0},
+        {SAPP_EVENTTYPE_KEY_UP, SAPP_KEYCODE_SPACE, 0, 0},
+    };
+    for (size_t i = 0; i < keys.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(keys[i].type, expected[i].type);
+        EXPECT_EQ(keys[i].key_code, expected[i].key);
+        EXPECT_EQ(keys[i].char_code, expected[i].character);
+        EXPECT_EQ(keys[i].modifiers & 0xfu, expected[i].modifiers);
+    }
 }
 
 TEST(AppKeys, KeymodBitsMapToModifierBits)

@@ -120,6 +120,22 @@ TEST(Audio, WithoutADeviceTheSilentThreadPacesCallbacksInRealTime)
     EXPECT_FALSE(saudio_isvalid());
 }
 
+// On a machine without a sound card ALSA has its own say on standard error;
+// only our one line may show, on any machine.
+TEST(Audio, AlsaAddsNoLinesOfItsOwn)
+{
+    ScopedEnv driver("SDL_AUDIODRIVER", "alsa");
+    CallbackLog log;
+    const saudio_desc desc = GameDesc(log);
+    testing::internal::CaptureStderr();
+    saudio_setup(&desc);
+    const bool device = saudio_has_device();
+    saudio_shutdown();
+    const std::string messages = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(messages.find("ALSA lib"), std::string::npos) << messages;
+    EXPECT_EQ(std::count(messages.begin(), messages.end(), '\n'), device ? 0 : 1) << messages;
+}
+
 TEST(Audio, SetupWithoutACallbackStartsNothingAndShutdownIsSafe)
 {
     saudio_shutdown();  // nothing running: no effect

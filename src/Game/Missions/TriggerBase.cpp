@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "Game/Energy.h"
+
 Actor* LinkedActor(const std::unordered_map<int, Actor*>& ids, int id)
 {
     if (id <= 0) {
@@ -56,4 +58,10 @@ bool LinkedIsObjective(const Trigger* target)
     }
     const WalkGuard guard(target);
     return target->isObjective();
+}
+
+bool IsLiving(Actor& actor)
+{
+    const Energy* energy = actor.getEnergy();
+    return energy != nullptr && energy->get() > 0.0f;
 }

@@ -42,3 +42,6 @@ Trigger* LinkedTrigger(const std::unordered_map<int, Actor*>& ids, int id);
 // empty and false there, so the walk always ends.
 std::string LinkedText(const Trigger* target);
 bool LinkedIsObjective(const Trigger* target);
+
+// An actor is living while it has an energy above 0.
+bool IsLiving(Actor& actor);
