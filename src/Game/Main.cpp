@@ -26,6 +26,7 @@
 #include "Game/Renderer.h"
 #include "Generated/Fonts.h"
 #include "Platform/App.h"
+#include "Platform/DebugUI.h"
 #include "Platform/Gfx.h"
 #include "Platform/Glue.h"
 
@@ -217,12 +218,25 @@ void ChooseStartMode()
         LoadFirstLevel();
 }
 
+// Debug mode: the GPU inspector and the debug interface, which keeps its
+// window layout in the data folder.
+void InitIMGUI()
+{
+    static const std::string ini = (doc / "imgui.ini").string();
+    const sgimgui_desc_t inspector{};
+    sgimgui_setup(&engine.gfxInspector, &inspector);
+    simgui_desc_t desc{};
+    desc.depth_format = SG_PIXELFORMAT_NONE;
+    desc.ini_filename = ini.c_str();
+    simgui_setup(&desc);
+}
+
 void SokolInit()
 {
     SetUpFolders();
     SetUpGpu();
     Realtime::init();
-    // In debug mode the debug interface and the GPU inspector are set up here.
+    if (parameters.debug) InitIMGUI();
     engine.swapchainPassAction = SwapchainPassAction();
     engine.backBuffer.init();
     UpdateScreenSize(engine.screen);
@@ -282,7 +296,10 @@ void FinishFrame(const sg_swapchain& swapchain)
     pass.label = "swapchain pass";
     sg_begin_pass(&pass);
     engine.backBuffer.render();
-    // In debug mode the GPU inspector and the debug interface draw here.
+    if (parameters.debug) {
+        sgimgui_draw(&engine.gfxInspector);
+        simgui_render();
+    }
     sg_end_pass();
     sg_commit();
     engine.input.events.clear();  // later events belong to the next frame
@@ -318,7 +335,14 @@ void SokolFrame()
     // A video capture's audio is pumped here.
     HandleWindowEvents();
     const sg_swapchain swapchain = sglue_swapchain();
-    // In debug mode a debug-interface frame starts here.
+    if (parameters.debug) {
+        simgui_frame_desc_t frame{};
+        frame.width = static_cast<int>(engine.screen.windowSize.x);
+        frame.height = static_cast<int>(engine.screen.windowSize.y);
+        frame.delta_time = sapp_frame_duration();
+        frame.dpi_scale = sapp_dpi_scale();
+        simgui_new_frame(&frame);
+    }
     engine.sprites.current = 0;
     engine.mixer.recycleFinishedSounds();
     UpdateMusic();
@@ -337,8 +361,8 @@ void SokolFrame()
 void SokolEvent(const sapp_event* e)
 {
     if (CmdQPressed(*e, KeyModifiersFromSokolEvent(*e))) sapp_request_quit();
-    // In debug mode the debug interface is offered the event here.
-    ReadSokolEvent(engine.input, *e, engine.screen, true);
+    const bool taken = parameters.debug && simgui_handle_event(e);
+    ReadSokolEvent(engine.input, *e, engine.screen, !taken);
 }
 
 // ============================================================== SHUTDOWN
@@ -355,7 +379,10 @@ void SokolCleanup()
     engine.dinFont.destroy();
     engine.comicFont.destroy();
     engine.boxes.destroy();
-    // In debug mode the GPU inspector and the debug interface shut down here.
+    if (parameters.debug) {
+        sgimgui_shutdown(&engine.gfxInspector);
+        simgui_shutdown();
+    }
     sg_shutdown();
 }
 

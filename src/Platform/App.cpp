@@ -40,6 +40,7 @@ struct AppState {
 };
 
 AppState app;
+const SDL_Event* dispatching = nullptr;  // the SDL event behind the events being dispatched
 
 } // namespace
 
@@ -336,7 +337,11 @@ bool QuitDecided()
 void PumpEvents()
 {
     SDL_Event ev;
-    while (SDL_PollEvent(&ev)) HandleEvent(ev);
+    while (SDL_PollEvent(&ev)) {
+        dispatching = &ev;
+        HandleEvent(ev);
+        dispatching = nullptr;
+    }
 }
 
 void MeasureFrame()
@@ -545,3 +550,9 @@ extern "C" const char* __lsan_default_suppressions()
            "leak:libgallium\nleak:libLLVM\nleak:libdbus\nleak:libEGL\nleak:libglapi\nleak:dri\n";
 }
 #endif
+
+// ============================================================== DEBUG INTERFACE
+
+const void* Platform_CurrentSdlEvent() { return dispatching; }
+void* Platform_Window() { return app.window; }
+void* Platform_GLContext() { return app.context; }

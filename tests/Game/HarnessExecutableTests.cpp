@@ -107,6 +107,8 @@ TEST(HarnessRun, UnknownLevelPlaysTheFirstInDebugModeAndQuitsCleanly)
     EXPECT_EQ(err[2], "");
     EXPECT_EQ(err[3], "   0  snow-little-creatures.xml");
     EXPECT_EQ(err[60], "  57  hq.xml");
+    // The debug interface keeps its window layout in the data folder.
+    EXPECT_TRUE(fs::exists(dataHome / "morlicet" / "imgui.ini"));
     fs::remove_all(dir);
 }
 
