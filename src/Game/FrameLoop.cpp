@@ -284,12 +284,19 @@ void StopLoopingSounds(AudioSubmix& submix)
     for (const SoundID id : loops) submix.removeSound(id);
 }
 
+namespace {
+
+// The screens that show the played level (running or frozen).
+bool ShowsLevel(ScreenState state)
+{
+    return state == ScreenState::Level || state == ScreenState::AbortPrompt || state == ScreenState::MissionEnd;
+}
+
+} // namespace
+
 void ShowScreen(ScreenState next)
 {
-    const bool inLevel = screen == ScreenState::Level || screen == ScreenState::AbortPrompt ||
-                         screen == ScreenState::MissionEnd || screen == ScreenState::CampaignCompleted;
-    if (inLevel && (next == ScreenState::CampaignMap || next == ScreenState::MainMenu))
-        StopLoopingSounds(engine.gameSubmix);
+    if (ShowsLevel(screen) && !ShowsLevel(next)) StopLoopingSounds(engine.gameSubmix);
     screen = next;
 }
 

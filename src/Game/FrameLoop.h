@@ -63,8 +63,9 @@ void ResumeFromAbortPrompt(Engine& e);
 // Stops the looping voices of the submix (engines, ambience, rivers) and
 // leaves the others to end; the handles their actors hold read as stopped.
 void StopLoopingSounds(AudioSubmix& submix);
-// Shows a screen other than the level: leaving the level for the map or the
-// menu stops its looping sounds.
+// Shows the screen. Leaving the level for a screen that does not show it
+// (the map, the menu, the campaign completed screen) stops its looping
+// sounds, which would otherwise play on over that screen.
 void ShowScreen(ScreenState next);
 
 // The level screen: controls, the game's steps, the level's end, cameras

@@ -248,7 +248,7 @@ void SokolInit()
     // An optional video capture starts here.
     StartSound();
     renderer.foldAnimations();
-    // The screens are loaded here: campaign map, main menu, credits,
+    // FRONT END: the screens are loaded here: campaign map, main menu, credits,
     // campaign completed, mission objectives.
     OpenProgress();
     PrintLevelReport();

@@ -88,17 +88,21 @@ TEST_F(LevelSounds, LeavingTheLevelForTheMapOrMenuStopsItsLoops)
     played.bank = &sounds.bank;
     played.init(64);
     for (const ScreenState from : {ScreenState::Level, ScreenState::AbortPrompt, ScreenState::MissionEnd}) {
-        for (const ScreenState to : {ScreenState::CampaignMap, ScreenState::MainMenu}) {
+        for (const ScreenState to :
+             {ScreenState::CampaignMap, ScreenState::MainMenu, ScreenState::CampaignCompleted}) {
             screen = from;
             const SoundID loop = played.playSound(0, {}, SoundFlags{true, false, false});
             ShowScreen(to);
             EXPECT_FALSE(played.valid(loop)) << static_cast<int>(from) << " to " << static_cast<int>(to);
         }
     }
-    // Over the prompt the level's loops only pause.
+    // Over the prompt and the mission result the level's loops go on (the
+    // prompt pauses them).
     screen = ScreenState::Level;
     const SoundID loop = played.playSound(0, {}, SoundFlags{true, false, false});
     ShowScreen(ScreenState::AbortPrompt);
+    ShowScreen(ScreenState::Level);
+    ShowScreen(ScreenState::MissionEnd);
     EXPECT_TRUE(played.valid(loop));
     played.stopAllSounds();
     played.bank = nullptr;

@@ -95,9 +95,10 @@ TEST(HarnessRun, UnknownLevelPlaysTheFirstInDebugModeAndQuitsCleanly)
     const fs::path dir = MakeTempDir();
     const fs::path dataHome = dir / "data";
     const Running r = Start({"--level", "nosuch", "--debug", "--overlays", "--mute"}, GameEnvironment(dataHome), dir);
-    // The level is loaded right after the progress store is opened; the
-    // quit is taken by a frame, so level frames with the debug lines run.
-    EXPECT_TRUE(WaitForOpenFile(r, dataHome / "morlicet" / "Progress.db", runLimit));
+    // The debug interface writes its window layout into the data folder a
+    // few seconds into its frames: by then level frames with the debug
+    // lines and the GPU inspector have run.
+    EXPECT_TRUE(WaitForPath(r, dataHome / "morlicet" / "imgui.ini", runLimit));
     kill(r.pid, SIGTERM);
     EXPECT_EQ(Wait(r, runLimit), 0);
     const std::vector<std::string> err = Lines(ReadAll(r.errPath));
@@ -107,8 +108,6 @@ TEST(HarnessRun, UnknownLevelPlaysTheFirstInDebugModeAndQuitsCleanly)
     EXPECT_EQ(err[2], "");
     EXPECT_EQ(err[3], "   0  snow-little-creatures.xml");
     EXPECT_EQ(err[60], "  57  hq.xml");
-    // The debug interface keeps its window layout in the data folder.
-    EXPECT_TRUE(fs::exists(dataHome / "morlicet" / "imgui.ini"));
     fs::remove_all(dir);
 }
 
