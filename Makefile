@@ -47,10 +47,11 @@ test: deps
 	cmake --build --preset test -j $(JOBS)
 	MORLICET_REQUIRE_DISPLAY=1 xvfb-run -a -s "-screen 0 1280x1024x24" ctest --preset test -j $(JOBS)
 
-bench: deps
+bench: build
 	cmake --preset bench
 	cmake --build --preset bench -j $(JOBS)
 	@for b in build-bench/bench/bench_*; do echo "== $$b"; $$b; done
+	@echo "== first frame of the game (build/bin/morlicet)"; bench/first-frame.sh
 
 clean:
 	rm -rf build build-test build-bench

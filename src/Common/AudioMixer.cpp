@@ -32,6 +32,29 @@ uint64_t ReadIndex(double position, uint32_t i, double rate, uint64_t frames)
     return index < frames ? index : frames - 1;
 }
 
+// Reads m frames from the read position on, frame i to to[i * stride].
+template <uint64_t channels>
+void ReadFrames(const int16_t* data, uint64_t frames, double position, double rate, float* to, uint32_t stride,
+                uint32_t m)
+{
+    for (uint32_t i = 0; i < m; ++i) {
+        const uint64_t frame = ReadIndex(position, i, rate, frames);
+        for (uint64_t c = 0; c < channels; ++c)
+            to[static_cast<size_t>(i) * stride + c] = data[channels * frame + c];
+    }
+}
+
+// Adds one voice's chunk, read stride floats per frame, to the mix.
+template <uint32_t stride, uint32_t right>
+void AddVoice(const AudioSubmix::VoiceChunk& chunk, float* out)
+{
+    const float* s = chunk.samples;
+    for (uint32_t i = 0; i < chunk.frames; ++i) {
+        out[2 * i] += s[i * stride] * chunk.leftGain;
+        out[2 * i + 1] += s[i * stride + right] * chunk.rightGain;
+    }
+}
+
 void End(AudioSubmix::Channel& voice)
 {
     voice.generation = 0;
@@ -62,7 +85,7 @@ void AudioSubmix::init(uint8_t voiceCount)
     voices.assign(voiceCount, Channel{});
     freeVoices.reserve(voiceCount);
     mixBuffer.reserve(reservedFloats);
-    scratch.assign(scratchFloats, 0.0f);
+    sizeScratch();
     resetChannels();
 }
 
@@ -333,8 +356,8 @@ void AudioSubmix::mixChunk(uint32_t offset, uint32_t frames)
     const uint32_t n = std::min(frames, chunkFrames);
     if (mixBuffer.size() < 2 * (static_cast<size_t>(offset) + n))
         mixBuffer.resize(2 * (static_cast<size_t>(offset) + n), 0.0f); // mixed without prepare
-    if (scratch.size() < scratchFloats)
-        scratch.assign(scratchFloats, 0.0f); // mixed without init
+    if (voiceChunks.size() < voices.size())
+        sizeScratch(); // mixed without init
     const double dt = static_cast<double>(n) / static_cast<double>(sampleRate);
     const float rate = static_cast<float>(sampleRate);
 
@@ -367,6 +390,15 @@ void AudioSubmix::mixChunk(uint32_t offset, uint32_t frames)
     framesMixed += n;
 }
 
+// Room for every voice's chunk: the lane blocks first, then one slot per voice.
+void AudioSubmix::sizeScratch()
+{
+    const size_t blocks = (voices.size() + AudioFilter::laneCount - 1) / AudioFilter::laneCount;
+    scratch.assign(blocks * laneBlockFloats + voices.size() * scratchFloats, 0.0f);
+    voiceChunks.assign(voices.size(), VoiceChunk{});
+    laneBlocks.assign(blocks, LaneBlock{});
+}
+
 uint8_t AudioSubmix::mixVoices(float* out, uint32_t frames, bool silent)
 {
     const double dt = static_cast<double>(frames) / static_cast<double>(sampleRate);
@@ -381,13 +413,21 @@ uint8_t AudioSubmix::mixVoices(float* out, uint32_t frames, bool silent)
         p.highPass.step(dt);
     }
     uint8_t mixed = 0;
-    for (Channel& voice : voices)
+    uint32_t laned = 0;
+    uint32_t slotted = 0;
+    for (size_t i = 0; i < voices.size(); ++i) {
+        Channel& voice = voices[i];
+        voiceChunks[i] = VoiceChunk{};
         if (voice.generation != 0 && voice.sound != noSound && !voice.flags.paused)
-            mixVoice(voice, out, frames, silent, mixed);
+            readVoice(voice, voiceChunks[i], frames, silent, laned, slotted, mixed);
+    }
+    filterVoices(laned, frames);
+    addVoices(out);
     return mixed;
 }
 
-void AudioSubmix::mixVoice(Channel& voice, float* out, uint32_t n, bool silent, uint8_t& mixed)
+void AudioSubmix::readVoice(Channel& voice, VoiceChunk& chunk, uint32_t n, bool silent, uint32_t& laned,
+                            uint32_t& slotted, uint8_t& mixed)
 {
     if (bank == nullptr || voice.sound >= bank->soundCount) {
         End(voice);
@@ -422,39 +462,48 @@ void AudioSubmix::mixVoice(Channel& voice, float* out, uint32_t n, bool silent, 
     }
 
     const float g = voice.parameters.gain.linear();
-    const bool heard = !voice.flags.silent && g > 0.0f && !silent && (channels == 1 || channels == 2) &&
-                       sound.data != nullptr;
-    if (heard) {
+    chunk.heard = !voice.flags.silent && g > 0.0f && !silent && (channels == 1 || channels == 2) &&
+                  sound.data != nullptr;
+    if (chunk.heard) {
         const float pan = voice.parameters.pan.current;
         const float p = std::isnan(pan) ? 0.0f : std::clamp(pan, -1.0f, 1.0f);
-        const float leftGain = (1.0f - std::max(p, 0.0f)) * g;
-        const float rightGain = (1.0f - std::max(-p, 0.0f)) * g;
+        chunk.leftGain = (1.0f - std::max(p, 0.0f)) * g;
+        chunk.rightGain = (1.0f - std::max(-p, 0.0f)) * g;
+        chunk.frames = m;
         voice.lowPass.cutoff = voice.parameters.lowPass.current;
         voice.highPass.cutoff = voice.parameters.highPass.current;
-        const float sampleRateF = static_cast<float>(sampleRate);
-        float* s = scratch.data();
-        if (channels == 1) {
-            for (uint32_t i = 0; i < m; ++i)
-                s[i] = sound.data[ReadIndex(voice.position, i, rate, frames)];
-            voice.lowPass.process1(s, m, sampleRateF);
-            voice.highPass.process1(s, m, sampleRateF);
-            for (uint32_t i = 0; i < m; ++i) {
-                out[2 * i] += s[i] * leftGain;
-                out[2 * i + 1] += s[i] * rightGain;
-            }
+        float lowWeights[2] = {};
+        float highWeights[2] = {};
+        const bool lowOn = voice.lowPass.begin(lowWeights[0], lowWeights[1]);
+        const bool highOn = voice.highPass.begin(highWeights[0], highWeights[1]);
+        if (channels == 1 && m == n && (lowOn || highOn)) {
+            const uint32_t lane = laned % AudioFilter::laneCount;
+            LaneBlock& block = laneBlocks[laned / AudioFilter::laneCount];
+            if (lane == 0)
+                block = LaneBlock{};
+            block.lowPass.filters[lane] = lowOn ? &voice.lowPass : nullptr;
+            block.lowPass.w0[lane] = lowWeights[0];
+            block.lowPass.w1[lane] = lowWeights[1];
+            block.highPass.filters[lane] = highOn ? &voice.highPass : nullptr;
+            block.highPass.w0[lane] = highWeights[0];
+            block.highPass.w1[lane] = highWeights[1];
+            chunk.samples = scratch.data() + (laned / AudioFilter::laneCount) * laneBlockFloats + lane;
+            chunk.stride = AudioFilter::laneCount;
+            ++laned;
         } else {
-            for (uint32_t i = 0; i < m; ++i) {
-                const uint64_t frame = ReadIndex(voice.position, i, rate, frames);
-                s[2 * i] = sound.data[2 * frame];
-                s[2 * i + 1] = sound.data[2 * frame + 1];
-            }
-            voice.lowPass.process2(s, m, sampleRateF);
-            voice.highPass.process2(s, m, sampleRateF);
-            for (uint32_t i = 0; i < m; ++i) {
-                out[2 * i] += s[2 * i] * leftGain;
-                out[2 * i + 1] += s[2 * i + 1] * rightGain;
-            }
+            chunk.samples = scratch.data() + laneBlocks.size() * laneBlockFloats + slotted * scratchFloats;
+            chunk.stride = static_cast<uint32_t>(channels);
+            chunk.rightOffset = static_cast<uint32_t>(channels - 1);
+            chunk.lowPassOn = lowOn;
+            chunk.highPassOn = highOn;
+            std::copy(lowWeights, lowWeights + 2, chunk.lowPassWeights);
+            std::copy(highWeights, highWeights + 2, chunk.highPassWeights);
+            ++slotted;
         }
+        if (channels == 1)
+            ReadFrames<1>(sound.data, frames, voice.position, rate, chunk.samples, chunk.stride, m);
+        else
+            ReadFrames<2>(sound.data, frames, voice.position, rate, chunk.samples, chunk.stride, m);
     }
 
     ++mixed;
@@ -467,6 +516,43 @@ void AudioSubmix::mixVoice(Channel& voice, float* out, uint32_t n, bool silent, 
         End(voice);
     } else {
         voice.position = next;
+    }
+}
+
+// Each voice's low-pass, then its high-pass: the lane blocks several voices
+// at a time, the others one by one.
+void AudioSubmix::filterVoices(uint32_t laned, uint32_t frames)
+{
+    const float rate = static_cast<float>(sampleRate);
+    const uint32_t blocks = (laned + AudioFilter::laneCount - 1) / AudioFilter::laneCount;
+    for (uint32_t b = 0; b < blocks; ++b)
+        AudioFilter::runLanes(laneBlocks[b].lowPass, laneBlocks[b].highPass, scratch.data() + b * laneBlockFloats,
+                              frames, rate);
+    for (size_t i = 0; i < voices.size(); ++i) {
+        const VoiceChunk& chunk = voiceChunks[i];
+        if (!chunk.heard)
+            continue; // laned voices carry no filter flags of their own
+        Channel& voice = voices[i];
+        if (chunk.lowPassOn)
+            voice.lowPass.run(chunk.samples, chunk.frames, chunk.stride, rate, chunk.lowPassWeights[0],
+                              chunk.lowPassWeights[1]);
+        if (chunk.highPassOn)
+            voice.highPass.run(chunk.samples, chunk.frames, chunk.stride, rate, chunk.highPassWeights[0],
+                               chunk.highPassWeights[1]);
+    }
+}
+
+void AudioSubmix::addVoices(float* out) const
+{
+    for (const VoiceChunk& chunk : voiceChunks) {
+        if (!chunk.heard)
+            continue;
+        if (chunk.stride == AudioFilter::laneCount)
+            AddVoice<AudioFilter::laneCount, 0>(chunk, out);
+        else if (chunk.stride == 2)
+            AddVoice<2, 1>(chunk, out);
+        else
+            AddVoice<1, 0>(chunk, out);
     }
 }
 

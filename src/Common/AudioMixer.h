@@ -34,7 +34,8 @@ struct AudioSubmix {
     static constexpr uint32_t noSound = 0xFFFFFFFFu;
     static constexpr uint32_t chunkFrames = 128;       // parameters slew once per chunk
     static constexpr uint32_t reservedFloats = 8192;   // mix buffer capacity set at init
-    static constexpr uint32_t scratchFloats = 2 * chunkFrames;
+    static constexpr uint32_t scratchFloats = 2 * chunkFrames; // one voice's chunk
+    static constexpr uint32_t laneBlockFloats = AudioFilter::laneCount * chunkFrames;
 
     // One voice. Free: generation 0 and no sound, its index on the free
     // stack. Playing: a generation and a sound. Finished: generation 0 and
@@ -47,6 +48,32 @@ struct AudioSubmix {
         SoundFlags flags;
         AudioFilter lowPass{AudioFilter::LowPass, 20000.0f};
         AudioFilter highPass{AudioFilter::HighPass, 20.0f};
+    };
+
+    // Where one voice's chunk was read to and how it reaches the mix. Mono
+    // voices that need filtering over a whole chunk are read side by side
+    // into blocks of AudioFilter::laneCount lanes and filtered together;
+    // every other voice gets a slot of its own. Voices are added to the mix
+    // in index order afterwards, so the result is that of one voice after
+    // the other.
+    struct VoiceChunk {
+        bool heard = false;
+        float* samples = nullptr;  // first frame, left channel
+        uint32_t stride = 0;       // floats from one frame to the next
+        uint32_t rightOffset = 0;  // 1 for a stereo sound
+        uint32_t frames = 0;
+        float leftGain = 0.0f;
+        float rightGain = 0.0f;
+        bool lowPassOn = false;    // filters of a voice with a slot of its own
+        bool highPassOn = false;
+        float lowPassWeights[2] = {};
+        float highPassWeights[2] = {};
+    };
+
+    // The filters of one block of lanes.
+    struct LaneBlock {
+        AudioFilter::Lanes lowPass;
+        AudioFilter::Lanes highPass;
     };
 
     struct SoundFaderTarget {
@@ -89,11 +116,13 @@ struct AudioSubmix {
     GainParameter duckGain{0.0f, 0.0f, 60.0f};
     FrequencyParameter duckLowPass{20000.0f, 20000.0f, 10.0f};
     std::vector<float> mixBuffer;  // interleaved stereo, the current buffer
-    std::vector<float> scratch;    // one voice's samples for one chunk
+    std::vector<float> scratch;    // every voice's samples for one chunk (see VoiceChunk)
     uint64_t playCounter = 0;      // the source of generations
     std::vector<uint8_t> freeVoices; // popped from the end
     std::vector<Channel> voices;
     uint8_t voicesMixed = 0;       // voices that produced frames in the last chunk
+    std::vector<VoiceChunk> voiceChunks; // per voice, for the chunk being mixed
+    std::vector<LaneBlock> laneBlocks;
 
     AudioSubmix() = default;
     explicit AudioSubmix(std::string submixName) : name(std::move(submixName)) {}
@@ -134,8 +163,12 @@ private:
     const Channel* find(SoundID id) const;
     Channel* find(SoundID id);
     void stepDucking();
+    void sizeScratch();
     uint8_t mixVoices(float* out, uint32_t frames, bool silent);
-    void mixVoice(Channel& voice, float* out, uint32_t frames, bool silent, uint8_t& mixed);
+    void readVoice(Channel& voice, VoiceChunk& chunk, uint32_t frames, bool silent, uint32_t& laned,
+                   uint32_t& slotted, uint8_t& mixed);
+    void filterVoices(uint32_t laned, uint32_t frames);
+    void addVoices(float* out) const;
     void mixChildren(float* out, uint32_t offset, uint32_t frames, bool silent);
 };
 

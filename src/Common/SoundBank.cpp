@@ -9,6 +9,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -16,19 +17,28 @@ constexpr const char* cannotDecode = "cannot be decoded";
 constexpr const char* doesNotMatch = "does not match the generated code";
 constexpr const char* truncated = "is truncated or corrupt";
 
+constexpr const char* cancelled = "was not decoded to the end";
+
+// Frames asked of the decoder at once, so that a cancel is seen soon.
+constexpr uint64_t pieceFrames = 1 << 16;
+
 void* DecodeJob(void* argument)
 {
     BankDecode& job = *static_cast<BankDecode*>(argument);
-    job.reason = DecodeVorbis(*job.mapping, job.channels, job.expectedBytes, &job.samples);
+    job.reason = DecodeVorbis(*job.mapping, job.channels, job.expectedBytes, &job.samples, job.cancel);
+    job.done.store(true, std::memory_order_release);
     return nullptr;
 }
 
-// Decodes the whole stream into out, values 16-bit values in all.
-bool DecodeAll(stb_vorbis* vorbis, int channels, int16_t* out, uint64_t values)
+// Decodes the whole stream into out, values 16-bit values in all. False
+// when the stream ends early or the decode is cancelled.
+bool DecodeAll(stb_vorbis* vorbis, int channels, int16_t* out, uint64_t values, const std::atomic<bool>* cancel)
 {
-    const uint64_t most = static_cast<uint64_t>(INT_MAX / channels) * static_cast<uint64_t>(channels);
+    const uint64_t most = pieceFrames * static_cast<uint64_t>(channels);
     uint64_t done = 0;
     while (done < values) {
+        if (cancel != nullptr && cancel->load(std::memory_order_relaxed))
+            return false;
         const int wanted = static_cast<int>(std::min(values - done, most));
         const int frames = stb_vorbis_get_samples_short_interleaved(vorbis, channels, out + done, wanted);
         if (frames <= 0)
@@ -48,7 +58,8 @@ std::filesystem::path WithExtension(std::filesystem::path path, const char* exte
 
 // ============================================================== DECODING
 
-const char* DecodeVorbis(const File::Loaded& mapping, int channels, uint32_t expectedBytes, int16_t** samples)
+const char* DecodeVorbis(const File::Loaded& mapping, int channels, uint32_t expectedBytes, int16_t** samples,
+                         const std::atomic<bool>* cancel)
 {
     *samples = nullptr;
     if (mapping.data == nullptr || mapping.size > static_cast<uint64_t>(INT_MAX) || channels <= 0)
@@ -76,11 +87,11 @@ const char* DecodeVorbis(const File::Loaded& mapping, int channels, uint32_t exp
         stb_vorbis_close(vorbis);
         return cannotDecode;
     }
-    const bool complete = DecodeAll(vorbis, channels, out, values);
+    const bool complete = DecodeAll(vorbis, channels, out, values, cancel);
     stb_vorbis_close(vorbis);
     if (!complete) {
         std::free(out);
-        return truncated;
+        return cancel != nullptr && cancel->load() ? cancelled : truncated;
     }
     *samples = out;
     return nullptr;
@@ -109,38 +120,107 @@ void DecodeBanks(BankDecode& onThread, BankDecode& here, StartThreadFunction sta
 
 void SoundBank::open(const SoundBankFiles& files)
 {
+    startOpening(files);
+    finishOpening();
+}
+
+void SoundBank::startOpening(const SoundBankFiles& files, StartThreadFunction start)
+{
     const char* extension = format == formatVorbis ? ".ogg" : ".raw";
     const std::filesystem::path monoPath = WithExtension(files.mono, extension);
     const std::filesystem::path stereoPath = WithExtension(files.stereo, extension);
-
-    const uint8_t* monoBase = nullptr;
-    const uint8_t* stereoBase = nullptr;
-    if (format == formatVorbis) {
-        monoMapping = File(monoPath).load();
-        stereoMapping = File(stereoPath).load();
-        BankDecode mono{&monoMapping, 1, expectedMonoBytes};
-        BankDecode stereo{&stereoMapping, 2, expectedStereoBytes};
-        DecodeBanks(mono, stereo);
-        if (mono.reason || stereo.reason) {
-            std::free(mono.samples);
-            std::free(stereo.samples);
-            close();
-            File::fatal(mono.reason ? monoPath : stereoPath, mono.reason ? mono.reason : stereo.reason);
-        }
-        monoMapping.unload();
-        stereoMapping.unload();
-        monoSamples = mono.samples;
-        stereoSamples = stereo.samples;
-        monoBase = reinterpret_cast<const uint8_t*>(monoSamples);
-        stereoBase = reinterpret_cast<const uint8_t*>(stereoSamples);
-    } else {
+    if (format != formatVorbis) {
         // A raw bank is used in place, so a short one must not be read past its end.
         monoMapping = File(monoPath).load(expectedMonoBytes);
         stereoMapping = File(stereoPath).load(expectedStereoBytes);
-        monoBase = monoMapping.data;
-        stereoBase = stereoMapping.data;
+        pointSounds(monoPath, stereoPath, monoMapping.data, stereoMapping.data);
+        return;
     }
+    monoMapping = File(monoPath).load();
+    stereoMapping = File(stereoPath).load();
+    opening = std::make_shared<SoundBankOpening>();
+    SoundBankOpening& o = *opening;
+    o.monoPath = monoPath;
+    o.stereoPath = stereoPath;
+    BankDecode* jobs[2] = {&o.mono, &o.stereo};
+    const File::Loaded* mappings[2] = {&monoMapping, &stereoMapping};
+    const uint32_t bytes[2] = {expectedMonoBytes, expectedStereoBytes};
+    for (int i = 0; i < 2; ++i) {
+        BankDecode& job = *jobs[i];
+        job.mapping = mappings[i];
+        job.channels = i + 1;
+        job.expectedBytes = bytes[i];
+        job.cancel = &o.cancel;
+        const int error = start(&o.threads[i], DecodeJob, &job);
+        o.threaded[i] = error == 0;
+        if (error != 0) {
+            Log::error("Sound bank: cannot start a decoding thread ({}); decoding on this thread",
+                       std::strerror(error));
+            DecodeJob(&job);
+        }
+    }
+}
 
+// ============================================================== OPENING ON THREADS
+
+SoundBankOpening::~SoundBankOpening()
+{
+    cancel.store(true);
+    join();
+    std::free(mono.samples);
+    std::free(stereo.samples);
+}
+
+void SoundBankOpening::join()
+{
+    for (int i = 0; i < 2; ++i)
+        if (threaded[i])
+            pthread_join(threads[i], nullptr);
+    threaded[0] = threaded[1] = false;
+}
+
+bool SoundBankOpening::failed() const
+{
+    for (const BankDecode* job : {&mono, &stereo})
+        if (job->done.load(std::memory_order_acquire) && job->reason != nullptr)
+            return true;
+    return false;
+}
+
+bool SoundBank::ready() const
+{
+    return !opening || opening->failed() ||
+           (opening->mono.done.load(std::memory_order_acquire) && opening->stereo.done.load(std::memory_order_acquire));
+}
+
+void SoundBank::finishOpening()
+{
+    if (!opening)
+        return;
+    std::shared_ptr<SoundBankOpening> o = std::move(opening);
+    if (o->failed())
+        o->cancel.store(true); // the other bank is of no use now
+    o->join();
+    const char* monoReason = o->mono.reason == cancelled ? nullptr : o->mono.reason;
+    const char* stereoReason = o->stereo.reason == cancelled ? nullptr : o->stereo.reason;
+    if (monoReason || stereoReason) {
+        const std::filesystem::path path = monoReason ? o->monoPath : o->stereoPath;
+        const char* reason = monoReason ? monoReason : stereoReason;
+        o.reset(); // frees what was decoded
+        close();
+        File::fatal(path, reason);
+    }
+    monoMapping.unload();
+    stereoMapping.unload();
+    monoSamples = std::exchange(o->mono.samples, nullptr);
+    stereoSamples = std::exchange(o->stereo.samples, nullptr);
+    pointSounds(o->monoPath, o->stereoPath, reinterpret_cast<const uint8_t*>(monoSamples),
+                reinterpret_cast<const uint8_t*>(stereoSamples));
+}
+
+void SoundBank::pointSounds(const std::filesystem::path& monoPath, const std::filesystem::path& stereoPath,
+                            const uint8_t* monoBase, const uint8_t* stereoBase)
+{
     for (size_t i = 0; i < soundCount; ++i) {
         SoundBuffer& sound = sounds[i];
         const bool isMono = sound.channels == 1;
@@ -158,6 +238,7 @@ void SoundBank::open(const SoundBankFiles& files)
 
 void SoundBank::close()
 {
+    opening.reset(); // stops a decoding that still runs
     monoMapping.unload();
     stereoMapping.unload();
     std::free(monoSamples);

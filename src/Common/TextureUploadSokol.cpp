@@ -36,41 +36,109 @@ sg_image MakeArray(IVector2 size, const void* data, size_t layers)
     return image;
 }
 
+// Decodes one LZ4 block; the bytes decoded, or a negative error. A capacity
+// beyond the decoder's range is capped: the block then cannot reach `size`
+// and fails CheckDecoded instead of overflowing.
+int DecodeBlock(const File::Loaded& packed, void* destination, size_t size)
+{
+    const int capacity = int(std::min<uint64_t>(size, MaxDecodedBytes));
+    return LZ4_decompress_safe(reinterpret_cast<const char*>(packed.data), static_cast<char*>(destination),
+                               int(std::min(packed.size, MaxDecodedBytes)), capacity);
+}
+
+void CheckDecoded(const std::filesystem::path& path, int decoded, size_t size)
+{
+    if (decoded < 0 || uint64_t(decoded) != size)
+        File::fatal(path, fmt::format("decodes to {} bytes where {} were expected", decoded, size));
+}
+
+void RefuseOversized(const std::filesystem::path& path, uint64_t expected)
+{
+    // Refused before allocating: no block can decode to this much.
+    if (expected > MaxDecodedBytes)
+        File::fatal(path, fmt::format("would decode to {} bytes where at most {} can be decoded", expected,
+                                      MaxDecodedBytes));
+}
+
+void* DecodeOnThread(void* argument)
+{
+    TextureArrayLoad& load = *static_cast<TextureArrayLoad*>(argument);
+    load.decoded = DecodeBlock(load.packed, load.pixels.get(), size_t(ArrayBytes(load.size, load.layers)));
+    load.done.store(true, std::memory_order_release);
+    return nullptr;
+}
+
 } // namespace
 
 sg_image LoadTextureArrayFromFile(const std::filesystem::path& path, IVector2 size, size_t layers)
 {
-    const uint64_t expected = ArrayBytes(size, layers);
-    if (path.extension() == ".lz4") {
-        // Refused before allocating: no block can decode to this much.
-        if (expected > MaxDecodedBytes)
-            File::fatal(path, fmt::format("would decode to {} bytes where at most {} can be decoded", expected,
-                                          MaxDecodedBytes));
-        const std::unique_ptr<uint8_t[]> pixels(new uint8_t[expected]);
-        DecompressTextureFile(path, pixels.get(), size_t(expected));
-        return MakeArray(size, pixels.get(), layers);
-    }
-    File::Loaded loaded = File(path).load(expected);
-    const sg_image image = MakeArray(size, loaded.data, layers);
-    loaded.unload();
-    return image;
+    TextureArrayLoad load;
+    load.start(path, size, layers);
+    return load.finish();
 }
 
 void DecompressTextureFile(const std::filesystem::path& path, void* destination, size_t size)
 {
     File::Loaded loaded = File(path).load(0);
-    // A capacity beyond the decoder's range is capped: the block then cannot
-    // reach `size` and fails the check below instead of overflowing.
-    const int capacity = int(std::min<uint64_t>(size, MaxDecodedBytes));
-    const int decoded = LZ4_decompress_safe(reinterpret_cast<const char*>(loaded.data),
-                                            static_cast<char*>(destination),
-                                            int(std::min(loaded.size, MaxDecodedBytes)), capacity);
+    const int decoded = DecodeBlock(loaded, destination, size);
     loaded.unload();
-    if (decoded < 0 || uint64_t(decoded) != size)
-        File::fatal(path, fmt::format("decodes to {} bytes where {} were expected", decoded, size));
+    CheckDecoded(path, decoded, size);
 }
 
 sg_image CreateTextureArrayFromData(IVector2 size, const void* data, size_t layers)
 {
     return MakeArray(size, data, layers);
+}
+
+// ============================================================== LOADING ON A THREAD
+
+void TextureArrayLoad::start(const std::filesystem::path& file, IVector2 arraySize, size_t arrayLayers)
+{
+    path = file;
+    size = arraySize;
+    layers = arrayLayers;
+    const uint64_t expected = ArrayBytes(size, layers);
+    if (path.extension() != ".lz4") {
+        packed = File(path).load(expected); // the pixels themselves, used in place
+        done.store(true, std::memory_order_release);
+        return;
+    }
+    RefuseOversized(path, expected);
+    packed = File(path).load(0);
+    pixels.reset(new uint8_t[expected]);
+    threaded = pthread_create(&thread, nullptr, DecodeOnThread, this) == 0;
+    if (!threaded)
+        DecodeOnThread(this);
+}
+
+bool TextureArrayLoad::ready() const
+{
+    return done.load(std::memory_order_acquire);
+}
+
+sg_image TextureArrayLoad::finish()
+{
+    if (threaded)
+        pthread_join(thread, nullptr);
+    threaded = false;
+    sg_image image;
+    if (pixels) {
+        packed.unload();
+        CheckDecoded(path, decoded, size_t(ArrayBytes(size, layers)));
+        image = MakeArray(size, pixels.get(), layers);
+    } else {
+        image = MakeArray(size, packed.data, layers);
+        packed.unload();
+    }
+    pixels.reset();
+    return image;
+}
+
+void TextureArrayLoad::cancel()
+{
+    if (threaded)
+        pthread_join(thread, nullptr);
+    threaded = false;
+    packed.unload();
+    pixels.reset();
 }

@@ -10,8 +10,15 @@
 #include "Common/Vector2.h"
 #include "Platform/Gfx.h"
 
+#include "Common/File.h"
+
+#include <pthread.h>
+
+#include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
+#include <memory>
 
 // Loads the file as an immutable 2D-array image of `layers` layers of
 // size.x x size.y pixels, with one mip level.
@@ -23,3 +30,33 @@ void DecompressTextureFile(const std::filesystem::path& path, void* destination,
 
 // The same kind of image from pixels already in memory.
 sg_image CreateTextureArrayFromData(IVector2 size, const void* data, size_t layers);
+
+// A packed texture array loaded in two halves, so that the caller can go on
+// (show frames, say) while a thread of its own decodes the pixels: start
+// maps the file, which stops the program there when it is missing or
+// empty, and starts decoding; ready tells whether the decoding has
+// finished; finish waits for it, stops the program with the fatal message
+// when the file is damaged, and makes the image. Nothing can draw from the
+// array before finish has returned it.
+struct TextureArrayLoad {
+    std::filesystem::path path;
+    IVector2 size = {};
+    size_t layers = 0;
+    File::Loaded packed;
+    std::unique_ptr<uint8_t[]> pixels;
+    int decoded = 0;            // bytes the decoder produced, negative on failure
+    pthread_t thread = {};
+    bool threaded = false;      // a thread decodes (false: decoded in start)
+    std::atomic<bool> done{false};
+
+    TextureArrayLoad() = default;
+    TextureArrayLoad(const TextureArrayLoad&) = delete;
+    TextureArrayLoad& operator=(const TextureArrayLoad&) = delete;
+    ~TextureArrayLoad() { cancel(); }
+
+    void start(const std::filesystem::path& file, IVector2 arraySize, size_t arrayLayers);
+    bool ready() const;
+    sg_image finish();
+    // Waits for the decoding and drops everything (a quit while loading).
+    void cancel();
+};

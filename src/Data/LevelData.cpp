@@ -1,8 +1,10 @@
 #include "Data/LevelData.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <system_error>
 
 namespace {
@@ -92,11 +94,86 @@ constexpr bool IsSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-// Reads the longest number at the start of the text after any white space
-// and one optional sign, as the C library's strtof does; 0 when there is
-// none. Numbers beyond the range of float, infinities and NaNs also read 0,
-// so one bad text cannot poison the arithmetic of an actor.
-float ParseFloatPrefix(std::string_view text) {
+}  // namespace
+
+std::string_view ClassName(Class type) {
+    const auto index = static_cast<uint32_t>(type);
+    if (index >= classNames.size()) return "?";
+    return classNames[index];
+}
+
+// ============================================================ NUMBER TEXTS
+// Property texts are views into constant text, not terminated strings:
+// every parse stays within the view, and a number too large for its type
+// reads as the nearest value the type holds.
+
+namespace {
+
+// A number that from_chars found but could not hold (the unsigned text of
+// its digits, point and exponent): did it ask for a value too large (true)
+// or too small (false) in magnitude? Decided by its decimal order, the power
+// of ten of its first significant digit.
+bool TooLarge(const char* first, const char* last)
+{
+    int64_t integerDigits = 0;         // from the first significant one
+    int64_t leadingFractionZeros = 0;  // zeros after the point before it
+    bool significant = false;
+    bool afterPoint = false;
+    const char* c = first;
+    for (; c != last && *c != 'e' && *c != 'E'; ++c) {
+        if (*c == '.') {
+            afterPoint = true;
+        } else if (!afterPoint) {
+            if (significant || *c != '0') {
+                significant = true;
+                ++integerDigits;
+            }
+        } else if (!significant) {
+            if (*c == '0') {
+                ++leadingFractionZeros;
+            } else {
+                significant = true;
+            }
+        }
+    }
+    if (!significant) {
+        return false;
+    }
+    int64_t order = integerDigits > 0 ? integerDigits - 1 : -(leadingFractionZeros + 1);
+    if (c != last) {
+        int64_t exponent = 0;
+        const char* e = c + 1;
+        if (e != last && *e == '+') ++e;
+        const auto parsed = std::from_chars(e, last, exponent, 10);
+        if (parsed.ec == std::errc::result_out_of_range) {
+            return *e != '-';
+        }
+        // Far beyond the range of float either way; kept small enough to add.
+        order += std::clamp<int64_t>(exponent, -100000, 100000);
+    }
+    return order > 0;
+}
+
+} // namespace
+
+std::optional<int32_t> ParsePropertyInt(std::string_view text)
+{
+    int32_t value = 0;
+    const char* first = text.data();
+    const char* last = text.data() + text.size();
+    const auto result = std::from_chars(first, last, value, 10);
+    if (result.ec == std::errc::result_out_of_range) {
+        const bool negative = !text.empty() && text.front() == '-';
+        return negative ? std::numeric_limits<int32_t>::min() : std::numeric_limits<int32_t>::max();
+    }
+    if (result.ec != std::errc()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+float ParsePropertyFloat(std::string_view text)
+{
     size_t start = 0;
     while (start < text.size() && IsSpace(text[start])) ++start;
     if (start < text.size() && text[start] == '+') {
@@ -104,20 +181,20 @@ float ParseFloatPrefix(std::string_view text) {
         // from_chars takes a minus itself; after a plus only digits may follow.
         if (start < text.size() && text[start] == '-') return 0.0f;
     }
-    float value = 0.0f;
     const char* first = text.data() + start;
     const char* last = text.data() + text.size();
+    float value = 0.0f;
     const auto result = std::from_chars(first, last, value, std::chars_format::general);
+    if (result.ec == std::errc::result_out_of_range) {
+        const bool negative = *first == '-';
+        const char* digits = negative ? first + 1 : first;
+        const float magnitude = TooLarge(digits, result.ptr) ? std::numeric_limits<float>::max() : 0.0f;
+        return negative ? -magnitude : magnitude;
+    }
+    // Infinities and NaNs read 0, so one bad text cannot poison the
+    // arithmetic of an actor.
     if (result.ec != std::errc() || !std::isfinite(value)) return 0.0f;
     return value;
-}
-
-}  // namespace
-
-std::string_view ClassName(Class type) {
-    const auto index = static_cast<uint32_t>(type);
-    if (index >= classNames.size()) return "?";
-    return classNames[index];
 }
 
 const LevelData::Property* LevelData::Object::find(PropertyName name) const {
@@ -130,17 +207,13 @@ const LevelData::Property* LevelData::Object::find(PropertyName name) const {
 float LevelData::Object::f(PropertyName name, float fallback) const {
     const Property* property = find(name);
     if (property == nullptr) return fallback;
-    return ParseFloatPrefix(property->value);
+    return ParsePropertyFloat(property->value);
 }
 
 int32_t LevelData::Object::i(PropertyName name, int32_t fallback) const {
     const Property* property = find(name);
     if (property == nullptr) return fallback;
-    const std::string_view text = property->value;
-    int32_t value = 0;
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), value, 10);
-    if (result.ec != std::errc()) return fallback;
-    return value;
+    return ParsePropertyInt(property->value).value_or(fallback);
 }
 
 bool LevelData::Object::b(PropertyName name) const {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -222,11 +223,14 @@ struct LevelData {
         const Property* find(PropertyName name) const;
 
         // Float reader: the fallback when the key is absent; a text that does
-        // not start with a number reads 0. Leading white space is skipped.
+        // not start with a number reads 0. Leading white space is skipped; a
+        // number beyond the range of float reads as the largest float of its
+        // sign, one too small as 0.
         float f(PropertyName name, float fallback) const;
         // Integer reader: optional minus sign and decimal digits from the
-        // start of the text; the fallback when absent, unparsable or beyond
-        // 32 bits. Links are read with it.
+        // start of the text; the fallback when absent or unparsable; a
+        // number beyond 32 bits reads as the nearest 32-bit value. Links are
+        // read with it.
         int32_t i(PropertyName name, int32_t fallback = 0) const;
         // Boolean reader: true only for the exact texts "true" and "1".
         bool b(PropertyName name) const;
@@ -244,6 +248,20 @@ struct LevelData {
     std::vector<uint16_t> tiles;  // tileset1 index per tile, row by row
     std::vector<Object> objects;  // in stored order
 };
+
+// Number texts of level properties, whole texts or single words of a
+// pattern ("spawn Alien 3 1.5", "pic 10, delay 1000"). Both read only
+// within the view and never overflow.
+//
+// An optional minus sign and decimal digits from the start of the view; a
+// number beyond 32 bits saturates to INT32_MIN or INT32_MAX; nothing when
+// the view does not start with a number.
+std::optional<int32_t> ParsePropertyInt(std::string_view text);
+// The longest number at the start of the view after white space and one
+// optional sign, as strtof reads it; 0 when there is none, and for
+// infinities and NaNs; a number beyond the range of float saturates to the
+// largest float of its sign, one too small in magnitude reads 0.
+float ParsePropertyFloat(std::string_view text);
 
 // The number of built-in campaign levels (58).
 int getLevelDataCount();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "Game/LevelLoader.h"
 #include "Game/Missions/CampaignProgress.h"
 #include "Game/Missions/CampaignRoster.h"
+#include "Game/Missions/CutscenePlaybackActor.h"
 
 LevelData level;
 int levelIndex = 0;
@@ -104,9 +106,10 @@ void EnterLevel(int index, const CampaignItem* item)
     swallowMouseUntilRelease = true;  // the click that chose the level does not fire
 
     if (item && item->scene) {
-        // The scene's cutscene (FindCutscene of item->cutscene) joins the
-        // game here as a CutscenePlaybackActor, once cutscenes play; a
-        // missing cutscene enters the level without one.
+        // A missing cutscene enters the level without one.
+        if (const Cutscene* scene = FindCutscene(item->cutscene)) {
+            game.addActor(std::make_unique<CutscenePlaybackActor>(game, scene));
+        }
         screen = ScreenState::Level;
         RestartClock(game);
     } else if (item && item->mission) {

@@ -4,10 +4,15 @@
 #include <utility>
 
 #include "Data/TileWater.h"
+#include "Game/Actors/Mark.h"
+#include "Game/Actors/StaticActors.h"
 #include "Game/Actors/WaterBody.h"
 #include "Game/Game.h"
+#include "Game/Missions/AmbientSound.h"
 #include "Game/Missions/CampaignRoster.h"
+#include "Game/Missions/CutscenePlaybackActor.h"
 #include "Game/Missions/Scripts.h"
+#include "Game/Missions/SoundScape.h"
 #include "Game/Missions/Triggers.h"
 
 namespace {
@@ -16,10 +21,12 @@ using ActorFactory = std::unique_ptr<Actor> (*)(Game&, const LevelData::Object&)
 
 // The factories, asked in this order; each makes the actors of its own
 // classes (entering their bodies in the map itself) and nothing for others.
-// The static props, marks, pickups, hazards and weather join here, in that
-// order after the triggers, as their actors are built.
+// The pickups, hazards and weather join here, in that order after the
+// marks, as their actors are built.
 constexpr ActorFactory factories[] = {
     CreateTrigger,
+    CreateStaticActor,
+    CreateMark,
 };
 
 // An actor that takes the game and its level object.
@@ -46,6 +53,12 @@ std::unique_ptr<Actor> CreateByClass(Game& game, const LevelData::Object& object
         return Make<DestroyGoldenSaucer>(game, object);
     case Class::KillAllEnemy:
         return Make<KillAllEnemy>(game, object);
+    case Class::AmbientSound:
+        return Make<AmbientSound>(game, object);
+    case Class::CutscenePlaybackActor:
+        return Make<CutscenePlaybackActor>(game, object);
+    case Class::SoundScapePlaybackActor:
+        return Make<SoundScapePlaybackActor>(game, object);
     // Each kind of actor joins this switch as it is built, placed or not:
     //   case Class::Alien: return MakePlaced<Alien>(game, object);
     //   case Class::River: return Make<River>(game, object);

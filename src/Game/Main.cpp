@@ -48,6 +48,17 @@ constexpr IVector2 atlasLayerSize = {2048, 2048};
 constexpr size_t atlasLayers = 4;
 constexpr uint16_t fontSprites = 2000;
 
+// The sprite atlas and the sound bank decode on threads while the first
+// frames are shown; start-up finishes in the first frame that finds both
+// ready. Until then no screen runs, so nothing draws from the atlas or
+// plays from the bank before it is there, and the audio output, which
+// alone advances voices, is connected only once the bank has its samples.
+TextureArrayLoad atlasLoad;
+int loadingFrames = 0;  // frames shown while loading
+bool atlasLoaded = false;
+bool bankLoaded = false;
+bool startedUp = false;
+
 // ============================================================== START-UP
 
 // A data file in the working folder, named in full so that a fatal message
@@ -94,7 +105,7 @@ void SetUpGpu()
 void LoadSprites(sg_backend backend)
 {
     SpriteRenderer& sprites = engine.sprites;
-    sprites.image = LoadTextureArrayFromFile(DataFile("textures.lz4"), atlasLayerSize, atlasLayers);
+    sprites.image = atlasLoad.finish();
     sprites.texsize = atlasLayerSize;
     sprites.layers = static_cast<int>(atlasLayers);
     sprites.init(sprite_shader_desc(backend), {10000, 100, 100});
@@ -118,11 +129,10 @@ void LoadRenderer()
     renderer.comicFont = &engine.comicFont;
 }
 
-// The sound bank, the submix tree, then the output: from here on the audio
-// thread mixes.
+// The submix tree over the sound bank, then the output: from here on the
+// audio thread mixes.
 void StartSound()
 {
-    engine.soundBank->open({DataFile("audio_mono"), DataFile("audio_stereo")});
     SetUpSubmixTree(engine, parameters.mute);
     // A video capture's audio tap is installed in the mixer here.
     engine.audioOutput.connect(&engine.mixer);
@@ -139,6 +149,14 @@ void OpenProgress()
     // FRONT END: the campaign map is rebuilt from the progress here
     // (CampaignMapScreen::update).
     levelsCompleted = static_cast<int>(campaignProgress.levels.size());
+}
+
+// The two big decodes, each on threads of its own. A missing file stops
+// the program here; a damaged one once it has been decoded.
+void StartLoading()
+{
+    atlasLoad.start(DataFile("textures.lz4"), atlasLayerSize, atlasLayers);
+    engine.soundBank->startOpening({DataFile("audio_mono"), DataFile("audio_stereo")});
 }
 
 // ============================================================== START MODES
@@ -238,12 +256,16 @@ void SokolInit()
     Realtime::init();
     if (parameters.debug) InitIMGUI();
     engine.swapchainPassAction = SwapchainPassAction();
+    // The back buffer is set up, and the loading starts, once the first
+    // frame is out (see StartUpStep).
+}
+
+// The rest of start-up, in the first frame after the atlas and the sound
+// bank have decoded.
+void FinishStartUp()
+{
     engine.backBuffer.init();
     UpdateScreenSize(engine.screen);
-
-    const sg_backend backend = sg_query_backend();
-    LoadSprites(backend);
-    LoadFonts(backend);
     LoadRenderer();
     // An optional video capture starts here.
     StartSound();
@@ -329,9 +351,57 @@ void HandleKeys()
     }
 }
 
+// A frame while loading: the window shows black and answers a quit. Other
+// events wait for the first frame of the game.
+void ShowLoadingFrame(const sg_swapchain& swapchain)
+{
+    for (const Event& event : engine.input.events)
+        if (event.type == EventType::Quit)
+            sapp_request_quit();
+    sg_pass pass{};
+    pass.action = engine.swapchainPassAction;
+    pass.swapchain = swapchain;
+    pass.label = "swapchain pass";
+    sg_begin_pass(&pass);
+    sg_end_pass();
+    sg_commit();
+}
+
+// Start-up after the window opens: the first frame goes out black at once,
+// without the loading threads competing for the processor; the loading
+// starts in the next frame, and start-up finishes in the first frame that
+// finds it done. True once start-up has finished.
+bool StartUpStep()
+{
+    const sg_backend backend = sg_query_backend();
+    if (loadingFrames == 1) {
+        StartLoading();
+        LoadFonts(backend);  // small: loaded here while the big ones decode
+    }
+    // Each load is finished as soon as it is ready, so that a damaged file
+    // stops the program without waiting for the other.
+    if (loadingFrames >= 1 && !atlasLoaded && atlasLoad.ready()) {
+        LoadSprites(backend);
+        atlasLoaded = true;
+    }
+    if (loadingFrames >= 1 && !bankLoaded && engine.soundBank->ready()) {
+        engine.soundBank->finishOpening();
+        bankLoaded = true;
+    }
+    if (loadingFrames == 0 || !atlasLoaded || !bankLoaded) {
+        ShowLoadingFrame(sglue_swapchain());
+        ++loadingFrames;
+        return false;
+    }
+    FinishStartUp();
+    return true;
+}
+
 void SokolFrame()
 {
     Realtime::update();
+    if (!startedUp && !(startedUp = StartUpStep()))
+        return;
     // A video capture's audio is pumped here.
     HandleWindowEvents();
     const sg_swapchain swapchain = sglue_swapchain();
@@ -369,6 +439,7 @@ void SokolEvent(const sapp_event* e)
 
 void SokolCleanup()
 {
+    atlasLoad.cancel();  // a quit while loading
     engine.audioOutput.connect(nullptr);  // the audio thread writes silence from here on
     engine.audioOutput.close();
     engine.mixer.tap.store(nullptr);

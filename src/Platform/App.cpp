@@ -5,8 +5,10 @@
 #include <epoxy/gl.h>
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <thread>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <dlfcn.h>
@@ -14,6 +16,7 @@
 #endif
 
 #include "Platform/App.h"
+#include "Platform/FramePacer.h"
 #include "Platform/Internal.h"
 
 // ============================================================== STATE
@@ -37,6 +40,7 @@ struct AppState {
     bool quitEventSent = false;  // the one QUIT_REQUESTED event went out
     bool lastKeyRepeat = false;  // repeat flag of the latest key-down, for CHAR events
     sapp_keycode lastKeyCode = SAPP_KEYCODE_INVALID;  // the held key that typed them
+    FramePacer pacer;
 };
 
 AppState app;
@@ -284,6 +288,15 @@ void OnWheel(const SDL_MouseWheelEvent& w)
     Dispatch(e);
 }
 
+// The refresh rate of the display the window is on, for the frame pacer.
+void ReadRefreshRate()
+{
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(app.window);
+    const bool known = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0;
+    app.pacer.setRefreshRate(known ? double(mode.refresh_rate) : 0.0);
+}
+
 void OnWindowEvent(const SDL_WindowEvent& w)
 {
     switch (w.event) {
@@ -298,6 +311,7 @@ void OnWindowEvent(const SDL_WindowEvent& w)
     case SDL_WINDOWEVENT_ENTER: Dispatch(NewEvent(SAPP_EVENTTYPE_MOUSE_ENTER)); break;
     case SDL_WINDOWEVENT_LEAVE: Dispatch(NewEvent(SAPP_EVENTTYPE_MOUSE_LEAVE)); break;
     case SDL_WINDOWEVENT_CLOSE: sapp_request_quit(); break;
+    case SDL_WINDOWEVENT_DISPLAY_CHANGED: ReadRefreshRate(); break;
     default: break;
     }
 }
@@ -342,6 +356,21 @@ void PumpEvents()
         HandleEvent(ev);
         dispatching = nullptr;
     }
+}
+
+double ClockSeconds()
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// After a swap that did not wait for the display, waits out the rest of the
+// refresh, so that frames come no more often than the display shows them.
+void PaceFrame()
+{
+    const double until = app.pacer.frameEnded(ClockSeconds());
+    const auto wake = std::chrono::steady_clock::time_point(
+        std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(until)));
+    std::this_thread::sleep_until(wake);
 }
 
 void MeasureFrame()
@@ -404,6 +433,7 @@ bool CreateWindowAndContext()
     SDL_GL_MakeCurrent(app.window, app.context);
     PinDriverModules();
     SDL_GL_SetSwapInterval(app.desc.swap_interval);
+    ReadRefreshRate();
     if (!UpdateSizes()) {
         app.windowWidth = app.desc.width;
         app.windowHeight = app.desc.height;
@@ -511,6 +541,7 @@ int Platform_RunApp(const sapp_desc& desc)
         if (app.desc.frame_cb != nullptr) app.desc.frame_cb();
         ++app.frameCount;
         SDL_GL_SwapWindow(app.window);
+        PaceFrame();
     }
     if (app.desc.cleanup_cb != nullptr) app.desc.cleanup_cb();
     PinDriverModules();

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <gmock/gmock.h>
 
+#include <cstdio>
 #include <cstring>
+#include <thread>
 
 #include "DrawHarness.h"
 
@@ -135,4 +137,36 @@ TEST_F(DrawTexturePackDeathTest, DecompressFillsTheDestinationExactly)
     std::vector<char> out(tex.bytes(), '\0');
     DecompressTextureFile(pack, out.data(), out.size());
     EXPECT_EQ(std::memcmp(out.data(), tex.data(), tex.bytes()), 0);
+}
+
+// ---------------------------------------------------------------- on a thread
+
+TEST_F(DrawTexturePackDeathTest, ALoadCanBeDroppedWhileItDecodes)
+{
+    // Large enough to take a while: 8 layers of 512 x 512.
+    TexelArray tex(512, 512, 8);
+    tex.fill(3, 10, 10, 100, 100, {1, 2, 3, 4});
+    WriteBytes(pack, Lz4Block(tex.data(), tex.bytes()));
+    for (int i = 0; i < 3; ++i) {
+        TextureArrayLoad load;
+        load.start(pack, {512, 512}, 8);
+        load.cancel(); // the sanitizer build reports anything left behind
+        EXPECT_EQ(load.pixels, nullptr);
+        EXPECT_EQ(load.packed.data, nullptr);
+    }
+}
+
+TEST_F(DrawTexturePackDeathTest, ADamagedPackDecodedOnAThreadStopsWhenFinished)
+{
+    const TexelArray tex = TwoLayers();
+    WriteBytes(pack, Lz4Block(tex.data(), tex.bytes() - 1));
+    EXPECT_EXIT(
+        {
+            TextureArrayLoad load;
+            load.start(pack, {4, 4}, 2); // starting is fine: the damage shows once decoded
+            while (!load.ready()) std::this_thread::yield();
+            std::fputs("decoded\n", stderr);
+            load.finish();
+        },
+        testing::ExitedWithCode(1), testing::ContainsRegex("decoded\n(.|\n)*pack\\.lz4 decodes to 127 bytes where 128 were expected"));
 }

@@ -7,9 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -170,6 +173,68 @@ TEST_F(SoundBankFiles, RawBanksAreUsedInPlaceAndMustBeLongEnough)
     Write("audio_stereo.raw", std::string(6, '\x7f'));
     EXPECT_EXIT(Open(), testing::ExitedWithCode(1),
                 Fatal("audio_stereo.raw", "is 6 bytes where 8 were expected, so it is truncated or corrupt"));
+}
+
+TEST_F(SoundBankFiles, OpensInTwoHalvesWithNothingToPlayUntilFinished)
+{
+    ShipBoth();
+    bank.startOpening({folder / "audio_mono", folder / "audio_stereo"});
+    // However far the decoding has come, no sound has samples yet.
+    EXPECT_EQ(table[0].data, nullptr);
+    EXPECT_EQ(table[1].data, nullptr);
+    while (!bank.ready())
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_EQ(table[0].data, nullptr);
+    bank.finishOpening();
+    EXPECT_FALSE(bank.opening);
+    ASSERT_NE(bank.monoSamples, nullptr);
+    EXPECT_EQ(table[0].data, bank.monoSamples);
+    EXPECT_EQ(table[1].data, bank.stereoSamples);
+    EXPECT_EQ(bank.monoMapping.data, nullptr);
+    EXPECT_EQ(table[1].data[table[1].samples - 1], bank.stereoSamples[sound_bank_stereo_bytes / 2 - 1]);
+}
+
+TEST_F(SoundBankFiles, ClosingWhileDecodingStopsTheThreadsAndFreesEverything)
+{
+    ShipBoth();
+    for (int i = 0; i < 3; ++i) {
+        bank.startOpening({folder / "audio_mono", folder / "audio_stereo"});
+        bank.close(); // the sanitizer build reports anything left behind
+        EXPECT_FALSE(bank.opening);
+        EXPECT_EQ(bank.monoMapping.data, nullptr);
+        EXPECT_EQ(table[0].data, nullptr);
+    }
+    // And the bank opens as usual afterwards.
+    Open();
+    EXPECT_NE(table[0].data, nullptr);
+}
+
+TEST_F(SoundBankFiles, DecodesOnTheCallingThreadWhenNoThreadCanStart)
+{
+    ShipBoth();
+    testing::internal::CaptureStderr();
+    bank.startOpening({folder / "audio_mono", folder / "audio_stereo"}, FailToStart);
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("cannot start a decoding thread"), std::string::npos) << log;
+    EXPECT_TRUE(bank.ready()); // already decoded
+    bank.finishOpening();
+    EXPECT_NE(table[0].data, nullptr);
+    EXPECT_NE(table[1].data, nullptr);
+}
+
+TEST_F(SoundBankFiles, ADamagedBankFoundWhileDecodingStopsAtFinish)
+{
+    Write("audio_mono.ogg", Shipped("audio_mono.ogg"));
+    Write("audio_stereo.ogg", "not a sound");
+    EXPECT_EXIT(
+        {
+            bank.startOpening({folder / "audio_mono", folder / "audio_stereo"}); // no stop yet
+            while (!bank.ready())
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            std::fputs("ready\n", stderr);
+            bank.finishOpening();
+        },
+        testing::ExitedWithCode(1), "ready\n(.|\n)*" + Fatal("audio_stereo.ogg", "cannot be decoded"));
 }
 
 // ---------------------------------------------------------------------------

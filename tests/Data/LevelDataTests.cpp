@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <climits>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string_view>
 
 #include "Data/LevelData.h"
@@ -75,8 +77,15 @@ TEST(FloatReader, ConvertsTheLeadingNumberOfTheText) {
         {"2647.9995", 2647.9995f}, {" 12", 12.0f},   {"\t\n7.5", 7.5f}, {"-3.25", -3.25f},
         {"+2.5", 2.5f},            {"1.5xyz", 1.5f}, {"1e3", 1000.0f},  {"0", 0.0f},
         {".5", 0.5f},              {"abc", 0.0f},    {"", 0.0f},        {"+-1", 0.0f},
-        {"- 1", 0.0f},             {"1e999", 0.0f},   {"-1e999", 0.0f},  {"inf", 0.0f},
-        {"nan", 0.0f},
+        {"- 1", 0.0f},             {"inf", 0.0f},     {"nan", 0.0f},
+        // Beyond the range of float: saturated, or 0 when too small.
+        {"1e999", FLT_MAX},        {"-1e999", -FLT_MAX}, {"+1e39", FLT_MAX}, {"1e-999", 0.0f},
+        {"-1e-999", 0.0f},         {"340282356779733661637539395458142568448", FLT_MAX},
+        {"0.00001e44", FLT_MAX},   {"1000000e35", FLT_MAX}, {"0.000001e-40", 0.0f}, {"-0.5e-45", 0.0f},
+        {"0.000000000000000000000000000000000000000000000000001", 0.0f},
+        {"100000000000000000000000000000000000000000000000000.5", FLT_MAX},
+        {"1e99999999999999999999", FLT_MAX}, {"1e-99999999999999999999", 0.0f},
+        {"5e9223372036854775807", FLT_MAX},
     };
     for (const Case& c : cases) {
         const LevelData::Object object = ObjectWith({{P::Delay, c.text}});
@@ -110,13 +119,39 @@ TEST(IntegerReader, ReadsAnOptionalMinusAndDecimalDigits) {
         {"abc", fallback},
         {"", fallback},
         {"-", fallback},
-        {"2147483648", fallback},
-        {"99999999999", fallback},
+        // Beyond 32 bits: saturated.
+        {"2147483648", INT32_MAX},
+        {"99999999999", INT32_MAX},
+        {"-2147483649", INT32_MIN},
+        {"-99999999999999999999999", INT32_MIN},
     };
     for (const Case& c : cases) {
         const LevelData::Object object = ObjectWith({{P::LinkNext, c.text}});
         EXPECT_EQ(object.i(P::LinkNext, fallback), c.expected) << "text \"" << c.text << "\"";
     }
+}
+
+TEST(NumberTexts, ReadOnlyWithinTheView) {
+    // Pattern words are views into a longer text: the digits after the end
+    // of a view must not count. The backing texts are deliberately longer.
+    const std::string_view pattern = "spawn Alien 12345, delay 2.75e3";
+    EXPECT_EQ(ParsePropertyInt(pattern.substr(12, 2)), 12);
+    EXPECT_EQ(ParsePropertyInt(pattern.substr(12, 5)), 12345);
+    EXPECT_EQ(ParsePropertyInt(pattern.substr(6, 5)), std::nullopt);
+    EXPECT_EQ(ParsePropertyInt(pattern.substr(12, 0)), std::nullopt);
+    EXPECT_EQ(ParsePropertyFloat(pattern.substr(25, 3)), 2.7f);
+    EXPECT_EQ(ParsePropertyFloat(pattern.substr(25, 4)), 2.75f);
+    EXPECT_EQ(ParsePropertyFloat(pattern.substr(25)), 2750.0f);
+    EXPECT_EQ(ParsePropertyFloat(pattern.substr(25, 0)), 0.0f);
+    // A view that ends in the middle of an overlong number saturates on
+    // what it holds only.
+    const std::string_view digits = "99999999999999";
+    EXPECT_EQ(ParsePropertyInt(digits.substr(0, 9)), 999999999);
+    EXPECT_EQ(ParsePropertyInt(digits.substr(0, 10)), INT32_MAX);
+    // The readers of an object read their texts the same way.
+    const LevelData::Object object = ObjectWith({{P::Amount, pattern.substr(12, 2)}, {P::Delay, pattern.substr(25, 3)}});
+    EXPECT_EQ(object.i(P::Amount), 12);
+    EXPECT_EQ(object.f(P::Delay, 0.0f), 2.7f);
 }
 
 TEST(IntegerReader, AbsentKeyGivesTheFallbackOrZero) {

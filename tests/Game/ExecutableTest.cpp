@@ -14,7 +14,8 @@ using namespace process;
 namespace {
 
 TEST(Executable, MuteWithCaptureIsRefusedBeforeAnyWindow) {
-    const fs::path dir = MakeTempDir();
+    const TempDir temp;
+    const fs::path& dir = temp.path;
     // No display at all: the refusal must come before the window is opened.
     const Running r = Start({"--mute", "--capture", "f"}, Environment({{"DISPLAY", nullptr}}), dir);
     EXPECT_EQ(Wait(r, std::chrono::seconds(30)), 1);
@@ -28,7 +29,8 @@ TEST(Executable, MuteWithCaptureIsRefusedBeforeAnyWindow) {
 
 TEST(Executable, DataFolderUnderXdgDataHome) {
     if (!HaveDisplay()) { RequireDisplay(); GTEST_SKIP() << "needs a display"; }
-    const fs::path dir = MakeTempDir();
+    const TempDir temp;
+    const fs::path& dir = temp.path;
     const fs::path xdg = dir / "xdg";
     const std::string xdgText = xdg.string();
     const std::string homeText = (dir / "home").string();
@@ -40,7 +42,8 @@ TEST(Executable, DataFolderUnderXdgDataHome) {
 
 TEST(Executable, DataFolderUnderHomeWhenXdgIsEmpty) {
     if (!HaveDisplay()) { RequireDisplay(); GTEST_SKIP() << "needs a display"; }
-    const fs::path dir = MakeTempDir();
+    const TempDir temp;
+    const fs::path& dir = temp.path;
     const std::string homeText = (dir / "home").string();
     const fs::path expected = dir / "home" / ".local" / "share" / "morlicet";
     EXPECT_EQ(RunUntilFolderExists({"--mute"}, {{"XDG_DATA_HOME", ""}, {"HOME", homeText.c_str()}}, expected, dir), 0);
@@ -49,7 +52,8 @@ TEST(Executable, DataFolderUnderHomeWhenXdgIsEmpty) {
 
 TEST(Executable, CaptureAsLastWordIsNoRefusal) {
     if (!HaveDisplay()) { RequireDisplay(); GTEST_SKIP() << "needs a display"; }
-    const fs::path dir = MakeTempDir();
+    const TempDir temp;
+    const fs::path& dir = temp.path;
     const std::string xdgText = (dir / "xdg").string();
     std::string err;
     EXPECT_EQ(RunUntilFolderExists({"--mute", "--capture"}, {{"XDG_DATA_HOME", xdgText.c_str()}},
@@ -61,7 +65,8 @@ TEST(Executable, CaptureAsLastWordIsNoRefusal) {
 // game refuses to run unseen, whether no display is named or such a driver
 // is chosen by hand.
 TEST(Executable, NoDisplayIsRefusedWithAMessage) {
-    const fs::path dir = MakeTempDir();
+    const TempDir temp;
+    const fs::path& dir = temp.path;
     const std::string home = (dir / "home").string();
     const struct {
         const char* driver;
@@ -87,7 +92,6 @@ TEST(Executable, NoDisplayIsRefusedWithAMessage) {
     }
     // Start-up never ran: no data folder was made.
     EXPECT_FALSE(fs::exists(dir / "home" / "morlicet"));
-    fs::remove_all(dir);
 }
 
 }  // namespace

@@ -49,7 +49,8 @@ std::string FixedColumns(const std::string& line)
 TEST(HarnessRun, LevelCheckLoadsEveryLevelAndTheReportCoversTheCampaign)
 {
     if (!HaveDisplay()) { RequireDisplay(); GTEST_SKIP() << "needs a display"; }
-    const fs::path dir = MakeTempDir();
+    const TempDir temp;
+    const fs::path& dir = temp.path;
     const Running r = Start({"--checklevels", "--report", "--mute"}, GameEnvironment(dir / "data"), dir);
     EXPECT_EQ(Wait(r, runLimit), 0);
     EXPECT_EQ(ReadAll(r.errPath), "");
@@ -60,24 +61,24 @@ TEST(HarnessRun, LevelCheckLoadsEveryLevelAndTheReportCoversTheCampaign)
     ASSERT_GE(out.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(FixedColumns(out[i]), expected[i]) << "line " << i + 1;
     EXPECT_EQ(out.back(), "level check: 58 levels loaded");
-    fs::remove_all(dir);
 }
 
 TEST(HarnessRun, SoakRunStepsAMinuteAndQuits)
 {
     if (!HaveDisplay()) { RequireDisplay(); GTEST_SKIP() << "needs a display"; }
-    const fs::path dir = MakeTempDir();
+    const TempDir temp;
+    const fs::path& dir = temp.path;
     const Running r = Start({"--soak", "grass-2-01", "--mute"}, GameEnvironment(dir / "data"), dir);
     EXPECT_EQ(Wait(r, runLimit), 0);
     EXPECT_EQ(ReadAll(r.errPath), "");
     EXPECT_NE(ReadAll(r.outPath).find("soak run: grass-2-01.xml ran 3600 steps"), std::string::npos);
-    fs::remove_all(dir);
 }
 
 TEST(HarnessRun, SoakRunOfAnUnknownLevelListsTheLevelsAndQuits)
 {
     if (!HaveDisplay()) { RequireDisplay(); GTEST_SKIP() << "needs a display"; }
-    const fs::path dir = MakeTempDir();
+    const TempDir temp;
+    const fs::path& dir = temp.path;
     const Running r = Start({"--soak", "nosuch", "--mute"}, GameEnvironment(dir / "data"), dir);
     EXPECT_EQ(Wait(r, runLimit), 0);
     const std::vector<std::string> err = Lines(ReadAll(r.errPath));
@@ -86,13 +87,13 @@ TEST(HarnessRun, SoakRunOfAnUnknownLevelListsTheLevelsAndQuits)
     EXPECT_EQ(err[1], "   0  snow-little-creatures.xml");
     EXPECT_EQ(err[58], "  57  hq.xml");
     EXPECT_EQ(ReadAll(r.outPath).find("soak run:"), std::string::npos);
-    fs::remove_all(dir);
 }
 
 TEST(HarnessRun, UnknownLevelPlaysTheFirstInDebugModeAndQuitsCleanly)
 {
     if (!HaveDisplay()) { RequireDisplay(); GTEST_SKIP() << "needs a display"; }
-    const fs::path dir = MakeTempDir();
+    const TempDir temp;
+    const fs::path& dir = temp.path;
     const fs::path dataHome = dir / "data";
     const Running r = Start({"--level", "nosuch", "--debug", "--overlays", "--mute"}, GameEnvironment(dataHome), dir);
     // The debug interface writes its window layout into the data folder a
@@ -108,7 +109,6 @@ TEST(HarnessRun, UnknownLevelPlaysTheFirstInDebugModeAndQuitsCleanly)
     EXPECT_EQ(err[2], "");
     EXPECT_EQ(err[3], "   0  snow-little-creatures.xml");
     EXPECT_EQ(err[60], "  57  hq.xml");
-    fs::remove_all(dir);
 }
 
 }  // namespace

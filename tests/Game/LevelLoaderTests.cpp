@@ -58,16 +58,16 @@ TEST(LevelLoader, TheTestLevelLoadsWithItsLandAndBorderBodies)
     game.events.push_back({GameEvent::Kind::GrenadesCollected, 1, EnemyType::Alien, false});
     const uint64_t loaded = Load(game, level, roster);
 
-    // Its 9 x 9 tiles are all grass and road: one land body each, then the
-    // four borders. The player start, the car and the tank have no actors
-    // yet and count as unhandled.
-    EXPECT_EQ(CreatedActors(loaded), 81u + 4u);
-    EXPECT_EQ(UnhandledObjects(loaded), 3u);
-    EXPECT_EQ(loaded, uint64_t{3} << 32 | 85u);
+    // The player start's mark, then its 9 x 9 tiles, all grass and road:
+    // one land body each, then the four borders. The car and the tank have
+    // no actors yet and count as unhandled.
+    EXPECT_EQ(CreatedActors(loaded), 1u + 81u + 4u);
+    EXPECT_EQ(UnhandledObjects(loaded), 2u);
+    EXPECT_EQ(loaded, uint64_t{2} << 32 | 86u);
 
     const std::vector<WaterBody*> bodies = WaterBodies(game);
     ASSERT_EQ(bodies.size(), 85u);
-    EXPECT_EQ(game.actors.size(), 85u);
+    EXPECT_EQ(game.actors.size(), 86u);
     for (size_t i = 0; i < 81; ++i) {
         const int c = static_cast<int>(i) % 9;
         const int r = static_cast<int>(i) / 9;

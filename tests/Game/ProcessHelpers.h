@@ -35,12 +35,24 @@ struct Running {
     fs::path outPath;  // and its standard output
 };
 
-inline fs::path MakeTempDir() {
-    std::string pattern = (fs::path(testing::TempDir()) / "morlicet-exe-XXXXXX").string();
-    const char* made = mkdtemp(pattern.data());
-    EXPECT_NE(made, nullptr);
-    return made ? fs::path(made) : fs::path();
-}
+// A fresh folder in the temporary folder, removed with all it holds when
+// the test is done with it.
+struct TempDir {
+    fs::path path;
+
+    TempDir() {
+        std::string pattern = (fs::path(testing::TempDir()) / "morlicet-exe-XXXXXX").string();
+        const char* made = mkdtemp(pattern.data());
+        EXPECT_NE(made, nullptr);
+        if (made) path = made;
+    }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    ~TempDir() {
+        std::error_code ec;
+        if (!path.empty()) fs::remove_all(path, ec);
+    }
+};
 
 // Environment of this process with some variables replaced (empty value kept
 // as an empty string; nullptr value removes the variable).
@@ -119,55 +131,52 @@ inline void RequireDisplay() {
     if (require && std::string(require) == "1") FAIL() << "no DISPLAY, but window tests are required";
 }
 
-// Waits until the path exists or the process has ended; true when it exists.
-inline bool WaitForPath(const Running& r, const fs::path& path, std::chrono::seconds limit) {
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (!fs::exists(path) && std::chrono::steady_clock::now() < end) {
-        siginfo_t info{};
-        if (waitid(P_PID, static_cast<id_t>(r.pid), &info, WEXITED | WNOHANG | WNOWAIT) != 0 || info.si_pid != 0)
-            break;  // ended (it is reaped later by Wait)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return fs::exists(path);
+// True once the process has ended (it is reaped later by Wait).
+inline bool Ended(const Running& r) {
+    siginfo_t info{};
+    return waitid(P_PID, static_cast<id_t>(r.pid), &info, WEXITED | WNOHANG | WNOWAIT) != 0 || info.si_pid != 0;
 }
 
-// Whether the process holds `path` open (one of its file descriptors names it).
-inline bool HoldsOpen(const Running& r, const fs::path& path) {
+// Waits until the condition holds or the process has ended; returns the
+// condition.
+template <typename Condition>
+bool WaitFor(const Running& r, Condition condition, std::chrono::seconds limit) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (!condition() && !Ended(r) && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    return condition();
+}
+
+// Waits until the path exists or the process has ended; true when it exists.
+inline bool WaitForPath(const Running& r, const fs::path& path, std::chrono::seconds limit) {
+    return WaitFor(r, [&] { return fs::exists(path); }, limit);
+}
+
+// Whether the process holds the file open, from its descriptors in /proc.
+inline bool HoldsOpen(const Running& r, const fs::path& file) {
     std::error_code ec;
-    const fs::path wanted = fs::weakly_canonical(path, ec);
-    for (const fs::directory_entry& fd : fs::directory_iterator("/proc/" + std::to_string(r.pid) + "/fd", ec)) {
-        std::error_code linkError;
-        if (fs::read_symlink(fd.path(), linkError) == wanted) return true;
-    }
+    const fs::path wanted = fs::weakly_canonical(file, ec);
+    for (const fs::directory_entry& fd : fs::directory_iterator(fs::path("/proc") / std::to_string(r.pid) / "fd", ec))
+        if (fs::read_symlink(fd.path(), ec) == wanted) return true;
     return false;
 }
 
-// Waits until the process holds `path` open, ends, or `limit` passes; true
-// when it holds the file. Unlike the file's existence, this is a sign even
-// for a file that was there before the process started.
-inline bool WaitForOpenFile(const Running& r, const fs::path& path, std::chrono::seconds limit) {
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (!HoldsOpen(r, path) && std::chrono::steady_clock::now() < end) {
-        siginfo_t info{};
-        if (waitid(P_PID, static_cast<id_t>(r.pid), &info, WEXITED | WNOHANG | WNOWAIT) != 0 || info.si_pid != 0)
-            break;  // ended (it is reaped later by Wait)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return HoldsOpen(r, path);
+// Waits until the process holds the file open or has ended; true when it
+// holds it.
+inline bool WaitForOpenFile(const Running& r, const fs::path& file, std::chrono::seconds limit) {
+    return WaitFor(r, [&] { return HoldsOpen(r, file); }, limit);
 }
 
 // Starts the game with the given data-home variables, waits for the data
 // folder to appear, then asks the game to quit as a desktop would (SIGTERM
-// turns into a window-system quit) and returns the exit status.
+// turns into a window-system quit) and returns the exit status. The folder
+// is made after the window system is set up, so the quit is answered from
+// then on, also while the game is still loading.
 inline int RunUntilFolderExists(const std::vector<std::string>& args,
                                 const std::vector<std::pair<std::string, const char*>>& envChanges,
                                 const fs::path& expectFolder, const fs::path& dir, std::string* err = nullptr) {
     const Running r = Start(args, Environment(envChanges), dir);
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!fs::exists(expectFolder) && std::chrono::steady_clock::now() < end)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    // Give start-up a moment to reach the frame loop before asking it to quit.
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_TRUE(WaitForPath(r, expectFolder, std::chrono::seconds(60))) << "no data folder " << expectFolder;
     kill(r.pid, SIGTERM);
     const int status = Wait(r, std::chrono::seconds(30));
     if (err) *err = ReadAll(r.errPath);

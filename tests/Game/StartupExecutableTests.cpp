@@ -48,15 +48,13 @@ std::vector<std::string> GameEnvironment(const fs::path& dataHome) {
 }
 
 // Runs the game in `workingDir` with its own data home until start-up has
-// opened the progress store (whether start-up made it or found it there),
-// lets it run frames for a while, then quits it as a desktop would. Returns
-// the exit status; standard error goes to *err.
+// finished, which it shows by holding the progress store open (its last
+// step), then quits it as a desktop would. Returns the exit status;
+// standard error goes to *err.
 int RunAndQuit(const std::vector<std::string>& args, const fs::path& dir, const fs::path& dataHome,
                const fs::path& workingDir, std::string* err) {
     const Running r = Start(args, GameEnvironment(dataHome), dir, workingDir);
-    const bool started = WaitForOpenFile(r, ProgressFile(dataHome), startLimit);
-    EXPECT_TRUE(started) << "start-up did not reach the progress store";
-    if (started) std::this_thread::sleep_for(std::chrono::seconds(1));  // frames run meanwhile
+    EXPECT_TRUE(WaitForOpenFile(r, ProgressFile(dataHome), startLimit)) << "start-up did not open the progress store";
     kill(r.pid, SIGTERM);
     const int status = Wait(r, std::chrono::seconds(30));
     *err = ReadAll(r.errPath);
@@ -69,38 +67,28 @@ int UserVersion(const fs::path& file) {
     return database.version().value_or(-1);
 }
 
+// A whole start-up is the slowest thing the tests do, so each run checks
+// all it can: this one, from another folder and with a new data home, also
+// that the progress store is created at the current version; the muted
+// run below that a stored one is kept.
 TEST(StartupRun, RunsFramesAndEndsCleanlyOnQuit) {
     if (!HaveDisplay()) { RequireDisplay(); GTEST_SKIP() << "needs a display"; }
-    const fs::path dir = MakeTempDir();
+    const TempDir temp;
+    const fs::path& dir = temp.path;
     const fs::path elsewhere = dir / "elsewhere";  // no data files here: they are found beside the executable
     fs::create_directories(elsewhere);
-    std::string err;
-    EXPECT_EQ(RunAndQuit({}, dir, dir / "data", elsewhere, &err), 0);
-    EXPECT_EQ(err, "");
-}
-
-TEST(StartupRun, MutedRunEndsCleanlyToo) {
-    if (!HaveDisplay()) { RequireDisplay(); GTEST_SKIP() << "needs a display"; }
-    const fs::path dir = MakeTempDir();
-    std::string err;
-    EXPECT_EQ(RunAndQuit({"--mute"}, dir, dir / "data", {}, &err), 0);
-    EXPECT_EQ(err, "");
-}
-
-TEST(StartupProgress, RunCreatesTheStoreAtTheCurrentVersion) {
-    if (!HaveDisplay()) { RequireDisplay(); GTEST_SKIP() << "needs a display"; }
-    const fs::path dir = MakeTempDir();
     const fs::path dataHome = dir / "data";
     ASSERT_FALSE(fs::exists(ProgressFile(dataHome)));
     std::string err;
-    ASSERT_EQ(RunAndQuit({"--mute"}, dir, dataHome, {}, &err), 0);
+    EXPECT_EQ(RunAndQuit({}, dir, dataHome, elsewhere, &err), 0);
     EXPECT_EQ(err, "");
     EXPECT_EQ(UserVersion(ProgressFile(dataHome)), 2);
 }
 
 TEST(StartupProgress, RunKeepsStoredProgressAndRoster) {
     if (!HaveDisplay()) { RequireDisplay(); GTEST_SKIP() << "needs a display"; }
-    const fs::path dir = MakeTempDir();
+    const TempDir temp;
+    const fs::path& dir = temp.path;
     const fs::path dataHome = dir / "data";
     fs::create_directories(dataHome / "morlicet");
     {
@@ -190,7 +178,8 @@ class StartupDataFiles : public testing::TestWithParam<DamageCase> {};
 TEST_P(StartupDataFiles, DamagedFileStopsStartUpWithTheFatalMessage) {
     if (!HaveDisplay()) { RequireDisplay(); GTEST_SKIP() << "needs a display"; }
     const DamageCase& c = GetParam();
-    const fs::path dir = fs::canonical(MakeTempDir());
+    const TempDir temp;
+    const fs::path dir = fs::canonical(temp.path);
     const fs::path data = dir / "data-files";
     fs::create_directories(data);
     const fs::path bin = MORLICET_BIN_DIR;

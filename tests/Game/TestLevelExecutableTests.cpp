@@ -14,7 +14,8 @@ using namespace process;
 
 TEST(TestLevelRun, StartsWithTheTestLevelAndEndsCleanlyOnQuit) {
     if (!HaveDisplay()) { RequireDisplay(); GTEST_SKIP() << "needs a display"; }
-    const fs::path dir = MakeTempDir();
+    const TempDir temp;
+    const fs::path& dir = temp.path;
     const fs::path dataHome = dir / "data";
     const Running r = Start({"--test", "--mute"},
                             Environment({{"XDG_DATA_HOME", dataHome.c_str()}, {"LSAN_OPTIONS", "print_suppressions=0"}}),
@@ -25,5 +26,4 @@ TEST(TestLevelRun, StartsWithTheTestLevelAndEndsCleanlyOnQuit) {
     kill(r.pid, SIGTERM);
     EXPECT_EQ(Wait(r, std::chrono::seconds(30)), 0);
     EXPECT_EQ(ReadAll(r.errPath), "");
-    fs::remove_all(dir);
 }

@@ -1,7 +1,8 @@
 // What the mission triggers and scripts read of some kinds of actor beyond
 // the Actor interface: a checkpoint mark's place in its chain, a pickup's
-// collection, a saucer's golden flag, a vehicle's run-over hits and a
-// sheep's arrival in its pen. Each kind of actor implements its interface;
+// collection, a saucer's golden flag, a recruit's squad, a vehicle's
+// run-over hits and a sheep's arrival in its pen. Each kind of actor
+// implements its interface;
 // readers recognise the kind by actorType() first and then reach the
 // interface through SubjectOf. An actor of the kind that lacks the
 // interface reads as having none of it.
@@ -10,6 +11,7 @@
 #include <cstdint>
 
 #include "Game/Actor.h"
+#include "Game/TeamList.h"
 
 // A checkpoint mark (ActorType::CheckpointMark).
 class CheckpointMarkLink {
@@ -61,6 +63,16 @@ public:
     // The sheep has run into its pen and arrived at its pen mark; it stays
     // there from then on.
     virtual bool isInPen() const = 0;
+};
+
+// A recruit (ActorType::Recruit).
+class SquadMember {
+public:
+    virtual ~SquadMember() = default;
+
+    // The colour of the squad it walks in; cutscenes pick a speaker's
+    // partners from its own squad.
+    virtual TeamColor squadColor() const = 0;
 };
 
 // The interface of an actor of the kind, or null when the actor is null,

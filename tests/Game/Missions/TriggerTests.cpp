@@ -302,7 +302,7 @@ TEST(TriggerProperties, NumbersAndFlagsReadSafely)
         {"12", 12, false},    {"-3", -3, false},   {"1", 1, true},      {"true", 0, true},
         {"0", 0, false},      {"3", 3, false},     {"True", 0, false},  {"yes", 0, false},
         {"", 0, false},       {"7 s", 7, false},   {"+5", 0, false},    {"abc", 0, false},
-        {"99999999999", 0, false},                 {"-", 0, false},
+        {"99999999999", INT32_MAX, false},         {"-", 0, false},
     };
     for (const Case& c : cases) {
         LevelData::Object object;

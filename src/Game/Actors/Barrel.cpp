@@ -1,0 +1,34 @@
+#include "Game/Actors/Barrel.h"
+
+#include <memory>
+
+#include "Game/Actors/Explosion.h"
+#include "Game/Actors/ExplosionSmudge.h"
+#include "Game/Game.h"
+
+namespace {
+
+constexpr float smudgeScale = 0.75f;
+constexpr float smudgeOpacity = 0.75f;
+
+} // namespace
+
+Barrel::Barrel(Game& game_, const LevelData::Object& object)
+    : StaticProp(game_, object, BodyMaterial::Barrel, Layer::Objects)
+{
+}
+
+float Barrel::think()
+{
+    if (exploded || energy.get() >= 0.0f) {
+        return thinkInterval;
+    }
+    exploded = true;
+    auto explosion = std::make_unique<Explosion>(game, position(), ExplosionTypeGrenade());
+    explosion->place();
+    game.addActor(std::move(explosion));
+    ExplosionSmudge::create(game, position(), smudgeScale, smudgeOpacity);
+    game.map.remove(&body);
+    game.removeActor(this);
+    return -1.0f;
+}

@@ -1,0 +1,58 @@
+#include "Game/Actors/Building.h"
+
+#include <memory>
+
+#include "Game/Actors/Explosion.h"
+#include "Game/Actors/SmokeGenerator.h"
+#include "Game/Game.h"
+#include "Game/Renderer.h"
+
+namespace {
+
+constexpr float smokeShortestGap = 0.5f;
+constexpr float smokeLongestGap = 1.5f;
+
+} // namespace
+
+Building::Building(Game& game_, const LevelData::Object& object)
+    : StaticProp(game_, object, BodyMaterial::Building, Layer::Objects),
+      energy(object.f(PropertyName::Energy, 0.0f), damageThreshold)
+{
+    if (energy.get() == 0.0f) {
+        ruined = true;
+        ruin();
+    }
+}
+
+// The wreck blocks as a solid body and smokes until the level ends.
+void Building::ruin()
+{
+    body.material = BodyMaterial::Solid;
+    game.addActor(std::make_unique<SmokeGenerator>(game, position(), smokeShortestGap, smokeLongestGap));
+}
+
+void Building::explode(bool withExplosion)
+{
+    ruined = true;
+    if (withExplosion) {
+        auto explosion = std::make_unique<Explosion>(game, position(), ExplosionTypeBuilding());
+        explosion->place();
+        game.addActor(std::move(explosion));
+    }
+    ruin();
+}
+
+float Building::think()
+{
+    if (!ruined && energy.get() <= 0.0f) {
+        explode(true);
+    }
+    return 0.0f;
+}
+
+void Building::render()
+{
+    const Variant wreck = DestroyedVariant(variant);
+    const Variant shown = energy.get() <= ruinedLook && wreck != Variant::None ? wreck : variant;
+    renderer.drawVariantSprite(game.view, position(), shown, layer, 1.0f, 1.0f);
+}
