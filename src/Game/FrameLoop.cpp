@@ -5,6 +5,7 @@
 #include "Common/Canvas.h"
 #include "Common/Realtime.h"
 #include "Data/Campaigns.h"
+#include "Data/Cutscenes.h"
 #include "Game/Actor.h"
 #include "Game/Body.h"
 #include "Game/Camera.h"
@@ -58,6 +59,25 @@ bool Ended(GameState state)
 bool PlayingScene()
 {
     return currentItem != nullptr && currentItem->scene;
+}
+
+bool PlayingSkippableScene()
+{
+    if (!PlayingScene()) return false;
+    const Cutscene* cutscene = FindCutscene(currentItem->cutscene);
+    return cutscene != nullptr && cutscene->skippable;
+}
+
+// A skippable scene ends when its playback actor goes.
+void SkipScene()
+{
+    if (!PlayingSkippableScene()) return;
+    for (const auto& actor : game.actors) {
+        if (actor->actorType() == ActorType::CutscenePlaybackActor) {
+            game.removeActor(actor.get());
+            return;
+        }
+    }
 }
 
 void RestartClock()
@@ -203,9 +223,12 @@ void DrawLevelHud()
         renderer.renderGrenadeCount(game.grenades);
         DrawObjectives();
     }
-    // FRONT END: while a skippable campaign scene plays (state Cutscene),
-    // skipPrompt ("Press ESC to skip.") shows centred at the bottom, once
-    // cutscenes can say whether they are skippable.
+    if (PlayingSkippableScene() && game.state == GameState::Cutscene) {
+        if (skipPrompt.lines.empty()) skipPrompt.setText("Press ESC to skip.");
+        const Vector2 size = skipPrompt.size();
+        skipPrompt.render(renderer, identity, {(screenSize.x - size.x) / 2.0f, screenSize.y - size.y - promptMargin},
+                          1.0f, 1.0f);
+    }
     if (parameters.debug) DrawStatusLines();
 }
 
@@ -310,9 +333,7 @@ void OnEscape(float now)
         break;
     case ScreenState::Level:
         if (PlayingScene()) {
-            // FRONT END: a skippable scene's cutscene (FindCutscene) ends
-            // here by removing the first CutscenePlaybackActor, once
-            // cutscenes play.
+            SkipScene();
             break;
         }
         ShowScreen(ScreenState::AbortPrompt);

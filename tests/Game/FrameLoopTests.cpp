@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Common/Realtime.h"
+#include "Data/Cutscenes.h"
 #include "Game/Camera.h"
 #include "Game/Engine.h"
 #include "Game/FrameLoop.h"
@@ -69,6 +70,41 @@ TEST_F(ScreenMachine, EscapeByScreen)
         EXPECT_EQ(screen, c.to) << "from " << static_cast<int>(c.from);
         EXPECT_FALSE(engine.mixer.paused);
     }
+}
+
+// An actor of one kind that does nothing.
+class Stand : public Actor {
+public:
+    ActorType type;
+    explicit Stand(ActorType t) : type(t) {}
+    float think() override { return -1.0f; }
+    void render() override {}
+    ActorType actorType() const override { return type; }
+};
+
+TEST_F(ScreenMachine, EscapeSkipsOnlyASkippableScene)
+{
+    const Cutscene* skippable = nullptr;
+    const Cutscene* fixed = nullptr;
+    for (const Cutscene& c : cutsceneData) (c.skippable ? skippable : fixed) = &c;
+    ASSERT_NE(skippable, nullptr);
+    ASSERT_NE(fixed, nullptr);
+    game.clear();
+    game.addActor(std::make_unique<Stand>(ActorType::None));
+    Actor* playback = game.addActor(std::make_unique<Stand>(ActorType::CutscenePlaybackActor));
+    screen = ScreenState::Level;
+
+    const CampaignItem fixedScene{"hq", fixed->name, true, true, false};
+    currentItem = &fixedScene;
+    OnEscape(0.0f);
+    EXPECT_TRUE(game.removalQueue.empty());
+
+    const CampaignItem skippableScene{"hq", skippable->name, true, true, false};
+    currentItem = &skippableScene;
+    OnEscape(0.0f);
+    EXPECT_EQ(game.removalQueue, std::vector<Actor*>{playback});
+    EXPECT_EQ(screen, ScreenState::Level);
+    game.clear();
 }
 
 class LevelSounds : public GameSoundTree {};
