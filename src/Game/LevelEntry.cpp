@@ -12,6 +12,7 @@
 #include "Game/FrameLoop.h"
 #include "Game/LevelView.h"
 #include "Game/PlayerControls.h"
+#include "Game/Actors/Recruit.h"
 #include "Game/Engine.h"
 #include "Game/Game.h"
 #include "Game/LevelLoader.h"
@@ -159,13 +160,22 @@ void LoadCurrentLevel()
 
 // ============================================================== RESULTS
 
-void RecordSquad([[maybe_unused]] bool promote)
+void RecordSquad(bool promote)
 {
     std::vector<uint64_t> survivors;
-    // RECRUITS: every recruit (ActorType::Recruit, in list order) whose
-    // identity is not marked dead is promoted here when `promote` (NextRank),
-    // joins the survivors and is copied into the roster
-    // (CampaignRoster::update), once recruits exist.
+    // Every recruit still alive in the end (promoted after a win) is copied
+    // into the roster; the assigned ones missing from the survivors are lost.
+    for (const std::unique_ptr<Actor>& actor : game.actors) {
+        auto* recruit = actor->actorType() == ActorType::Recruit ? dynamic_cast<Recruit*>(actor.get()) : nullptr;
+        if (!recruit || recruit->identity.dead) {
+            continue;
+        }
+        if (promote) {
+            recruit->identity.rank = NextRank(recruit->identity.rank);
+        }
+        survivors.push_back(recruit->identity.id);
+        campaignRoster.update(recruit->identity);
+    }
     campaignRoster.recordLosses(survivors);
     campaignRoster.removeDead();
     engine.preferences.saveRoster(mainCampaign, campaignRoster);

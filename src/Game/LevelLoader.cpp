@@ -4,7 +4,17 @@
 #include <utility>
 
 #include "Data/TileWater.h"
+#include "Game/Actors/Alien.h"
+#include "Game/Actors/Brain.h"
+#include "Game/Actors/EnemyGenerator.h"
+#include "Game/Actors/FloatingObject.h"
+#include "Game/Actors/FurBall.h"
 #include "Game/Actors/Mark.h"
+#include "Game/Actors/Pickup.h"
+#include "Game/Actors/Raft.h"
+#include "Game/Actors/Recruit.h"
+#include "Game/Actors/Robot.h"
+#include "Game/Actors/River.h"
 #include "Game/Actors/StaticActors.h"
 #include "Game/Actors/WaterBody.h"
 #include "Game/Game.h"
@@ -21,12 +31,13 @@ using ActorFactory = std::unique_ptr<Actor> (*)(Game&, const LevelData::Object&)
 
 // The factories, asked in this order; each makes the actors of its own
 // classes (entering their bodies in the map itself) and nothing for others.
-// The pickups, hazards and weather join here, in that order after the
-// marks, as their actors are built.
+// The hazards and weather join here, in that order after the pickups, as
+// their actors are built.
 constexpr ActorFactory factories[] = {
     CreateTrigger,
     CreateStaticActor,
     CreateMark,
+    CreatePickup,
 };
 
 // An actor that takes the game and its level object.
@@ -59,10 +70,26 @@ std::unique_ptr<Actor> CreateByClass(Game& game, const LevelData::Object& object
         return Make<CutscenePlaybackActor>(game, object);
     case Class::SoundScapePlaybackActor:
         return Make<SoundScapePlaybackActor>(game, object);
-    // Each kind of actor joins this switch as it is built, placed or not:
-    //   case Class::Alien: return MakePlaced<Alien>(game, object);
-    //   case Class::River: return Make<River>(game, object);
-    // Until then its objects make no actor and count as unhandled.
+    case Class::Raft:
+        return MakePlaced<Raft>(game, object);
+    case Class::FloatingObject:
+        return MakePlaced<FloatingObject>(game, object);
+    case Class::River:
+        return Make<River>(game, object);
+    case Class::RiverArea:
+        return Make<RiverArea>(game, object);
+    case Class::Alien:
+        return MakePlaced<Alien>(game, object);
+    case Class::Brain:
+        return MakePlaced<Brain>(game, object);
+    case Class::Robot:
+        return MakePlaced<Robot>(game, object);
+    case Class::FurBall:
+        return MakePlaced<FurBall>(game, object);
+    case Class::EnemyGenerator:
+        return Make<EnemyGenerator>(game, object);
+    // Each kind of actor joins this switch as it is built, placed or not;
+    // until then its objects make no actor and count as unhandled.
     default:
         return nullptr;
     }
@@ -128,19 +155,15 @@ uint32_t AddBorders(Game& game)
 }
 
 // One recruit per player start; returns how many were made.
-uint32_t AddRecruits(Game& /*game*/, const std::vector<PlayerStart>& starts)
+// The recruits stay out of the id map.
+uint32_t AddRecruits(Game& game, const std::vector<PlayerStart>& starts)
 {
     uint32_t made = 0;
     for (const PlayerStart& start : starts) {
-        // RECRUITS: each start becomes a placed recruit here, once recruits
-        // exist, and is counted:
-        //   auto recruit = std::make_unique<Recruit>(game, start.position, start.cutsceneId,
-        //                                            start.identity, start.blue);
-        //   recruit->place();
-        //   game.addActor(std::move(recruit));
-        //   ++made;
-        // The recruits stay out of the id map.
-        static_cast<void>(start);
+        auto recruit = std::make_unique<Recruit>(game, start.position, start.cutsceneId, start.identity, start.blue);
+        recruit->place();
+        game.addActor(std::move(recruit));
+        ++made;
     }
     return made;
 }

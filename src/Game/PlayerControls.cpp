@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Common/Event.h"
+#include "Game/Actors/Recruit.h"
 #include "Game/Body.h"
 #include "Game/Camera.h"
 #include "Game/Controllable.h"
@@ -31,8 +32,10 @@ Controllable* FirstLeader(Game& game)
         if (actor->actorType() != ActorType::Recruit) {
             continue;
         }
-        // A recruit that follows a leader is passed over here, once
-        // recruits exist.
+        const auto* recruit = dynamic_cast<const Recruit*>(actor.get());
+        if (recruit && recruit->leader) {
+            continue;
+        }
         const Energy* energy = actor->getEnergy();
         if (energy != nullptr && energy->get() > 0.0f) {
             return actor->asControllable();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "Common/ScratchFolder.h"
 #include "Data/Campaigns.h"
 #include "Data/LevelData.h"
+#include "Game/Actors/Recruit.h"
 #include "Game/Engine.h"
 #include "Game/Game.h"
 #include "Game/LevelEntry.h"
@@ -230,4 +232,41 @@ TEST(LevelEntry, SetLevelsCompletedRewritesTheStoredProgress)
         std::sort(expected.begin(), expected.end());
         EXPECT_EQ(stored.levels, expected);
     }
+}
+
+TEST(LevelEntry, RecordSquadPromotesTheSurvivorsAndDropsTheFallen)
+{
+    ScratchProgressStore store;
+    campaignRoster = {};
+    campaignRoster.identities = {{41, "Dee Marsh", RecruitRank::Private, false},
+                                 {42, "Eli Brook", RecruitRank::General, false},
+                                 {43, "Fay Glen", RecruitRank::Sergeant, false}};
+    const std::vector<RecruitIdentity> squad = campaignRoster.assign(3);
+    game.clear();
+    std::vector<Recruit*> recruits;
+    for (const RecruitIdentity& identity : squad) {
+        auto recruit = std::make_unique<Recruit>(game, Vector2{100.0f, 100.0f}, 0, identity, false);
+        recruit->place();
+        recruits.push_back(static_cast<Recruit*>(game.addActor(std::move(recruit))));
+    }
+    recruits[0]->identity.dead = true;  // fell, not yet removed
+
+    RecordSquad(true);
+    game.clear();
+    std::vector<RecruitIdentity> expected;
+    for (size_t k = 1; k < squad.size(); ++k) {
+        expected.push_back(squad[k]);
+        expected.back().rank = NextRank(squad[k].rank);
+    }
+    ASSERT_EQ(campaignRoster.identities.size(), 2u);
+    for (const RecruitIdentity& e : expected) {
+        const auto found = std::find_if(campaignRoster.identities.begin(), campaignRoster.identities.end(),
+                                        [&e](const RecruitIdentity& i) { return i.id == e.id; });
+        ASSERT_NE(found, campaignRoster.identities.end()) << e.name;
+        EXPECT_EQ(found->rank, e.rank) << e.name << ": a general stays a general";
+    }
+    CampaignRoster stored;
+    IdentityDb ids;
+    engine.preferences.loadRoster("morlicet", stored, ids);
+    EXPECT_EQ(stored.identities.size(), 2u);
 }

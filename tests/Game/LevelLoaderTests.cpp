@@ -5,6 +5,7 @@
 
 #include "Data/LevelData.h"
 #include "Data/TileWater.h"
+#include "Game/Actors/Recruit.h"
 #include "Game/Actors/WaterBody.h"
 #include "Game/Body.h"
 #include "Game/Game.h"
@@ -59,15 +60,21 @@ TEST(LevelLoader, TheTestLevelLoadsWithItsLandAndBorderBodies)
     const uint64_t loaded = Load(game, level, roster);
 
     // The player start's mark, then its 9 x 9 tiles, all grass and road:
-    // one land body each, then the four borders. The car and the tank have
-    // no actors yet and count as unhandled.
-    EXPECT_EQ(CreatedActors(loaded), 1u + 81u + 4u);
+    // one land body each, then the four borders, then the start's recruit.
+    // The car and the tank have no actors yet and count as unhandled.
+    EXPECT_EQ(CreatedActors(loaded), 1u + 81u + 4u + 1u);
     EXPECT_EQ(UnhandledObjects(loaded), 2u);
-    EXPECT_EQ(loaded, uint64_t{2} << 32 | 86u);
+    EXPECT_EQ(loaded, uint64_t{2} << 32 | 87u);
 
     const std::vector<WaterBody*> bodies = WaterBodies(game);
     ASSERT_EQ(bodies.size(), 85u);
-    EXPECT_EQ(game.actors.size(), 86u);
+    ASSERT_EQ(game.actors.size(), 87u);
+    auto* recruit = dynamic_cast<Recruit*>(game.actors.back().get());
+    ASSERT_NE(recruit, nullptr);
+    EXPECT_EQ(recruit->body.getPosition(), (Vector2{1114.0f, 1114.0f}));
+    ASSERT_EQ(roster.assigned.size(), 1u);
+    EXPECT_EQ(recruit->identity.id, roster.assigned[0]);
+    EXPECT_EQ(game.teamList.recruits, std::vector<Recruit*>{recruit});
     for (size_t i = 0; i < 81; ++i) {
         const int c = static_cast<int>(i) % 9;
         const int r = static_cast<int>(i) / 9;
@@ -84,7 +91,7 @@ TEST(LevelLoader, TheTestLevelLoadsWithItsLandAndBorderBodies)
 
     EXPECT_EQ(roster.assigned.size(), 1u) << "one identity for the one player start";
     EXPECT_EQ(game.unhandledGenerators, 0);
-    EXPECT_EQ(game.initialRecruitCount, 0);
+    EXPECT_EQ(game.initialRecruitCount, 1);
     ASSERT_EQ(game.events.size(), 1u) << "the events of the cleared level are gone";
     EXPECT_EQ(game.events[0].kind, GameEvent::Kind::LevelStarted);
     EXPECT_EQ(game.events[0].count, 0);
@@ -177,11 +184,10 @@ TEST(LevelLoader, ObjectsWithoutAnActorAreCountedAndSkipped)
     Game game;
     CampaignRoster roster;
     const uint64_t loaded = Load(game, level, roster);
-    EXPECT_EQ(UnhandledObjects(loaded), 3u);
-    EXPECT_EQ(CreatedActors(loaded), 4u);
-    // Counted while enemy generators have no actor of their own; with them,
-    // the count is 0 after every load.
-    EXPECT_EQ(game.unhandledGenerators, 1);
+    EXPECT_EQ(UnhandledObjects(loaded), 2u);
+    EXPECT_EQ(CreatedActors(loaded), 5u);
+    // Enemy generators have an actor of their own: none is left unhandled.
+    EXPECT_EQ(game.unhandledGenerators, 0);
 }
 
 TEST(LevelLoader, PlayerStartsTakeTheRosterIdentitiesInRecordOrder)
@@ -198,6 +204,7 @@ TEST(LevelLoader, PlayerStartsTakeTheRosterIdentitiesInRecordOrder)
     roster.identities = {Identity(11, RecruitRank::Major), Identity(12, RecruitRank::Private),
                          Identity(13, RecruitRank::Sergeant), Identity(14, RecruitRank::Private)};
     const std::vector<RecruitIdentity> expected = CampaignRoster(roster).assign(3);
+    const CampaignRoster original = roster;
 
     const std::vector<PlayerStart> starts = PlayerStarts(level, roster);
     ASSERT_EQ(starts.size(), 3u);
@@ -214,6 +221,25 @@ TEST(LevelLoader, PlayerStartsTakeTheRosterIdentitiesInRecordOrder)
         EXPECT_EQ(starts[k].identity.id, expected[k].id) << k;
     }
     EXPECT_EQ(roster.assigned, (std::vector<uint64_t>{expected[0].id, expected[1].id, expected[2].id}));
+
+    // Loading makes one recruit of each start, in the same order.
+    Game game;
+    CampaignRoster again = original;
+    Load(game, level, again);
+    std::vector<Recruit*> recruits;
+    for (const auto& actor : game.actors) {
+        if (auto* recruit = dynamic_cast<Recruit*>(actor.get())) {
+            recruits.push_back(recruit);
+        }
+    }
+    ASSERT_EQ(recruits.size(), 3u);
+    for (size_t k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(recruits[k]->body.getPosition(), starts[k].position);
+        EXPECT_EQ(recruits[k]->cutsceneId(), starts[k].cutsceneId);
+        EXPECT_EQ(recruits[k]->blue, starts[k].blue);
+        EXPECT_EQ(recruits[k]->identity.id, expected[k].id);
+    }
 }
 
 TEST(LevelLoader, ALevelWithoutPlayerStartsAsksTheRosterForNone)

@@ -22,7 +22,7 @@ TEST(TestLevelRun, StartsWithTheTestLevelAndEndsCleanlyOnQuit) {
                             dir);
     // The progress store is opened just before the level is loaded; the quit
     // below is only taken by a frame, so at least one level frame runs.
-    EXPECT_TRUE(WaitForPath(r, dataHome / "morlicet" / "Progress.db", std::chrono::seconds(120)));
+    EXPECT_TRUE(WaitForOpenFile(r, dataHome / "morlicet" / "Progress.db", std::chrono::seconds(120)));
     kill(r.pid, SIGTERM);
     EXPECT_EQ(Wait(r, std::chrono::seconds(30)), 0);
     EXPECT_EQ(ReadAll(r.errPath), "");

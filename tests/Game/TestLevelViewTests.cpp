@@ -11,6 +11,7 @@
 
 #include "Common/Canvas.h"
 #include "Common/Event.h"
+#include "Game/Actors/Recruit.h"
 #include "Game/Body.h"
 #include "Game/Camera.h"
 #include "Game/Controllable.h"
@@ -25,45 +26,6 @@
 namespace {
 
 constexpr Vector2 View = {800, 600};
-
-// Walks straight to where it is told and draws itself as a recruit.
-class WalkingUnit : public Actor, public Controllable {
-public:
-    Body body;
-    EnergyNormal energy{1.0f, 0.0f};
-    bool controlled = false;
-
-    explicit WalkingUnit(Vector2 p) : body(this, BodyMaterial::Recruit, std::make_unique<MotionModelLinear>(p, 150.0f)) {}
-
-    float think() override
-    {
-        body.motion->move(game.timer.stepLength());
-        return 0.0f;
-    }
-    void render() override
-    {
-        Renderer::Recruit look;
-        look.position = body.getPosition();
-        look.moving = body.motion->getGoal() != look.position;
-        look.facing = 1.5707964f;
-        renderer.renderRecruit(game.view, 1.0f, game.timer.time, look);
-    }
-    ActorType actorType() const override { return ActorType::Recruit; }
-    Controllable* asControllable() override { return this; }
-    Body* getBody() override { return &body; }
-    Energy* getEnergy() override { return &energy; }
-    void goTo(Vector2 p) override { body.motion->setGoal(p); }
-    void aimAt(Vector2) override {}
-    void startShooting() override {}
-    void stopShooting() override {}
-    bool isShooting() const override { return false; }
-    void throwGrenade() override {}
-    bool onClick() override { return false; }
-    std::vector<Controllable*> getControlGroup() override { return {this}; }
-    bool isControlled() const override { return controlled; }
-    void startControlling() override { controlled = true; }
-    void stopControlling() override { controlled = false; }
-};
 
 bool Inside(Vector2 p, Vector2 centre, float radius) { return std::fabs(p.x - centre.x) < radius && std::fabs(p.y - centre.y) < radius; }
 
@@ -98,7 +60,7 @@ TEST(TestLevelView, HeldMovementKeyWalksTheUnitAndTheViewFollows)
     screen.update(View, 1.0f, {});
     Canvas canvas;
     LevelStage s;
-    WalkingUnit* unit = nullptr;
+    Recruit* unit = nullptr;
     float now = 0.0f;
     std::vector<Shot> shots;
 
@@ -117,9 +79,11 @@ TEST(TestLevelView, HeldMovementKeyWalksTheUnitAndTheViewFollows)
         cameras = CameraSwitcher{};
         CreateCameras(cameras, game.map, input, View);
         EnterTestLevel(now, View);
-        auto owned = std::make_unique<WalkingUnit>(LevelStartTarget(level));
-        unit = owned.get();
-        game.addActor(std::move(owned));
+        // The test level's one recruit, standing at its start.
+        for (const auto& actor : game.actors) {
+            unit = unit ? unit : dynamic_cast<Recruit*>(actor.get());
+        }
+        ASSERT_NE(unit, nullptr);
         frame();  // the unit is chosen, the view settles on it
     });
     script.push_back(frame);

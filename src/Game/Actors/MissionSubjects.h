@@ -33,7 +33,7 @@ public:
     virtual ~CollectableRecord() = default;
 
     // -1 until the pickup is taken, then the game time it was taken.
-    virtual float collectionTime() const = 0;
+    virtual float timeCollected() const = 0;
 };
 
 // A saucer (ActorType::Saucer).

@@ -89,7 +89,7 @@ namespace {
 bool Collected(Actor* actor)
 {
     const CollectableRecord* pickup = SubjectOf<CollectableRecord>(actor, ActorType::Pickup);
-    return pickup != nullptr && pickup->collectionTime() != -1.0f;
+    return pickup != nullptr && pickup->timeCollected() != -1.0f;
 }
 
 } // namespace

@@ -60,7 +60,7 @@ public:
     float collectedAt = -1.0f;
 
     StandInPickup() : StandIn(ActorType::Pickup) {}
-    float collectionTime() const override { return collectedAt; }
+    float timeCollected() const override { return collectedAt; }
 };
 
 class StandInSaucer : public StandIn, public SaucerKind {

@@ -1,0 +1,57 @@
+#include "Game/Actors/EnemySupport.h"
+
+#include "Game/Actors/Recruit.h"
+#include "Game/Targetting.h"
+
+namespace {
+
+class EnemyTargetFilter : public TargetFilter {
+public:
+    const Body* body = nullptr;
+    const MapBlockingCheck* check = nullptr;
+
+    EnemyTargetFilter(const Body* body_, const MapBlockingCheck* check_) : body(body_), check(check_) {}
+
+    bool acceptTarget(Actor& actor) const override
+    {
+        if (Targetting::isDead(actor)) {
+            return false;
+        }
+        const ActorType type = actor.actorType();
+        if (type != ActorType::Recruit && type != ActorType::Sheep) {
+            return false;
+        }
+        if (IsSwimmingRecruit(&actor)) {
+            return false;
+        }
+        const Body* target = actor.getBody();
+        return target && body && check && Targetting::canSee(*body, *target, *check);
+    }
+};
+
+} // namespace
+
+Mark* NextMark(const Mark* mark)
+{
+    const auto* linked = dynamic_cast<const LinkedMark*>(mark);
+    return linked ? linked->next : nullptr;
+}
+
+Mark* AsRouteMark(Actor* actor)
+{
+    if (!actor || actor->actorType() != ActorType::Mark) {
+        return nullptr;
+    }
+    return dynamic_cast<Mark*>(actor);
+}
+
+bool IsSwimmingRecruit(Actor* actor)
+{
+    const auto* recruit = dynamic_cast<const Recruit*>(actor);
+    return recruit && recruit->waterState.deep;
+}
+
+std::unique_ptr<TargetFilter> MakeEnemyTargetFilter(const Body* body, const MapBlockingCheck* sightCheck)
+{
+    return std::make_unique<EnemyTargetFilter>(body, sightCheck);
+}
