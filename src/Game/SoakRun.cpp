@@ -2,6 +2,7 @@
 
 #include "Common/Random.h"
 #include "Game/Actor.h"
+#include "Game/Actors/Raft.h"
 #include "Game/Body.h"
 #include "Game/Controllable.h"
 #include "Game/Energy.h"
@@ -82,11 +83,13 @@ bool UseVehicles(Game& game, Controllable& unit)
     }
     Actor* raft = FirstOfType(game, ActorType::Raft);
     if (raft) {
-        // RAFTS: a raft that carries a passenger is shot past instead
-        // (aimAt its position + raftAimOffset, startShooting), once rafts
-        // can say whether they carry one; until then every raft is boarded.
-        (void)raftAimOffset;
-        unit.goTo(PositionOf(*raft));
+        if (static_cast<Raft*>(raft)->passengers.empty()) {
+            unit.goTo(PositionOf(*raft));
+        } else {
+            // Shooting from a raft kicks it along.
+            unit.aimAt(PositionOf(*raft) + raftAimOffset);
+            unit.startShooting();
+        }
     }
     if (vehicle || raft) return true;
     if (Actor* teleport = FirstOfType(game, ActorType::Teleport)) {
