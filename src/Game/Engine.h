@@ -20,6 +20,7 @@
 #include "Game/Missions/IdentityDb.h"
 #include "Game/Missions/Music.h"
 #include "Game/Missions/Preferences.h"
+#include "Platform/DebugUI.h"
 #include "Platform/Gfx.h"
 
 struct Engine {
@@ -43,6 +44,7 @@ struct Engine {
     AudioSubmix gameSubmix;
     AudioBackendSokol audioOutput;
     sg_pass_action swapchainPassAction;
+    sgimgui_t gfxInspector;               // the debug interface's GPU-resource inspector
 
     Engine() = default;
     Engine(const Engine&) = delete;

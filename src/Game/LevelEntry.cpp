@@ -7,6 +7,11 @@
 #include <vector>
 
 #include "Common/Log.h"
+#include "Common/Realtime.h"
+#include "Game/Camera.h"
+#include "Game/FrameLoop.h"
+#include "Game/LevelView.h"
+#include "Game/PlayerControls.h"
 #include "Game/Actors/Recruit.h"
 #include "Game/Engine.h"
 #include "Game/Game.h"
@@ -20,6 +25,8 @@ int levelIndex = 0;
 const CampaignItem* currentItem = nullptr;
 bool testLevel = false;
 int levelsCompleted = 0;
+int pendingLevelIndex = -1;
+const CampaignItem* pendingItem = nullptr;
 
 namespace {
 
@@ -97,23 +104,23 @@ void EnterLevel(int index, const CampaignItem* item)
     LoadCurrentLevel();
 
     currentItem = item;
-    // The click that chose the level is swallowed here
-    // (swallowMouseUntilRelease), once the frame loop has the flag.
+    swallowMouseUntilRelease = true;  // the click that chose the level does not fire
 
     if (item && item->scene) {
         // A missing cutscene enters the level without one.
         if (const Cutscene* scene = FindCutscene(item->cutscene)) {
             game.addActor(std::make_unique<CutscenePlaybackActor>(game, scene));
         }
-        // The level screen is shown here.
+        screen = ScreenState::Level;
         RestartClock(game);
     } else if (item && item->mission) {
         // The briefing opens here: MissionObjectivesScreen::open with the
         // game, the level's title and the identities of its recruits in
         // list order, then the mission objectives screen is shown. The
         // clock restarts when the briefing is left.
+        screen = ScreenState::MissionObjectives;
     } else {
-        // The level screen is shown here.
+        screen = ScreenState::Level;
         RestartClock(game);
     }
 }
@@ -132,10 +139,8 @@ void LoadCurrentLevel()
 {
     game.tilemap.create(level.size, level.tileSize, level.tiles);
     game.clear();
-    // The frame loop's debug caption is emptied here.
+    hint.lines.clear();
     game.map.size = level.playableSize;
-    // The cameras aim at LevelStartTarget(level) here
-    // (CameraSwitcher::setTarget), once the cameras exist.
     game.levelIndex = levelIndex;
     game.mineDetector = level.mineDetector;
     game.grenades = level.grenades;
@@ -146,10 +151,11 @@ void LoadCurrentLevel()
     game.timer.timeScale = 1.0f;
     LoadLevelActors(game, level, campaignRoster);
     game.map.buildSearchNodes();
-    // The player controls forget the last level here (auto-pick timer 0,
-    // camera target dropped; the cameras aim at their target when they
-    // report one), then the cameras settle (CameraSwitcher::settle) and the
-    // frame loop is told to settle them once more.
+    // The cameras start over the squad's start and settle there; the frame
+    // loop settles them once more on the squad's first real target.
+    AimCamerasAtLevel(cameras, playerControls, LevelStartTarget(level), static_cast<float>(Realtime::now),
+                      engine.screen.size);
+    cameraSettled = false;
 }
 
 // ============================================================== RESULTS

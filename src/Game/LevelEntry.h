@@ -22,6 +22,10 @@ extern const CampaignItem* currentItem;
 extern bool testLevel;
 // The main campaign's finished level items, as the frame loop counts them.
 extern int levelsCompleted;
+// The level an opening scene plays before, entered when the scene ends; -1
+// and null when none waits.
+extern int pendingLevelIndex;
+extern const CampaignItem* pendingItem;
 
 // The index of the built-in level of that name, or -1. The name is matched
 // exactly with ".xml" appended first, then by its letters and digits alone

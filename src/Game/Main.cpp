@@ -14,13 +14,19 @@
 #include "Game/Missions/CampaignRoster.h"
 #include "Game/Engine.h"
 #include "Game/Game.h"
-#include "Game/LevelView.h"
+#include "Game/DebugKeys.h"
+#include "Game/FrameLoop.h"
+#include "Game/LevelCheck.h"
+#include "Game/LevelEntry.h"
+#include "Game/LevelReport.h"
+#include "Game/SoakRun.h"
 #include "Game/Parameters.h"
 #include "Game/Camera.h"
 #include "Game/PlayerControls.h"
 #include "Game/Renderer.h"
 #include "Generated/Fonts.h"
 #include "Platform/App.h"
+#include "Platform/DebugUI.h"
 #include "Platform/Gfx.h"
 #include "Platform/Glue.h"
 
@@ -36,6 +42,7 @@ std::filesystem::path launchDir;  // the working folder at start-up
 namespace {
 
 constexpr std::string_view mainCampaign = "morlicet";
+constexpr std::string_view firstLevel = "grass-2-01";
 
 constexpr IVector2 atlasLayerSize = {2048, 2048};
 constexpr size_t atlasLayers = 4;
@@ -139,8 +146,9 @@ void OpenProgress()
     if (!FindCampaign(mainCampaign)) return;
     engine.preferences.loadProgress(mainCampaign, campaignProgress);
     engine.preferences.loadRoster(mainCampaign, campaignRoster, engine.identityDb);
-    // The campaign map is rebuilt from the progress here, and the count of
-    // finished levels kept for the frame loop.
+    // FRONT END: the campaign map is rebuilt from the progress here
+    // (CampaignMapScreen::update).
+    levelsCompleted = static_cast<int>(campaignProgress.levels.size());
 }
 
 // The two big decodes, each on threads of its own. A missing file stops
@@ -151,26 +159,94 @@ void StartLoading()
     engine.soundBank->startOpening({DataFile("audio_mono"), DataFile("audio_stereo")});
 }
 
-// ============================================================== TEST LEVEL
-// "--test" shows the test level at once, run and drawn as the level screen
-// does; the screen state machine takes this over.
+// ============================================================== START MODES
 
-bool levelShown = false;
-
-void StartTestLevel()
+// "--report": the level report of the main campaign; start-up goes on.
+void PrintLevelReport()
 {
-    CreateCameras(cameras, game.map, engine.input, engine.screen.size);
-    EnterTestLevel(static_cast<float>(Realtime::now), engine.screen.size);
-    levelShown = true;
+    if (parameters.report) LogLevelReport(mainCampaign);
 }
 
-// Controls, the game's steps, then the cameras.
-void UpdateLevel()
+// "--soak NAME": one minute of game time on that level with the controlled
+// unit driven automatically, then quit.
+void SoakRun()
 {
-    const auto now = static_cast<float>(Realtime::now);
-    RunPlayerControls(game, playerControls, cameras, engine.input, now);
-    game.update();
-    FollowWithCameras(game, playerControls, cameras, engine.canvas, now, engine.screen.size);
+    InitCameras();
+    const int index = FindLevel(parameters.soak);
+    if (index < 0) {
+        Log::error("No level named '{}'. Levels are:", parameters.soak);
+        LogLevelNames();
+        sapp_request_quit();
+        return;
+    }
+    testLevel = false;
+    levelIndex = index;
+    level = getLevelData(index);
+    LoadCurrentLevel();
+    RunSoak(game, playerControls);
+    std::printf("soak run: %s ran %d steps, state %s, %zu actors\n", level.fileName.c_str(), soakSteps,
+                GameStateName(game.state), game.actors.size());
+    sapp_request_quit();
+}
+
+// "--checklevels": every built-in level loaded and linked once, then quit.
+void CheckLevelsRun()
+{
+    for (const std::string& line : CheckLevels(game)) std::printf("%s\n", line.c_str());
+    std::printf("level check: %d levels loaded\n", getLevelDataCount());
+    sapp_request_quit();
+}
+
+// The played level: the test level ("--test"), the level named by
+// "--level", else the campaign's first level behind the main menu.
+void LoadFirstLevel()
+{
+    InitCameras();
+    if (parameters.test) {
+        testLevel = true;
+        level = getTestLevelData();
+        LoadCurrentLevel();
+        screen = ScreenState::Level;
+        return;
+    }
+    const std::string name = parameters.level.empty() ? std::string(firstLevel) : parameters.level;
+    int index = FindLevel(name);
+    if (index < 0) {
+        Log::error("\n*** No level named '{}'. Loading '{}' instead. Levels are:\n", name,
+                   getLevelData(0).fileName);
+        LogLevelNames();
+        index = 0;
+    }
+    testLevel = false;
+    levelIndex = index % getLevelDataCount();
+    level = getLevelData(levelIndex);
+    LoadCurrentLevel();
+    // FRONT END: without "--level" the level waits behind the main menu
+    // (ScreenState::MainMenu); until the menu lands it is shown at once.
+    screen = ScreenState::Level;
+}
+
+void ChooseStartMode()
+{
+    if (!parameters.soak.empty())
+        SoakRun();
+    else if (parameters.checklevels)
+        CheckLevelsRun();
+    else
+        LoadFirstLevel();
+}
+
+// Debug mode: the GPU inspector and the debug interface, which keeps its
+// window layout in the data folder.
+void InitIMGUI()
+{
+    static const std::string ini = (doc / "imgui.ini").string();
+    const sgimgui_desc_t inspector{};
+    sgimgui_setup(&engine.gfxInspector, &inspector);
+    simgui_desc_t desc{};
+    desc.depth_format = SG_PIXELFORMAT_NONE;
+    desc.ini_filename = ini.c_str();
+    simgui_setup(&desc);
 }
 
 void SokolInit()
@@ -178,7 +254,7 @@ void SokolInit()
     SetUpFolders();
     SetUpGpu();
     Realtime::init();
-    // In debug mode the debug interface and the GPU inspector are set up here.
+    if (parameters.debug) InitIMGUI();
     engine.swapchainPassAction = SwapchainPassAction();
     // The back buffer is set up, and the loading starts, once the first
     // frame is out (see StartUpStep).
@@ -194,13 +270,11 @@ void FinishStartUp()
     // An optional video capture starts here.
     StartSound();
     renderer.foldAnimations();
-    // The screens are loaded here: campaign map, main menu, credits,
+    // FRONT END: the screens are loaded here: campaign map, main menu, credits,
     // campaign completed, mission objectives.
     OpenProgress();
-    // The level report is printed here ("--report").
-    // The start mode is chosen here: the soak run, the level check, or the
-    // cameras and the first level behind the main menu.
-    if (parameters.test) StartTestLevel();
+    PrintLevelReport();
+    ChooseStartMode();
 }
 
 // ============================================================== FRAME
@@ -225,8 +299,7 @@ void DrawOffscreen()
     pass.attachments = engine.backBuffer.attachments;
     pass.label = "offscreen fsq pass";
     sg_begin_pass(&pass);
-    // The current screen draws here.
-    if (levelShown) DrawLevel(game, renderer, engine.screen, engine.canvas);
+    RunScreen(static_cast<float>(Realtime::now));
     const Affine2 identity;
     const Vector2 size = engine.screen.size;
     engine.sprites.render(size, identity, 0);
@@ -245,10 +318,37 @@ void FinishFrame(const sg_swapchain& swapchain)
     pass.label = "swapchain pass";
     sg_begin_pass(&pass);
     engine.backBuffer.render();
-    // In debug mode the GPU inspector and the debug interface draw here.
+    if (parameters.debug) {
+        sgimgui_draw(&engine.gfxInspector);
+        simgui_render();
+    }
     sg_end_pass();
     sg_commit();
     engine.input.events.clear();  // later events belong to the next frame
+}
+
+// The music the current screen wants, then the player's fades and starts.
+void UpdateMusic()
+{
+    MusicTrack track;
+    if (ScreenMusic(screen, track))
+        engine.music.play(track);
+    else
+        engine.music.stop();
+    engine.music.update();
+}
+
+// Escape by screen; in debug mode on the level screen, the debug keys.
+void HandleKeys()
+{
+    const auto now = static_cast<float>(Realtime::now);
+    for (const Event& event : engine.input.events) {
+        if (event.type != EventType::KeyDown) continue;
+        if (event.key == KeyCode::ESC)
+            OnEscape(now);
+        else if (parameters.debug && screen == ScreenState::Level)
+            OnDebugKey(event.key);
+    }
 }
 
 // A frame while loading: the window shows black and answers a quit. Other
@@ -305,14 +405,23 @@ void SokolFrame()
     // A video capture's audio is pumped here.
     HandleWindowEvents();
     const sg_swapchain swapchain = sglue_swapchain();
-    // In debug mode a debug-interface frame starts here.
+    if (parameters.debug) {
+        simgui_frame_desc_t frame{};
+        frame.width = static_cast<int>(engine.screen.windowSize.x);
+        frame.height = static_cast<int>(engine.screen.windowSize.y);
+        frame.delta_time = sapp_frame_duration();
+        frame.dpi_scale = sapp_dpi_scale();
+        simgui_new_frame(&frame);
+    }
     engine.sprites.current = 0;
     engine.mixer.recycleFinishedSounds();
-    // The current screen's music is requested here.
-    engine.music.update();
-    // Escape acts by screen here, and in debug mode the debug keys.
-    // On a change of screen the GUI is reset here.
-    if (levelShown) UpdateLevel();
+    UpdateMusic();
+    HandleKeys();
+    if (screen != previous) {
+        engine.gui.reset();
+        previous = screen;
+    }
+    game.hideSpeech = screen == ScreenState::AbortPrompt || screen == ScreenState::MissionEnd;
     DrawOffscreen();
     FinishFrame(swapchain);
 }
@@ -322,8 +431,8 @@ void SokolFrame()
 void SokolEvent(const sapp_event* e)
 {
     if (CmdQPressed(*e, KeyModifiersFromSokolEvent(*e))) sapp_request_quit();
-    // In debug mode the debug interface is offered the event here.
-    ReadSokolEvent(engine.input, *e, engine.screen, true);
+    const bool taken = parameters.debug && simgui_handle_event(e);
+    ReadSokolEvent(engine.input, *e, engine.screen, !taken);
 }
 
 // ============================================================== SHUTDOWN
@@ -341,7 +450,10 @@ void SokolCleanup()
     engine.dinFont.destroy();
     engine.comicFont.destroy();
     engine.boxes.destroy();
-    // In debug mode the GPU inspector and the debug interface shut down here.
+    if (parameters.debug) {
+        sgimgui_shutdown(&engine.gfxInspector);
+        simgui_shutdown();
+    }
     sg_shutdown();
 }
 

@@ -44,6 +44,7 @@ struct AppState {
 };
 
 AppState app;
+const SDL_Event* dispatching = nullptr;  // the SDL event behind the events being dispatched
 
 } // namespace
 
@@ -350,7 +351,11 @@ bool QuitDecided()
 void PumpEvents()
 {
     SDL_Event ev;
-    while (SDL_PollEvent(&ev)) HandleEvent(ev);
+    while (SDL_PollEvent(&ev)) {
+        dispatching = &ev;
+        HandleEvent(ev);
+        dispatching = nullptr;
+    }
 }
 
 double ClockSeconds()
@@ -576,3 +581,9 @@ extern "C" const char* __lsan_default_suppressions()
            "leak:libgallium\nleak:libLLVM\nleak:libdbus\nleak:libEGL\nleak:libglapi\nleak:dri\n";
 }
 #endif
+
+// ============================================================== DEBUG INTERFACE
+
+const void* Platform_CurrentSdlEvent() { return dispatching; }
+void* Platform_Window() { return app.window; }
+void* Platform_GLContext() { return app.context; }

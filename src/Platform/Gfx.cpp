@@ -1504,3 +1504,42 @@ std::vector<uint8_t> Platform_ReadPixels(sg_image image, int x, int y, int width
     GL_CHECK("Platform_ReadPixels");
     return pixels;
 }
+
+// ============================================================== INSPECTION
+
+namespace {
+
+template <typename T, typename Describe>
+void ListPool(const Pool<T>& pool, const char* kind, std::vector<Platform_GfxResource>& out, Describe describe)
+{
+    for (size_t i = 1; i < pool.slots.size(); ++i) {
+        const auto& slot = pool.slots[i];
+        if (slot.state == SG_RESOURCESTATE_INITIAL) continue;
+        Platform_GfxResource r{kind, slot.generation << 16 | uint32_t(i), "(no label)", 0, 0, 0};
+        describe(slot.res, r);
+        out.push_back(r);
+    }
+}
+
+} // namespace
+
+std::vector<Platform_GfxResource> Platform_GfxResources()
+{
+    std::vector<Platform_GfxResource> out;
+    ListPool(gfx.buffers, "buffer", out, [](const Buffer& b, Platform_GfxResource& r) {
+        r.label = Named(b.label);
+        r.width = int(b.size);
+    });
+    ListPool(gfx.images, "image", out, [](const Image& img, Platform_GfxResource& r) {
+        r.label = Named(img.label);
+        r.width = img.width;
+        r.height = img.height;
+        r.layers = img.slices;
+    });
+    ListPool(gfx.views, "view", out, [](const View& v, Platform_GfxResource& r) { r.label = Named(v.label); });
+    ListPool(gfx.samplers, "sampler", out, [](const Sampler&, Platform_GfxResource&) {});
+    ListPool(gfx.shaders, "shader", out, [](const Shader& s, Platform_GfxResource& r) { r.label = Named(s.label); });
+    ListPool(gfx.pipelines, "pipeline", out,
+             [](const Pipeline& p, Platform_GfxResource& r) { r.label = Named(p.label); });
+    return out;
+}

@@ -33,3 +33,22 @@ uint32_t Platform_ModifiersFromKeymod(uint32_t keymod);
 // `keymod` (KMOD_* bits) held, the text it typed (null or empty for none),
 // then the key-up. For tests; does nothing when no application runs.
 void Platform_FeedKeyPress(int scancode, uint32_t keymod, const char* text);
+
+// One live GPU resource, for the debug interface's GPU inspector.
+struct Platform_GfxResource {
+    const char* kind;   // "buffer", "image", "view", "sampler", "shader", "pipeline"
+    uint32_t id;
+    const char* label;  // "(no label)" when none was given
+    int width;          // images: size in pixels and layers; buffers: bytes in width
+    int height;
+    int layers;
+};
+// Every resource the GPU layer holds now, by kind, then by slot.
+std::vector<Platform_GfxResource> Platform_GfxResources();
+
+// The SDL event being dispatched to the event callback (an SDL_Event, null
+// outside dispatch), and the window and its GL context (null before the
+// window opens), for the debug interface's backends.
+const void* Platform_CurrentSdlEvent();
+void* Platform_Window();
+void* Platform_GLContext();

@@ -32,6 +32,7 @@ inline fs::path GamePath() { return fs::path(MORLICET_BIN_DIR) / "morlicet"; }
 struct Running {
     pid_t pid = -1;
     fs::path errPath;  // the process's standard error
+    fs::path outPath;  // and its standard output
 };
 
 // A fresh folder in the temporary folder, removed with all it holds when
@@ -70,16 +71,17 @@ inline std::vector<std::string> Environment(const std::vector<std::pair<std::str
 }
 
 // Starts the game; its standard error goes to dir/stderr.txt, its standard
-// output is dropped. An empty workingDir keeps this process's.
+// output to dir/stdout.txt. An empty workingDir keeps this process's.
 inline Running Start(const std::vector<std::string>& args, const std::vector<std::string>& env, const fs::path& dir,
                      const fs::path& workingDir = {}) {
     Running r;
     r.errPath = dir / "stderr.txt";
+    r.outPath = dir / "stdout.txt";
     const fs::path game = GamePath();
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 2, r.errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, r.outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (!workingDir.empty()) posix_spawn_file_actions_addchdir_np(&actions, workingDir.c_str());
     std::vector<std::string> argStrings = {game.string()};
     argStrings.insert(argStrings.end(), args.begin(), args.end());

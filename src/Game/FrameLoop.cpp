@@ -1,0 +1,429 @@
+#include "Game/FrameLoop.h"
+
+#include <mutex>
+
+#include "Common/Canvas.h"
+#include "Common/Realtime.h"
+#include "Data/Campaigns.h"
+#include "Data/Cutscenes.h"
+#include "Game/Actor.h"
+#include "Game/Body.h"
+#include "Game/Camera.h"
+#include "Game/DebugKeys.h"
+#include "Game/Engine.h"
+#include "Game/Game.h"
+#include "Game/LevelEntry.h"
+#include "Game/LevelView.h"
+#include "Game/Parameters.h"
+#include "Game/PlayerControls.h"
+#include "Game/Renderer.h"
+#include "Game/Missions/CampaignProgress.h"
+#include "Game/Missions/Sounds.h"
+#include "Game/Missions/Trigger.h"
+#include "Generated/AssetSounds.h"
+
+ScreenState screen = ScreenState::Level;
+ScreenState previous = ScreenState::MainMenu;
+bool swallowMouseUntilRelease = false;
+bool cameraSettled = false;
+Vector2 target;
+int cameraTargetTrack = 0;
+int cameraManual = 0;
+int cameraFreeLook = 0;
+ComicCaption hint;
+ComicCaption skipPrompt;
+ComicCaption objectivesOverlay;
+std::string objectivesOverlayText;
+bool missionWon = false;
+
+namespace {
+
+constexpr std::string_view mainCampaign = "morlicet";
+constexpr float musicVolume = 0.5f;
+constexpr double wonDelay = 4.2;     // real seconds from the win to the mission end screen
+constexpr double failedDelay = 1.5;  // from the failure
+constexpr Vector2 hintPosition = {20.0f, 70.0f};
+constexpr float overlayMargin = 16.0f;
+constexpr float promptMargin = 24.0f;
+
+bool Won(GameState state)
+{
+    return state == GameState::Completed || state == GameState::CutsceneCompleted;
+}
+
+bool Ended(GameState state)
+{
+    return Won(state) || state == GameState::Failed || state == GameState::Cancelled;
+}
+
+bool PlayingScene()
+{
+    return currentItem != nullptr && currentItem->scene;
+}
+
+bool PlayingSkippableScene()
+{
+    if (!PlayingScene()) return false;
+    const Cutscene* cutscene = FindCutscene(currentItem->cutscene);
+    return cutscene != nullptr && cutscene->skippable;
+}
+
+// A skippable scene ends when its playback actor goes.
+void SkipScene()
+{
+    if (!PlayingSkippableScene()) return;
+    for (const auto& actor : game.actors) {
+        if (actor->actorType() == ActorType::CutscenePlaybackActor) {
+            game.removeActor(actor.get());
+            return;
+        }
+    }
+}
+
+void RestartClock()
+{
+    game.clockStarted = false;
+    game.accumulator = 0.0;
+}
+
+// The test level starts over as soon as it ends.
+void ReloadTestLevel()
+{
+    level = getTestLevelData();
+    LoadCurrentLevel();
+    screen = ScreenState::Level;
+    RestartClock();
+}
+
+// The level's name in the campaign: its file name without ".xml".
+std::string CampaignLevelName(const LevelData& record)
+{
+    std::string name = record.fileName;
+    constexpr std::string_view extension = ".xml";
+    if (name.size() >= extension.size() && name.compare(name.size() - extension.size(), extension.size(), extension) == 0)
+        name.resize(name.size() - extension.size());
+    return name;
+}
+
+void FinishWonLevel(float now)
+{
+    const Campaign* campaign = FindCampaign(mainCampaign);
+    const std::string name = CampaignLevelName(level);
+    if (campaign) {
+        campaignProgress.finishLevel(name);
+        engine.preferences.finishLevel(mainCampaign, name);
+        // FRONT END: the campaign map is rebuilt here (CampaignMapScreen::update).
+    }
+    RecordSquad(true);
+    if (campaign && Progress::IsFinalLevel(*campaign, name)) {
+        // FRONT END: the campaign completed screen's opening time = now.
+        ShowScreen(ScreenState::CampaignCompleted);
+        return;
+    }
+    // FRONT END: MissionEndScreen::open(game, won = true, level.title, now).
+    (void)now;
+    missionWon = true;
+    ShowScreen(ScreenState::MissionEnd);
+}
+
+void FinishFailedLevel()
+{
+    RecordSquad(false);
+    // FRONT END: MissionEndScreen::open(game, won = false, level.title, now).
+    missionWon = false;
+    ShowScreen(ScreenState::MissionEnd);
+}
+
+// A scene item hands over to the level it opened, else to the map; a won or
+// lost level goes to its result once the player has seen the outcome.
+void CheckLevelEnd(float now)
+{
+    if (PlayingScene()) {
+        if (!Won(game.state)) return;
+        if (pendingLevelIndex >= 0) {
+            const int index = pendingLevelIndex;
+            const CampaignItem* item = pendingItem;
+            pendingLevelIndex = -1;
+            pendingItem = nullptr;
+            EnterLevel(index, item);
+        } else {
+            currentItem = nullptr;
+            ShowScreen(ScreenState::CampaignMap);
+        }
+        return;
+    }
+    if (!Ended(game.state)) return;
+    if (testLevel) {
+        ReloadTestLevel();
+        return;
+    }
+    const double waited = static_cast<double>(now) - game.stateTime;
+    if (Won(game.state)) {
+        if (waited >= wonDelay) FinishWonLevel(now);
+    } else if (waited >= failedDelay) {
+        FinishFailedLevel();
+    }
+}
+
+// The cameras follow the squad; the first target of a level settles them
+// there at once.
+void UpdateCameras(float now)
+{
+    const Vector2 size = engine.screen.size;
+    Vector2 squad;
+    if (playerControls.getCameraTarget(game.playerController, squad)) {
+        target = squad;
+        cameras.setTarget(target);
+        if (!cameraSettled) {
+            cameras.settle(now, size);
+            cameraSettled = true;
+        }
+    }
+    FollowWithCameras(game, playerControls, cameras, engine.canvas, now, size);
+}
+
+// While Tab is held (without Alt or Command) during play, the win
+// trigger's objectives show in the corner.
+void DrawObjectives()
+{
+    const Input& input = engine.input;
+    const bool altOrCommand = (input.modifiers & (KeyModifiers::Alt | KeyModifiers::Command)) != KeyModifiers::None;
+    if (!input.held(KeyCode::TAB) || altOrCommand || game.state != GameState::Playing) return;
+    if (game.winTrigger == nullptr || !game.winTrigger->isObjective()) return;
+    const std::string text = game.winTrigger->text();
+    if (text.empty()) return;
+    if (text != objectivesOverlayText) {
+        objectivesOverlayText = text;
+        objectivesOverlay.lines.clear();
+        size_t start = 0;
+        for (size_t end = text.find('\n'); end != std::string::npos; end = text.find('\n', start)) {
+            objectivesOverlay.lines.push_back(text.substr(start, end - start));
+            start = end + 1;
+        }
+        objectivesOverlay.lines.push_back(text.substr(start));
+    }
+    const Vector2 size = objectivesOverlay.size();
+    objectivesOverlay.render(renderer, Affine2(), {engine.screen.size.x - size.x - overlayMargin, overlayMargin},
+                             1.0f, 1.0f);
+}
+
+// The HUD over the level: the debug hint, the game's hint, the grenade
+// count, the objectives, the skip prompt and the debug status lines.
+void DrawLevelHud()
+{
+    const Vector2 screenSize = engine.screen.size;
+    const Affine2 identity;
+    hint.render(renderer, identity, hintPosition, 1.0f, 1.0f);
+    if (!game.hintCaption.lines.empty()) {
+        const Vector2 size = game.hintCaption.size();
+        game.hintCaption.render(renderer, identity, {(screenSize.x - size.x) / 2.0f, (screenSize.y - size.y) / 2.6f},
+                                1.0f, 1.0f);
+    }
+    if (game.state != GameState::Cutscene) {
+        renderer.renderGrenadeCount(game.grenades);
+        DrawObjectives();
+    }
+    if (PlayingSkippableScene() && game.state == GameState::Cutscene) {
+        if (skipPrompt.lines.empty()) skipPrompt.setText("Press ESC to skip.");
+        const Vector2 size = skipPrompt.size();
+        skipPrompt.render(renderer, identity, {(screenSize.x - size.x) / 2.0f, screenSize.y - size.y - promptMargin},
+                          1.0f, 1.0f);
+    }
+    if (parameters.debug) DrawStatusLines();
+}
+
+void DrawOverlays()
+{
+    renderer.renderCrosshairs(game.view, 1.0f, target, 12.0f);
+    for (const auto& actor : game.actors) {
+        const Body* body = actor->getBody();
+        if (!body || body->boxes.empty()) continue;
+        if (body->material == BodyMaterial::DeepWater || body->material == BodyMaterial::ShallowWater) continue;
+        const Color color = actor->actorType() == ActorType::Recruit ? Color{80, 255, 80, 90} : Color{255, 80, 80, 90};
+        const Vector2 position = body->getPosition();
+        for (const Box& box : body->boxes) renderer.drawDebugBox(game.view, position, box, color);
+        renderer.drawDebugBox(game.view, position, Box{-2.0f, -2.0f, 4.0f, 4.0f}, Color{255, 255, 0, 255});
+    }
+}
+
+} // namespace
+
+void InitCameras()
+{
+    const size_t first = cameras.cameras.size();
+    CreateCameras(cameras, game.map, engine.input, engine.screen.size);
+    cameraTargetTrack = static_cast<int>(first);
+    cameraManual = static_cast<int>(first + 1);
+    cameraFreeLook = static_cast<int>(first + 2);
+    cameras.current = cameraTargetTrack;
+}
+
+bool ScreenMusic(ScreenState state, MusicTrack& track)
+{
+    namespace S = Assets::Sound;
+    switch (state) {
+    case ScreenState::MainMenu:
+    case ScreenState::CampaignMap:
+    case ScreenState::Credits: track = {S::music_theme, musicVolume, true}; return true;
+    case ScreenState::Level:
+        if (!Won(game.state)) return false;
+        track = {S::music_misevyhrana, musicVolume, false};
+        return true;
+    case ScreenState::AbortPrompt: return false;
+    case ScreenState::CampaignCompleted: track = {S::music_misevyhrana, musicVolume, false}; return true;
+    case ScreenState::MissionObjectives: track = {S::music_predmisi, musicVolume, false}; return true;
+    case ScreenState::MissionEnd:
+        track = {missionWon ? S::music_misevyhrana : S::music_miseprohrana, musicVolume, false};
+        return true;
+    }
+    return false;
+}
+
+void PauseForAbortPrompt(Engine& e)
+{
+    e.mixer.paused = true;
+    e.musicSubmix.paused = true;
+    e.gameSubmix.paused = true;
+}
+
+void ResumeFromAbortPrompt(Engine& e)
+{
+    e.mixer.paused = false;
+    e.musicSubmix.paused = false;
+    e.gameSubmix.paused = false;
+}
+
+void StopLoopingSounds(AudioSubmix& submix)
+{
+    std::vector<SoundID> loops;
+    {
+        const std::lock_guard<std::recursive_mutex> hold(AudioSubmix::lock());
+        for (size_t i = 0; i < submix.voices.size(); ++i) {
+            const AudioSubmix::Channel& voice = submix.voices[i];
+            if (voice.generation != 0 && voice.flags.loop)
+                loops.push_back({static_cast<uint8_t>(i), voice.generation});
+        }
+    }
+    for (const SoundID id : loops) submix.removeSound(id);
+}
+
+namespace {
+
+// The screens that show the played level (running or frozen).
+bool ShowsLevel(ScreenState state)
+{
+    return state == ScreenState::Level || state == ScreenState::AbortPrompt || state == ScreenState::MissionEnd;
+}
+
+} // namespace
+
+void ShowScreen(ScreenState next)
+{
+    if (ShowsLevel(screen) && !ShowsLevel(next)) StopLoopingSounds(engine.gameSubmix);
+    screen = next;
+}
+
+void OnEscape(float now)
+{
+    switch (screen) {
+    case ScreenState::MainMenu: break;
+    case ScreenState::CampaignMap:
+        ShowScreen(ScreenState::MainMenu);
+        // FRONT END: MainMenu::enter.
+        break;
+    case ScreenState::Level:
+        if (PlayingScene()) {
+            SkipScene();
+            break;
+        }
+        ShowScreen(ScreenState::AbortPrompt);
+        // FRONT END: AbortPrompt::open.
+        PauseForAbortPrompt(engine);
+        break;
+    case ScreenState::AbortPrompt:
+        ShowScreen(ScreenState::Level);
+        RestartClock();
+        ResumeFromAbortPrompt(engine);
+        break;
+    case ScreenState::Credits:
+        ShowScreen(ScreenState::MainMenu);
+        // FRONT END: MainMenu::enter.
+        break;
+    case ScreenState::CampaignCompleted:
+        // FRONT END: the credits' start time = now.
+        (void)now;
+        ShowScreen(ScreenState::Credits);
+        break;
+    case ScreenState::MissionObjectives:
+    case ScreenState::MissionEnd: ShowScreen(ScreenState::CampaignMap); break;
+    }
+}
+
+void RenderLevel()
+{
+    const Vector2 size = engine.screen.size;
+    game.view = engine.canvas.toScreen(size);
+    SetSoundListener(engine.canvas.fromScreen(size, size * 0.5f));
+    renderer.renderMap(game.tilemap, game.view, Layer::Ground);
+    game.render();
+    if (parameters.overlays) DrawOverlays();
+    if (renderer.sprites != nullptr)
+        renderer.renderFX(game.fx.records, static_cast<double>(game.timer.time), engine.screen, engine.canvas,
+                          *renderer.sprites);
+}
+
+void LevelFrame(float now)
+{
+    if ((engine.input.mouseButtons & MouseButtons::Left) == MouseButtons::None) swallowMouseUntilRelease = false;
+    if (game.state != GameState::Cutscene) {
+        playerControls.updateController(game, game.playerController);
+        const Camera* camera = cameras.getCurrentCamera();
+        if (camera != nullptr && !swallowMouseUntilRelease)
+            playerControls.update(game, game.playerController, engine.input, *camera, now);
+    }
+    game.update();
+    CheckLevelEnd(now);
+    UpdateCameras(now);
+    RenderLevel();
+    if (cameras.getCurrentCamera() != nullptr) DrawLevelHud();
+}
+
+void RunScreen(float now)
+{
+    switch (screen) {
+    case ScreenState::Level: LevelFrame(now); break;
+    case ScreenState::AbortPrompt:
+        // FRONT END: AbortPrompt::process with this frame's Y and N (answer
+        // 1 aborts to the campaign map, 2 resumes, both lifting the pauses
+        // and restarting the clock), then AbortPrompt::render. Until the
+        // prompt lands, Escape resumes.
+        RenderLevel();
+        break;
+    case ScreenState::MissionEnd:
+        // FRONT END: MissionEndScreen::process and render over the frozen
+        // level; after a win the next map level is entered, after a
+        // failure the same level again. Until the screen lands, Escape
+        // leaves for the campaign map.
+        RenderLevel();
+        break;
+    case ScreenState::MainMenu:
+        // FRONT END: MenuBackground::update and render, MainMenu::process
+        // (1 campaign map, 2 credits, 3 quit).
+        break;
+    case ScreenState::CampaignMap:
+        // FRONT END: the campaign map over the menu background: close
+        // button, marker captions and markers entering their levels.
+        break;
+    case ScreenState::Credits:
+        // FRONT END: CreditsScreen::render; a click or any key: main menu.
+        break;
+    case ScreenState::CampaignCompleted:
+        // FRONT END: CampaignCompletedScreen::render; after 3 s a click or
+        // any key opens the credits.
+        break;
+    case ScreenState::MissionObjectives:
+        // FRONT END: MissionObjectivesScreen::render; a click or any key
+        // starts the level (screen Level, clock restarted, mouse swallowed).
+        break;
+    }
+}
