@@ -45,10 +45,7 @@ Alien::Alien(Game& game_, const LevelData::Object& object)
           BodyMaterial::ShallowWater}) {
         movementCheck.addBlockingMaterial(material);
     }
-    for (const BodyMaterial material : {BodyMaterial::Building, BodyMaterial::Solid, BodyMaterial::Barrel,
-                                        BodyMaterial::Saucer, BodyMaterial::LaserTurret}) {
-        sightCheck.addBlockingMaterial(material);
-    }
+    AddEnemySightBlockers(sightCheck);
     agent = std::make_unique<PathFindingAgentSliding>(&body, &movementCheck);
     agent->stop();
     targetFilter = MakeEnemyTargetFilter(&body, &sightCheck);
@@ -64,11 +61,7 @@ void Alien::place()
 void Alien::link(const std::unordered_map<int, Actor*>& ids)
 {
     pathMark = nullptr;
-    const auto it = ids.find(pathMarkId);
-    if (it == ids.end()) {
-        return;
-    }
-    if (Mark* mark = AsRouteMark(it->second)) {
+    if (Mark* mark = FindRouteMark(ids, pathMarkId)) {
         pathMark = mark;
         state = AlienState::FollowPath;
         agent->setGoal(mark->position());

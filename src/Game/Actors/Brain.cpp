@@ -46,10 +46,7 @@ Brain::Brain(Game& game_, const LevelData::Object& object)
           BodyMaterial::Barrel, BodyMaterial::Saucer, BodyMaterial::Border}) {
         movementCheck.addBlockingMaterial(material);
     }
-    for (const BodyMaterial material : {BodyMaterial::Building, BodyMaterial::Solid, BodyMaterial::Barrel,
-                                        BodyMaterial::Saucer, BodyMaterial::LaserTurret}) {
-        sightCheck.addBlockingMaterial(material);
-    }
+    AddEnemySightBlockers(sightCheck);
     agent = std::make_unique<PathFindingAgentSliding>(&body, &movementCheck);
     agent->stop();
     targetFilter = MakeEnemyTargetFilter(&body, &sightCheck);
@@ -65,11 +62,7 @@ void Brain::place()
 void Brain::link(const std::unordered_map<int, Actor*>& ids)
 {
     pathMark = nullptr;
-    const auto it = ids.find(pathMarkId);
-    if (it == ids.end()) {
-        return;
-    }
-    if (Mark* mark = AsRouteMark(it->second)) {
+    if (Mark* mark = FindRouteMark(ids, pathMarkId)) {
         pathMark = mark;
         state = BrainState::FollowPath;
     }

@@ -1,6 +1,7 @@
 #include "Game/Actors/EnemySupport.h"
 
 #include "Game/Actors/Recruit.h"
+#include "Game/MapBlockingCheck.h"
 #include "Game/Targetting.h"
 
 namespace {
@@ -43,6 +44,20 @@ Mark* AsRouteMark(Actor* actor)
         return nullptr;
     }
     return dynamic_cast<Mark*>(actor);
+}
+
+Mark* FindRouteMark(const std::unordered_map<int, Actor*>& ids, int id)
+{
+    const auto it = ids.find(id);
+    return it == ids.end() ? nullptr : AsRouteMark(it->second);
+}
+
+void AddEnemySightBlockers(MapBlockingCheck& sightCheck)
+{
+    for (const BodyMaterial material : {BodyMaterial::Building, BodyMaterial::Solid, BodyMaterial::Barrel,
+                                        BodyMaterial::Saucer, BodyMaterial::LaserTurret}) {
+        sightCheck.addBlockingMaterial(material);
+    }
 }
 
 bool IsSwimmingRecruit(Actor* actor)

@@ -2,6 +2,8 @@
 // flag and the filter they find their targets with.
 #pragma once
 
+#include <unordered_map>
+
 #include <memory>
 
 #include "Game/Actors/Mark.h"
@@ -16,6 +18,13 @@ Mark* NextMark(const Mark* mark);
 
 // The actor as a mark when it is one (of any kind), else null.
 Mark* AsRouteMark(Actor* actor);
+
+// The route mark a link id names, or null when it names none.
+Mark* FindRouteMark(const std::unordered_map<int, Actor*>& ids, int id);
+
+// What blocks an enemy's sight: buildings, solids, barrels, saucers and
+// laser posts.
+void AddEnemySightBlockers(MapBlockingCheck& sightCheck);
 
 // A recruit swimming in deep water (null or anything else: false).
 bool IsSwimmingRecruit(Actor* actor);

@@ -28,10 +28,7 @@ Robot::Robot(Game& game_, const LevelData::Object& object)
           BodyMaterial::ShallowWater}) {
         movementCheck.addBlockingMaterial(material);
     }
-    for (const BodyMaterial material : {BodyMaterial::Building, BodyMaterial::Solid, BodyMaterial::Barrel,
-                                        BodyMaterial::Saucer, BodyMaterial::LaserTurret}) {
-        sightCheck.addBlockingMaterial(material);
-    }
+    AddEnemySightBlockers(sightCheck);
     targetFilter = MakeEnemyTargetFilter(&body, &sightCheck);
     agent = std::make_unique<PathFindingAgentDirect>(&body, &movementCheck);
     agent->stop();
@@ -57,11 +54,7 @@ void Robot::place()
 void Robot::link(const std::unordered_map<int, Actor*>& ids)
 {
     pathMark = nullptr;
-    const auto it = ids.find(pathMarkId);
-    if (it == ids.end()) {
-        return;
-    }
-    if (Mark* mark = AsRouteMark(it->second)) {
+    if (Mark* mark = FindRouteMark(ids, pathMarkId)) {
         pathMark = mark;
         agent->setGoal(mark->position());
         state = RobotState::Walk;
