@@ -18,25 +18,9 @@
 #include "Game/Missions/CampaignRoster.h"
 #include "Game/Renderer.h"
 
+#include "LevelObjects.h"
+
 namespace {
-
-template <typename T>
-std::vector<T*> All(const Game& game)
-{
-    std::vector<T*> found;
-    for (const auto& actor : game.actors) {
-        if (T* t = dynamic_cast<T*>(actor.get())) {
-            found.push_back(t);
-        }
-    }
-    return found;
-}
-
-size_t CountOf(const LevelData& level, Class type)
-{
-    return static_cast<size_t>(std::count_if(level.objects.begin(), level.objects.end(),
-                                             [type](const LevelData::Object& o) { return o.type == type; }));
-}
 
 // Whether the id names a mark object of the level.
 bool NamesMark(const LevelData& level, int id)

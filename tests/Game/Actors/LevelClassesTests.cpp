@@ -25,6 +25,8 @@
 #include "Game/Missions/CampaignRoster.h"
 #include "Game/Renderer.h"
 
+#include "LevelObjects.h"
+
 namespace {
 
 // The classes CreateStaticActor and CreateMark stand for.
@@ -57,18 +59,6 @@ std::map<Class, int> UnhandledClasses(const LevelData& level)
     return unhandled;
 }
 
-template <typename T>
-std::vector<T*> All(const Game& game)
-{
-    std::vector<T*> found;
-    for (const auto& actor : game.actors) {
-        if (T* t = dynamic_cast<T*>(actor.get())) {
-            found.push_back(t);
-        }
-    }
-    return found;
-}
-
 const LevelData::Object* ObjectWithId(const LevelData& level, int id)
 {
     for (const LevelData::Object& object : level.objects) {
@@ -77,12 +67,6 @@ const LevelData::Object* ObjectWithId(const LevelData& level, int id)
         }
     }
     return nullptr;
-}
-
-size_t CountOf(const LevelData& level, Class type)
-{
-    return static_cast<size_t>(std::count_if(level.objects.begin(), level.objects.end(),
-                                             [type](const LevelData::Object& o) { return o.type == type; }));
 }
 
 } // namespace

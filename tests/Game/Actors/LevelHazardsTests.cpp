@@ -21,25 +21,9 @@
 #include "Game/Missions/CampaignRoster.h"
 #include "Game/Renderer.h"
 
+#include "LevelObjects.h"
+
 namespace {
-
-template <typename T>
-std::vector<T*> All(const Game& game)
-{
-    std::vector<T*> found;
-    for (const auto& actor : game.actors) {
-        if (T* t = dynamic_cast<T*>(actor.get())) {
-            found.push_back(t);
-        }
-    }
-    return found;
-}
-
-size_t CountOf(const LevelData& level, Class type)
-{
-    return static_cast<size_t>(std::count_if(level.objects.begin(), level.objects.end(),
-                                             [type](const LevelData::Object& o) { return o.type == type; }));
-}
 
 // The class of the object with the id, Empty when there is none.
 Class ClassOf(const LevelData& level, int id)

@@ -2,12 +2,14 @@
 // loader does once a level's actors exist.
 #pragma once
 
+#include <algorithm>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "Data/LevelData.h"
 #include "Game/Actor.h"
+#include "Game/Game.h"
 
 inline LevelData::Object Object(Class type, int id, Vector2 position = {},
                                 std::vector<LevelData::Property> properties = {}, Variant variant = Variant::None)
@@ -27,4 +29,24 @@ inline void LinkAll(const std::unordered_map<int, Actor*>& ids)
     for (const auto& [id, actor] : ids) {
         actor->link(ids);
     }
+}
+
+// Every actor of the game that is a T, in list order.
+template <typename T>
+inline std::vector<T*> All(const Game& game)
+{
+    std::vector<T*> found;
+    for (const auto& actor : game.actors) {
+        if (T* t = dynamic_cast<T*>(actor.get())) {
+            found.push_back(t);
+        }
+    }
+    return found;
+}
+
+// How many objects of the level are of the class.
+inline size_t CountOf(const LevelData& level, Class type)
+{
+    return static_cast<size_t>(std::count_if(level.objects.begin(), level.objects.end(),
+                                             [type](const LevelData::Object& o) { return o.type == type; }));
 }

@@ -14,19 +14,9 @@
 #include "Game/Missions/GameSoundFixture.h"
 #include "Game/Renderer.h"
 
-namespace {
+#include "LevelObjects.h"
 
-template <typename T>
-std::vector<T*> All(const Game& game)
-{
-    std::vector<T*> found;
-    for (const auto& actor : game.actors) {
-        if (T* t = dynamic_cast<T*>(actor.get())) {
-            found.push_back(t);
-        }
-    }
-    return found;
-}
+namespace {
 
 class RiverLevel : public GameSoundTree {
 protected:
