@@ -521,6 +521,33 @@ TEST_F(VehicleScene, ACarriedBatteryMendsAFlatOne)
     EXPECT_GT(car.body.getPosition().y, 500.0f);
 }
 
+TEST_F(VehicleScene, TheEngineRunsFromTheEndOfItsStartSoundUntilThePassengersGetOut)
+{
+    Tank& tank = addTank({500.0f, 500.0f});
+    board(tank);
+    EXPECT_TRUE(played(Sounds::TankEngineStart()));
+    EXPECT_FALSE(played(Sounds::TankEngineLoop())) << "not over the start";
+    refill();  // the start sound ends
+    step();
+    EXPECT_TRUE(played(Sounds::TankEngineLoop()));
+    EXPECT_FALSE(played(Sounds::CarEngineLoop())) << "a tank sounds like a tank";
+
+    tank.leaveVehicle();
+    step();
+    EXPECT_FALSE(played(Sounds::TankEngineLoop()));
+    EXPECT_TRUE(played(Sounds::TankEngineStop()));
+
+    // Boarding again does not start the engine sound a second time.
+    game.stopAllSounds();
+    Recruit& again = addRecruitBy(tank, {0.0f, -42.0f});
+    control(again);
+    again.requestBoarding();
+    step();
+    ASSERT_TRUE(again.isHidden());
+    EXPECT_FALSE(played(Sounds::TankEngineStart()));
+    EXPECT_TRUE(played(Sounds::TankEngineLoop()));
+}
+
 // ============================================================== DAMAGE AND REMOVAL
 
 TEST_F(VehicleScene, BelowZeroEnergyItExplodesAndItsPassengersDieWithIt)
