@@ -14,6 +14,7 @@
 #include "Common/Event.h"
 #include "Game/Actors/EnemySupport.h"
 #include "Game/Actors/Explosion.h"
+#include "Game/Actors/Raft.h"
 #include "Game/Camera.h"
 #include "Game/LevelView.h"
 #include "Game/PlayerControls.h"
@@ -546,6 +547,37 @@ TEST_F(VehicleScene, TheEngineRunsFromTheEndOfItsStartSoundUntilThePassengersGet
     ASSERT_TRUE(again.isHidden());
     EXPECT_FALSE(played(Sounds::TankEngineStart()));
     EXPECT_TRUE(played(Sounds::TankEngineLoop()));
+}
+
+TEST_F(VehicleScene, ARaftCarriesItWhileItStandsOnItAndIsForgottenWhenGone)
+{
+    auto floating = std::make_unique<Raft>(level, Object(Class::Raft, 99, {500.0f, 500.0f}));
+    floating->place();
+    Raft& raft = *static_cast<Raft*>(level.addActor(std::move(floating)));
+    Vehicle& car = addCar({500.0f, 530.0f});
+    raft.motionTracker.previous = raft.body.getPosition() - Vector2{30.0f, 0.0f} * dt();  // drifting right
+    step();
+    ASSERT_EQ(raft.passengers, std::vector<Actor*>{&car});
+    EXPECT_EQ(car.ridingRaft, &raft);
+    const Vector2 raftBefore = raft.body.getPosition();
+    const Vector2 carBefore = car.body.getPosition();
+    step();
+    const Vector2 carried = raft.body.getPosition() - raftBefore;
+    EXPECT_GT(carried.x, 0.0f);
+    EXPECT_EQ(car.body.getPosition(), carBefore + carried);
+
+    car.body.setPosition({900.0f, 900.0f});
+    step();
+    EXPECT_TRUE(raft.passengers.empty()) << "off the raft";
+    EXPECT_EQ(car.ridingRaft, nullptr);
+
+    car.body.setPosition(raft.body.getPosition() + Vector2{0.0f, 30.0f});
+    step();
+    ASSERT_EQ(car.ridingRaft, &raft);
+    level.removeActor(&raft);
+    step();
+    EXPECT_EQ(car.ridingRaft, nullptr);
+    EXPECT_EQ(car.waterState.raft, nullptr);
 }
 
 // ============================================================== DAMAGE AND REMOVAL
