@@ -173,3 +173,47 @@ TEST(PadAndImpostorLevels, TheStoryLevelsRunAndDrawTheirImpostors)
         }
     }
 }
+
+TEST(PadAndImpostorLevels, TheLeadersLookAlikeWalksItsRoute13SecondsAfterTheSquadComesNear)
+{
+    const int index = LevelNamed("grass-take-me-to-your-leader-.xml");
+    ASSERT_GE(index, 0);
+    HeadlessRenderer headless(renderer);
+    Game game;
+    Load(game, getLevelData(index));
+    RecruitImpostor* impostor = nullptr;
+    for (RecruitImpostor* candidate : All<RecruitImpostor>(game)) {
+        impostor = candidate->cutsceneId() == 100 ? candidate : impostor;
+    }
+    ASSERT_NE(impostor, nullptr);
+    const Vector2 start = impostor->position();
+    ASSERT_FALSE(game.teamList.recruits.empty());
+    Recruit& recruit = *game.teamList.recruits.front();
+    game.playerController.setPlayer(&recruit);
+
+    // Into the box of the enter trigger that turns the switch on; the walk
+    // waits for the 13 s delay after it.
+    const Vector2 near{2649.0f, 253.0f};
+    recruit.body.setPosition(near);
+    recruit.goTo(near);
+    const float entered = game.timer.time;
+    headless.step(game);
+    EXPECT_TRUE(impostor->isHidden()) << "hidden while nobody stands in the yard below";
+
+    int steps = 0;
+    while (!impostor->walking && steps < 1200) {
+        headless.step(game);
+        ++steps;
+        ASSERT_EQ(impostor->position(), start);
+    }
+    ASSERT_TRUE(impostor->walking);
+    EXPECT_NEAR(game.timer.time - entered, 13.0f, 0.1f);
+
+    while (impostor->walking && steps < 3000) {
+        headless.step(game);
+        ++steps;
+    }
+    EXPECT_FALSE(impostor->walking);
+    EXPECT_EQ(impostor->position(), (Vector2{2399.0f, 476.0f})) << "the route's last mark";
+    EXPECT_FALSE(impostor->isHidden()) << "in the yard it shows itself";
+}
