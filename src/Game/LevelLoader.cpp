@@ -16,11 +16,13 @@
 #include "Game/Actors/Pickup.h"
 #include "Game/Actors/Raft.h"
 #include "Game/Actors/Recruit.h"
+#include "Game/Actors/RecruitImpostor.h"
 #include "Game/Actors/River.h"
 #include "Game/Actors/Robot.h"
 #include "Game/Actors/Sheep.h"
 #include "Game/Actors/StaticActors.h"
 #include "Game/Actors/Tank.h"
+#include "Game/Actors/Teleport.h"
 #include "Game/Actors/Vehicle.h"
 #include "Game/Actors/WaterBody.h"
 #include "Game/Actors/Weather.h"
@@ -83,6 +85,10 @@ std::unique_ptr<Actor> CreateByClass(Game& game, const LevelData::Object& object
         return Make<CutscenePlaybackActor>(game, object);
     case Class::Sheep:
         return MakePlaced<Sheep>(game, object);
+    case Class::RecruitImpostor:
+        return MakePlaced<RecruitImpostor>(game, object);
+    case Class::Teleport:
+        return MakePlaced<Teleport>(game, object);
     case Class::SoundScapePlaybackActor:
         return Make<SoundScapePlaybackActor>(game, object);
     case Class::Raft:

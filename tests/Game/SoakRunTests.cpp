@@ -1,9 +1,12 @@
 // The soak run: the orders it gives the controlled unit step by step, and
-// one minute of game time on built-in levels with cars, tanks, rafts, sheep
-// and enemies.
+// one minute of game time on built-in levels that between them hold cars, a
+// tank, rafts, sheep and every kind of enemy.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "Data/LevelData.h"
@@ -166,31 +169,94 @@ TEST_F(SoakOrders, RunsItsStepsWithoutAnyUnit)
     EXPECT_NEAR(world.timer.time, 60.0f, 0.05f);
 }
 
-// The first built-in level holding an object of the class.
-int FirstLevelWith(Class type)
+// The built-in level of the file name; -1 when there is none.
+int LevelNamed(std::string_view fileName)
 {
     for (int i = 0; i < getLevelDataCount(); ++i)
-        for (const LevelData::Object& object : getLevelData(i).objects)
-            if (object.type == type) return i;
+        if (getLevelData(i).fileName == fileName) return i;
     return -1;
 }
 
-TEST(SoakLevels, AMinuteOnLevelsWithCarsTanksRaftsSheepAndEnemies)
+bool Holds(const LevelData& level, Class type)
 {
-    for (const Class type : {Class::Car, Class::Tank, Class::Raft, Class::Sheep, Class::Alien, Class::EnemyGenerator}) {
-        const int index = FirstLevelWith(type);
-        ASSERT_GE(index, 0) << "no level holds class " << static_cast<int>(type);
-        SCOPED_TRACE(getLevelData(index).fileName);
-        testLevel = false;
-        levelIndex = index;
-        level = getLevelData(index);
-        LoadCurrentLevel();
-        // Thinks in every step, whatever becomes of the level.
-        const auto& counter = static_cast<TestActor&>(*game.addActor(std::make_unique<TestActor>()));
-        RunSoak(game, playerControls);
-        EXPECT_EQ(counter.thinks, soakSteps);
+    return std::any_of(level.objects.begin(), level.objects.end(),
+                       [type](const LevelData::Object& o) { return o.type == type; });
+}
+
+// The levels a minute of soak runs on: the first ones with a car, a tank,
+// a raft and sheep, aliens and enemy generators, and the two that between
+// them hold every kind of enemy.
+constexpr std::string_view soakLevels[] = {
+    "grass-2-15.xml",             // cars
+    "grass-2-14.xml",             // the tank, aliens, robots
+    "grass-2-01.xml",             // rafts, sheep, aliens
+    "snow-little-creatures.xml",  // enemy generators, fur balls
+    "grass-2-09.xml",             // aliens, brains, fur balls
+    "sand-triple-trouble.xml",    // robots, generators, saucers, laser turrets, mines
+};
+
+// The classes of enemy a level may hold, with the kind of actor each makes.
+constexpr struct {
+    Class type;
+    ActorType actor;
+} enemyKinds[] = {
+    {Class::Alien, ActorType::Alien},
+    {Class::Brain, ActorType::Brain},
+    {Class::Robot, ActorType::Robot},
+    {Class::FurBall, ActorType::FurBall},
+    {Class::EnemyGenerator, ActorType::EnemyGenerator},
+    {Class::Saucer, ActorType::Saucer},
+    {Class::LaserTurret, ActorType::LaserTurret},
+    {Class::Mine, ActorType::Mine},
+};
+
+TEST(SoakLevelList, BetweenThemTheSoakLevelsHoldEveryEnemyKindAndEveryVehicle)
+{
+    std::vector<Class> wanted = {Class::Car, Class::Tank, Class::Raft, Class::Sheep};
+    for (const auto& kind : enemyKinds) wanted.push_back(kind.type);
+    for (const Class type : wanted) {
+        bool inSomeLevel = false;
+        for (int i = 0; i < getLevelDataCount(); ++i) inSomeLevel = inSomeLevel || Holds(getLevelData(i), type);
+        EXPECT_TRUE(inSomeLevel) << ClassName(type) << " is in no level: take it off the list";
+        bool soaked = false;
+        for (const std::string_view name : soakLevels) {
+            const int index = LevelNamed(name);
+            ASSERT_GE(index, 0) << name;
+            soaked = soaked || Holds(getLevelData(index), type);
+        }
+        EXPECT_TRUE(soaked) << ClassName(type) << " is in no soak level";
     }
+}
+
+class SoakLevels : public ::testing::TestWithParam<std::string_view> {};
+
+TEST_P(SoakLevels, AMinuteWhateverBecomesOfTheLevel)
+{
+    const int index = LevelNamed(GetParam());
+    ASSERT_GE(index, 0);
+    testLevel = false;
+    levelIndex = index;
+    level = getLevelData(index);
+    LoadCurrentLevel();
+    // Every enemy the level holds is there to be soaked.
+    for (const auto& kind : enemyKinds) {
+        if (!Holds(level, kind.type)) continue;
+        const bool made = std::any_of(game.actors.begin(), game.actors.end(),
+                                      [&kind](const auto& actor) { return actor->actorType() == kind.actor; });
+        EXPECT_TRUE(made) << ClassName(kind.type);
+    }
+    // Thinks in every step, whatever becomes of the level.
+    const auto& counter = static_cast<TestActor&>(*game.addActor(std::make_unique<TestActor>()));
+    RunSoak(game, playerControls);
+    EXPECT_EQ(counter.thinks, soakSteps);
     game.clear();
 }
+
+INSTANTIATE_TEST_SUITE_P(BuiltIn, SoakLevels, ::testing::ValuesIn(soakLevels),
+                         [](const ::testing::TestParamInfo<std::string_view>& info) {
+                             std::string name(info.param.substr(0, info.param.find('.')));
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name;
+                         });
 
 }  // namespace
