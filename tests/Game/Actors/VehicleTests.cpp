@@ -17,6 +17,7 @@
 #include "Game/Actors/Raft.h"
 #include "Game/Camera.h"
 #include "Game/LevelView.h"
+#include "Game/Missions/TriggerRunOverCount.h"
 #include "Game/PlayerControls.h"
 #include "VehicleScene.h"
 
@@ -292,8 +293,14 @@ TEST_F(VehicleScene, FastItRunsCreaturesOverAndSlowTheyStopIt)
         SCOPED_TRACE("at top speed");
         Vehicle& car = addCar({500.0f, 100.0f});
         TestActor& alien = addTarget(ActorType::Alien, BodyMaterial::Creature, {500.0f, 700.0f}, 20.0f, 20.0f, 100.0f);
+        // A run-over goal of five hits on this car, counting from now.
+        TriggerRunOverCount goal(level, Object(Class::TriggerRunOverCount, 2, {},
+                                               {{PropertyName::LinkVehicle, "1"}, {PropertyName::RunOverCount, "5"}}));
+        goal.link({{1, &car}});
+        EXPECT_FALSE(goal.eval());
         board(car);
         hold(car, Down, 170);
+        EXPECT_TRUE(goal.eval());
         EXPECT_GT(car.body.getPosition().y, 760.0f) << "it drove through";
         ASSERT_GT(car.runOverCount, 5);
         EXPECT_NEAR(alien.energy.value, 100.0f - 3.0f * static_cast<float>(car.runOverCount), 1.0e-3f);
@@ -578,6 +585,24 @@ TEST_F(VehicleScene, ARaftCarriesItWhileItStandsOnItAndIsForgottenWhenGone)
     step();
     EXPECT_EQ(car.ridingRaft, nullptr);
     EXPECT_EQ(car.waterState.raft, nullptr);
+}
+
+TEST_F(VehicleScene, DrawnOverItsShadowAndSeeThroughInShallowWater)
+{
+    Vehicle& orange = addCar({300.0f, 300.0f}, false, Variant::OrangeCar);
+    Vehicle& white = addCar({700.0f, 300.0f});
+    addWater({600.0f, 200.0f, 200.0f, 200.0f}, BodyMaterial::ShallowWater);
+    step();
+    EXPECT_EQ(orange.animation, &Animations::car01);
+    EXPECT_EQ(white.animation, &Animations::car02);
+    for (Vehicle* car : {&orange, &white}) {
+        const std::vector<Sprite> sprites = drawnBy(*car);
+        ASSERT_EQ(sprites.size(), 2u);
+        EXPECT_EQ(sprites[0].layer, Layer::Shadows);
+        EXPECT_EQ(sprites[1].layer, Layer::Objects);
+        EXPECT_EQ(sprites[1].color.a, car == &orange ? 255 : 178) << "0.7 in shallow water";
+    }
+    EXPECT_NE(drawnBy(orange)[1].slice, drawnBy(white)[1].slice);
 }
 
 // ============================================================== DAMAGE AND REMOVAL
