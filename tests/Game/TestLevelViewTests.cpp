@@ -201,7 +201,10 @@ TEST(TestLevelView, HeldMovementKeyWalksTheUnitAndTheViewFollows)
             press(KeyCode::E);
             frame();
         });
-        for (int i = 0; i < 10; ++i) steps.push_back(frame);
+        steps.push_back([&] {  // the squad gets in
+            for (int i = 0; i < 9; ++i) simulate();
+            frame();
+        });
         steps.push_back([&, run, drive] {
             if (vehicle == nullptr) return;
             run->boarded = game.playerController.player == static_cast<Controllable*>(vehicle);
@@ -211,7 +214,12 @@ TEST(TestLevelView, HeldMovementKeyWalksTheUnitAndTheViewFollows)
             input.keys[size_t(drive)] = true;
             frame();
         });
-        for (int i = 1; i < driveFrames; ++i) steps.push_back(frame);
+        // Drawn every fifth frame: nothing but the last is read back.
+        for (int i = 1; i < driveFrames; i += 5)
+            steps.push_back([&] {
+                for (int k = 0; k < 4; ++k) simulate();
+                frame();
+            });
         steps.push_back([&] {
             wantPixels = true;
             frame();
@@ -241,8 +249,12 @@ TEST(TestLevelView, HeldMovementKeyWalksTheUnitAndTheViewFollows)
                 frame();
                 countRockets();
             });
-            for (int i = 0; i < 70; ++i)
+            for (int i = 0; i < 70; i += 5)
                 steps.push_back([&, countRockets] {
+                    for (int k = 0; k < 4; ++k) {
+                        simulate();
+                        countRockets();
+                    }
                     frame();
                     countRockets();
                 });
