@@ -405,12 +405,12 @@ bool KeyPressed(const Input& input, KeyCode key)
     return false;
 }
 
-bool AnyKeyPressed(const Input& input, bool escapeCounts)
+bool AnyKeyPressed(const Input& input)
 {
     for (const Event& event : input.events) {
         if (event.type != EventType::KeyDown || event.repeat) continue;
         if (event.key >= KeyCode::RIGHT_SHIFT && event.key <= KeyCode::MENU) continue;
-        if (event.key == KeyCode::ESC && !escapeCounts) continue;
+        if (event.key == KeyCode::ESC) continue;
         return true;
     }
     return false;
@@ -435,12 +435,11 @@ bool ScreenClicked(int64_t id)
 }
 
 // The answered screens below draw nothing in the frame of their answer.
-// Escape is no answer on them: the Escape table has already acted on it.
 
 void MissionObjectivesFrame()
 {
     const bool clicked = ScreenClicked(briefingButton);
-    if (AnyKeyPressed(engine.input, false) || clicked) {
+    if (AnyKeyPressed(engine.input) || clicked) {
         ShowScreen(ScreenState::Level);
         RestartClock();
         swallowMouseUntilRelease = true;
@@ -499,7 +498,7 @@ void RetryLevel()
 void MissionEndFrame(float now)
 {
     const bool clicked = ScreenClicked(missionEndButton);
-    if (missionEnd.process(AnyKeyPressed(engine.input, false), clicked, now)) {
+    if (missionEnd.process(AnyKeyPressed(engine.input), clicked, now)) {
         if (missionEnd.success)
             ContinueCampaign();
         else
@@ -514,7 +513,7 @@ void MissionEndFrame(float now)
 void CreditsFrame(float now)
 {
     const bool clicked = ScreenClicked(creditsButton);
-    if (AnyKeyPressed(engine.input, false) || clicked) {
+    if (AnyKeyPressed(engine.input) || clicked) {
         ShowScreen(ScreenState::MainMenu);
         // FRONT END: MainMenu::enter.
         return;
@@ -526,7 +525,7 @@ void CampaignCompletedFrame(float now)
 {
     const bool ready = now - campaignCompleted.start > campaignCompletedWait;
     const bool clicked = ScreenClicked(campaignCompletedButton);
-    if (ready && (AnyKeyPressed(engine.input, false) || clicked)) {
+    if (ready && (AnyKeyPressed(engine.input) || clicked)) {
         credits.start = now;
         ShowScreen(ScreenState::Credits);
         return;

@@ -86,9 +86,11 @@ void RunScreen(float now);
 // A key-down of this frame that is no repeat.
 bool KeyPressed(const Input& input, KeyCode key);
 // Any key for the screens that wait for one: a key-down of this frame that
-// is no repeat and none of the modifier and menu keys; Escape only when it
-// counts.
-bool AnyKeyPressed(const Input& input, bool escapeCounts);
+// is no repeat and none of the modifier and menu keys. Escape is none: it
+// has its own effect on every screen, which already acted on it (Escape on
+// the campaign completed screen opens the credits; were it also their "any
+// key", the same press would leave them at once).
+bool AnyKeyPressed(const Input& input);
 // The level the campaign map marks as next: the first level after the last
 // finished one, unless that is finished too; empty when there is none.
 std::string NextMapLevelName();
