@@ -366,7 +366,7 @@ TEST_F(FrontEndWindow, FinalLevelLeadsToTheCampaignCompletedPictureAndTheCredits
     REQUIRE_DISPLAY();
     const CampaignItem* last = Progress::FinalLevel(*campaign);
     ASSERT_NE(last, nullptr);
-    std::vector<uint8_t> early, late, opening, scrolled;
+    std::vector<uint8_t> early, late, opening, scrolled, lines, repeated;
     std::vector<std::function<void()>> script;
     script.push_back([&] {
         Start();
@@ -399,7 +399,15 @@ TEST_F(FrontEndWindow, FinalLevelLeadsToTheCampaignCompletedPictureAndTheCredits
         scrolled = shots.back();
     });
     script.push_back([&] {
-        Frame(17.5, {KeyDown(KeyCode::Q)});
+        Frame(37.4);  // 780 units up: the credit lines under the picture
+        lines = shots.back();
+    });
+    script.push_back([&] {
+        Frame(17.4 + 1650.0 / 26.0);  // one period after the ten seconds
+        repeated = shots.back();
+    });
+    script.push_back([&] {
+        Frame(90.0, {KeyDown(KeyCode::Q)});
         EXPECT_EQ(screen, ScreenState::MainMenu);
         Stop();
     });
@@ -442,5 +450,11 @@ TEST_F(FrontEndWindow, FinalLevelLeadsToTheCampaignCompletedPictureAndTheCredits
     EXPECT_GT(compared, 50);
     EXPECT_EQ(wrong, 0);
     EXPECT_EQ(Dark(s.stage, scrolled, {0, 0, 800, 330}), 800 * 330);
+    // Thirty seconds on, the picture's bottom is at 300 and the credit lines
+    // follow, centred; a period later it all starts again.
+    const PixelRect ink = InkBounds(s.stage, lines, {0, 305, 800, 600});
+    EXPECT_GT(ink.y1 - ink.y0, 100) << ink;
+    EXPECT_NEAR((ink.x0 + ink.x1) / 2.0, 400.0, 40.0) << ink;
+    EXPECT_LT(Changed(s.stage, scrolled, repeated, {0, 0, 800, 600}), 800 * 600 / 100);
     EXPECT_EQ(GfxErrorsText(), "");
 }
