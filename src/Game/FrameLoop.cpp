@@ -472,7 +472,24 @@ const CampaignItem* MapItem(std::string_view name)
     return nullptr;
 }
 
-// After a win the map's next level, else the map itself.
+// The opening scene just before the item in the campaign, when its level
+// is built in; else null.
+const CampaignItem* OpeningSceneBefore(const CampaignItem* item)
+{
+    const Campaign* campaign = FindCampaign(mainCampaign);
+    if (campaign == nullptr || item == nullptr) return nullptr;
+    const std::vector<CampaignItem>& items = campaign->items;
+    for (size_t i = 1; i < items.size(); ++i) {
+        if (&items[i] != item) continue;
+        const CampaignItem& before = items[i - 1];
+        return before.scene && before.opening && FindLevel(before.level) >= 0 ? &before : nullptr;
+    }
+    return nullptr;
+}
+
+// After a win the map's next level, else the map itself. As from the map,
+// the story scene that opens the level plays first: going on from the
+// result must not skip it.
 void ContinueCampaign()
 {
     const std::string name = NextMapLevelName();
@@ -481,7 +498,16 @@ void ContinueCampaign()
         ShowScreen(ScreenState::CampaignMap);
         return;
     }
-    EnterLevel(index, MapItem(name));
+    const CampaignItem* item = MapItem(name);
+    pendingLevelIndex = -1;
+    pendingItem = nullptr;
+    if (const CampaignItem* scene = OpeningSceneBefore(item)) {
+        pendingLevelIndex = index;
+        pendingItem = item;
+        EnterLevel(FindLevel(scene->level), scene);
+        return;
+    }
+    EnterLevel(index, item);
 }
 
 // After a failure the same level from its start.

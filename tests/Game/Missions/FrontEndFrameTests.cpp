@@ -10,8 +10,11 @@
 #include "Data/Campaigns.h"
 #include "Game/Engine.h"
 #include "Game/FrameLoop.h"
+#include "Game/Game.h"
+#include "Game/LevelEntry.h"
 #include "Game/Missions/CampaignCompletedScreen.h"
 #include "Game/Missions/CampaignProgress.h"
+#include "Game/Missions/CampaignRoster.h"
 #include "Game/Missions/CreditsScreen.h"
 #include "Game/Missions/MissionEndScreen.h"
 #include "Generated/AssetSounds.h"
@@ -157,4 +160,77 @@ TEST(FrontEndFrames, EscapeOnTheCampaignCompletedScreenOpensTheCreditsAndStaysTh
     engine.input.events.clear();
     screen = ScreenState::Level;
     previous = ScreenState::MainMenu;
+}
+
+namespace {
+
+// The mission end screen of a won level, answered with a key.
+class GoingOn : public NextLevel {
+protected:
+    CampaignRoster savedRoster = campaignRoster;  // the levels entered draw their squads from it
+
+    void TearDown() override
+    {
+        NextLevel::TearDown();
+        campaignRoster = savedRoster;
+        game.clear();
+        screen = ScreenState::Level;
+        previous = ScreenState::MainMenu;
+        currentItem = nullptr;
+        pendingLevelIndex = -1;
+        pendingItem = nullptr;
+        engine.input.events.clear();
+    }
+
+    // Wins every map level up to and including the named one, then answers
+    // its result.
+    void WinAndGoOn(std::string_view name)
+    {
+        for (const CampaignItem* item : levels) {
+            campaignProgress.finishLevel(item->level);
+            if (item->level == name) break;
+        }
+        screen = ScreenState::MissionEnd;
+        previous = screen;
+        missionEnd.success = true;
+        missionEnd.openTime = 0.0f;
+        engine.input.events = {Key(KeyCode::SPACE)};
+        RunScreen(1.0f);
+    }
+
+    const CampaignItem* Item(std::string_view name) const
+    {
+        for (const CampaignItem& item : campaign->items)
+            if (item.level == name && !item.scene) return &item;
+        return nullptr;
+    }
+};
+
+} // namespace
+
+TEST_F(GoingOn, StraightToTheNextLevelsBriefing)
+{
+    WinAndGoOn("grass-positive-contact");
+    EXPECT_EQ(currentItem, Item("grass-join-the-army"));
+    EXPECT_EQ(screen, ScreenState::MissionObjectives);
+    EXPECT_EQ(pendingItem, nullptr);
+    EXPECT_TRUE(swallowMouseUntilRelease);
+}
+
+TEST_F(GoingOn, TheStorySceneBeforeTheNextLevelPlaysFirst)
+{
+    // In the campaign a headquarters scene stands between these two.
+    WinAndGoOn("grass-first-day-in-the-mines");
+    ASSERT_NE(currentItem, nullptr);
+    EXPECT_TRUE(currentItem->scene);
+    EXPECT_EQ(currentItem->cutscene, "hq-minedetector");
+    EXPECT_EQ(screen, ScreenState::Level);
+    EXPECT_EQ(pendingItem, Item("grass-one-more-mission"));
+    EXPECT_EQ(pendingLevelIndex, FindLevel("grass-one-more-mission"));
+}
+
+TEST_F(GoingOn, WithEveryLevelFinishedBackToTheMap)
+{
+    WinAndGoOn(levels.back()->level);
+    EXPECT_EQ(screen, ScreenState::CampaignMap);
 }
