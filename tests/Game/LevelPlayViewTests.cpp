@@ -73,12 +73,12 @@ struct SquadRun {
     Vector2 unitBefore, unitAfter;  // around holding A
     Vector2 cameraBefore, cameraAfter;
     std::vector<Vector2> followersBefore, followersAfter;
-    Aiming up, right;  // firing at the pointer above, then right of the unit
+    Aiming down, right;  // firing at the pointer below, then right of the unit
     bool shootingWhileHeld = false;
     bool shootingAfterRelease = true;
     int projectilesSeen = 0;        // most at once while the button was held
+    Shot ready;                     // just before firing
     Shot firing;                    // a frame while firing
-    Shot idle;                      // the same place, the button up again
     Vector2 unitWhileFiring;
     int grenadesBefore = 0, grenadesAfter = 0;
     Shot hudBefore, hudAfter;
@@ -261,16 +261,21 @@ Vector2 ToWorld(const Affine2& v, Vector2 p)
 bool IsInk(const Rgba& p) { return p.r < 50 && p.g < 50 && p.b < 50; }
 
 // Pixels of the box that differ from the bare ground the map shows there.
-int NotGround(const LevelStage& s, const Shot& shot, const Tilemap& map, Vector2 centre, int half)
+int NotGroundIn(const LevelStage& s, const Shot& shot, const Tilemap& map, PixelRect box)
 {
     int count = 0;
-    for (int y = int(centre.y) - half; y < int(centre.y) + half; ++y)
-        for (int x = int(centre.x) - half; x < int(centre.x) + half; ++x) {
-            if (x < 0 || y < 0 || x >= Width || y >= Height) continue;
+    for (int y = std::max(box.y0, 0); y < std::min(box.y1, Height); ++y)
+        for (int x = std::max(box.x0, 0); x < std::min(box.x1, Width); ++x) {
             const Vector2 world = ToWorld(shot.view, {float(x) + 0.5f, float(y) + 0.5f});
             if (!NearRgb(s.stage.at(shot.pixels, x, y), GroundAt(map, world), 6)) ++count;
         }
     return count;
+}
+
+int NotGround(const LevelStage& s, const Shot& shot, const Tilemap& map, Vector2 centre, int half)
+{
+    const int x = int(centre.x), y = int(centre.y);
+    return NotGroundIn(s, shot, map, {x - half, y - half, x + half, y + half});
 }
 
 // Pixels that differ between two frames inside the box.
@@ -353,14 +358,16 @@ void PlaySquad(ProgramFrames& run, SquadRun& out)
     out.cameraAfter = cameras.getCurrentCamera()->getPosition();
     out.followersAfter = followers();
 
-    // The pointer 150 above the unit: the unit aims there, and holding the
-    // left button fires that way.
     shot = run.frame();
+    out.ready = shot;
+
+    // The pointer 150 below the unit: the unit aims there, and holding the
+    // left button fires that way.
     const Vector2 unitOnScreen = OnScreen(shot, unit->body.getPosition());
-    const Vector2 above = unitOnScreen + Vector2{0.0f, -150.0f};
+    const Vector2 below = unitOnScreen + Vector2{0.0f, 150.0f};
     const Vector2 right = unitOnScreen + Vector2{150.0f, 0.0f};
-    run.mouse(SAPP_EVENTTYPE_MOUSE_MOVE, above);
-    run.mouse(SAPP_EVENTTYPE_MOUSE_DOWN, above, SAPP_MOUSEBUTTON_LEFT);
+    run.mouse(SAPP_EVENTTYPE_MOUSE_MOVE, below);
+    run.mouse(SAPP_EVENTTYPE_MOUSE_DOWN, below, SAPP_MOUSEBUTTON_LEFT);
     // The controls read the pointer through the view the last frame drew.
     Affine2 lastView = shot.view;
     for (int i = 0; i < 20; ++i) {
@@ -369,7 +376,7 @@ void PlaySquad(ProgramFrames& run, SquadRun& out)
         out.projectilesSeen = std::max(out.projectilesSeen, CountOf(game, ActorType::Projectile));
     }
     out.shootingWhileHeld = unit->isShooting();
-    out.up = Aiming::Of(*unit, ToWorld(lastView, above));
+    out.down = Aiming::Of(*unit, ToWorld(lastView, below));
     out.firing = shot;
     out.unitWhileFiring = unit->body.getPosition();
     // Still held, the pointer goes right of the unit and the fire follows.
@@ -380,9 +387,8 @@ void PlaySquad(ProgramFrames& run, SquadRun& out)
     }
     out.right = Aiming::Of(*unit, ToWorld(lastView, right));
     run.mouse(SAPP_EVENTTYPE_MOUSE_UP, right, SAPP_MOUSEBUTTON_LEFT);
-    for (int i = 0; i < 30; ++i) shot = run.frame();
+    for (int i = 0; i < 30; ++i) run.frame();
     out.shootingAfterRelease = unit->isShooting();
-    out.idle = shot;
 
     // The level gives no grenades; a crate's worth, then one thrown on the
     // release of Space, toward the pointer.
@@ -480,25 +486,32 @@ TEST(LevelPlayView, TheSecondLevelsSquadStandsAtItsMarksFollowsKeysAndMouseShoot
         EXPECT_LT(run.followersAfter[i].x - run.followersBefore[i].x, -100.0f) << "follower " << i;
 
     // The unit aims at the world point under the pointer and, firing, faces
-    // it: first above the unit (a facing near 0), then right of it (near a
-    // quarter turn clockwise).
-    for (const Aiming* aiming : {&run.up, &run.right}) {
-        SCOPED_TRACE(aiming == &run.up ? "up" : "right");
+    // it: first below the unit (a facing near a half turn), then right of
+    // it (near a quarter turn clockwise from up).
+    for (const Aiming* aiming : {&run.down, &run.right}) {
+        SCOPED_TRACE(aiming == &run.down ? "down" : "right");
         EXPECT_NEAR(aiming->aim.x, aiming->pointer.x, 0.01f);
         EXPECT_NEAR(aiming->aim.y, aiming->pointer.y, 0.01f);
         EXPECT_NEAR(aiming->facing, aiming->towardPointer, 0.05f);
     }
-    EXPECT_NEAR(run.up.facing, 0.0f, 0.8f);
+    EXPECT_NEAR(std::fabs(run.down.facing), 3.1415927f, 0.8f);
     EXPECT_NEAR(run.right.facing, 1.5707963f, 0.8f);
 
-    // Held, the left button fires: shots and the muzzle flash show above the
-    // unit, and are gone once the button is up.
+    // Held, the left button fires until it is released.
     EXPECT_TRUE(run.shootingWhileHeld);
     EXPECT_GT(run.projectilesSeen, 0);
     EXPECT_FALSE(run.shootingAfterRelease);
-    const Vector2 unit = OnScreen(run.firing, run.unitWhileFiring);
-    const PixelRect lineOfFire{int(unit.x) - 20, int(unit.y) - 150, int(unit.x) + 20, int(unit.y) - 8};
-    EXPECT_GT(Changed(stage, run.firing, run.idle, lineOfFire), 20);
+    // Shots and the flash show below the unit: there the frame while firing
+    // differs from the bare ground far more than the frame just before the
+    // button went down. (The view leans toward the pointer, so the two
+    // frames are compared over the same world box.)
+    const Vector2 feet = run.unitWhileFiring;
+    auto lineOfFire = [&](const Shot& shot) {
+        const Vector2 a = OnScreen(shot, feet + Vector2{-20.0f, 20.0f});
+        const Vector2 b = OnScreen(shot, feet + Vector2{20.0f, 150.0f});
+        return NotGroundIn(stage, shot, map, {int(a.x), int(a.y), int(b.x), int(b.y)});
+    };
+    EXPECT_GT(lineOfFire(run.firing), lineOfFire(run.ready) + 150);
 
     // Space thrown: one grenade fewer in the corner, and it flew and burst.
     EXPECT_EQ(run.grenadesAfter, run.grenadesBefore - 1);
