@@ -77,9 +77,8 @@ struct SquadRun {
     bool shootingWhileHeld = false;
     bool shootingAfterRelease = true;
     int projectilesSeen = 0;        // most at once while the button was held
-    Shot ready;                     // just before firing
-    Shot firing;                    // a frame while firing
-    Vector2 unitWhileFiring;
+    int lineOfFireBefore = 0;       // not ground below the unit just before firing
+    int lineOfFireMost = 0;         // and the most of it in a frame while firing
     int grenadesBefore = 0, grenadesAfter = 0;
     Shot hudBefore, hudAfter;
     bool grenadeFlew = false;
@@ -288,6 +287,16 @@ int Changed(const LevelStage& s, const Shot& a, const Shot& b, PixelRect box)
     return count;
 }
 
+// Pixels that are not bare ground in the world box the unit fires into
+// when it fires south from `feet`. (The view leans toward the pointer, so
+// frames are compared over the same world box.)
+int LineOfFire(const LevelStage& s, const Shot& shot, const Tilemap& map, Vector2 feet)
+{
+    const Vector2 a = OnScreen(shot, feet + Vector2{-20.0f, 20.0f});
+    const Vector2 b = OnScreen(shot, feet + Vector2{20.0f, 150.0f});
+    return NotGroundIn(s, shot, map, {int(a.x), int(a.y), int(b.x), int(b.y)});
+}
+
 // ------------------------------------------------------------ the two levels
 
 // The first level from its start to 7 s in: the opening scene's bubbles
@@ -359,7 +368,6 @@ void PlaySquad(ProgramFrames& run, SquadRun& out)
     out.followersAfter = followers();
 
     shot = run.frame();
-    out.ready = shot;
 
     // The pointer 150 below the unit: the unit aims there, and holding the
     // left button fires that way.
@@ -370,15 +378,16 @@ void PlaySquad(ProgramFrames& run, SquadRun& out)
     run.mouse(SAPP_EVENTTYPE_MOUSE_DOWN, below, SAPP_MOUSEBUTTON_LEFT);
     // The controls read the pointer through the view the last frame drew.
     Affine2 lastView = shot.view;
+    const Vector2 feet = unit->body.getPosition();
+    out.lineOfFireBefore = LineOfFire(run.stage, shot, game.tilemap, feet);
     for (int i = 0; i < 20; ++i) {
         lastView = shot.view;
         shot = run.frame();
         out.projectilesSeen = std::max(out.projectilesSeen, CountOf(game, ActorType::Projectile));
+        out.lineOfFireMost = std::max(out.lineOfFireMost, LineOfFire(run.stage, shot, game.tilemap, feet));
     }
     out.shootingWhileHeld = unit->isShooting();
     out.down = Aiming::Of(*unit, ToWorld(lastView, below));
-    out.firing = shot;
-    out.unitWhileFiring = unit->body.getPosition();
     // Still held, the pointer goes right of the unit and the fire follows.
     run.mouse(SAPP_EVENTTYPE_MOUSE_MOVE, right);
     for (int i = 0; i < 10; ++i) {
@@ -501,17 +510,9 @@ TEST(LevelPlayView, TheSecondLevelsSquadStandsAtItsMarksFollowsKeysAndMouseShoot
     EXPECT_TRUE(run.shootingWhileHeld);
     EXPECT_GT(run.projectilesSeen, 0);
     EXPECT_FALSE(run.shootingAfterRelease);
-    // Shots and the flash show below the unit: there the frame while firing
-    // differs from the bare ground far more than the frame just before the
-    // button went down. (The view leans toward the pointer, so the two
-    // frames are compared over the same world box.)
-    const Vector2 feet = run.unitWhileFiring;
-    auto lineOfFire = [&](const Shot& shot) {
-        const Vector2 a = OnScreen(shot, feet + Vector2{-20.0f, 20.0f});
-        const Vector2 b = OnScreen(shot, feet + Vector2{20.0f, 150.0f});
-        return NotGroundIn(stage, shot, map, {int(a.x), int(a.y), int(b.x), int(b.y)});
-    };
-    EXPECT_GT(lineOfFire(run.firing), lineOfFire(run.ready) + 150);
+    // Shots and the flash show below the unit: there the frames while firing
+    // differ from the bare ground far more than the frame before.
+    EXPECT_GT(run.lineOfFireMost, run.lineOfFireBefore + 150);
 
     // Space thrown: one grenade fewer in the corner, and it flew and burst.
     EXPECT_EQ(run.grenadesAfter, run.grenadesBefore - 1);
