@@ -12,6 +12,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <memory>
@@ -192,6 +193,25 @@ bool DescIsUsable(const saudio_desc& d)
     return true;
 }
 
+// The process may end through exit() with the output running: Xlib ends it
+// so when the X server goes away, and no cleanup callback runs then. Static
+// objects are destroyed at exit (the silent buffer here, the caller's mixer)
+// while the callback would go on using them, so the output is stopped first.
+// Handlers run before the destructors of every object that existed when they
+// were registered, and the callback uses only what existed at its setup:
+// hence one registration per setup. A shutdown that already ran makes the
+// handler do nothing.
+void ShutdownAtExit()
+{
+    saudio_shutdown();
+}
+
+void StopAtExit()
+{
+    if (std::atexit(ShutdownAtExit) != 0)
+        std::fprintf(stderr, "Audio: cannot arrange to stop the output at exit.\n");
+}
+
 } // namespace
 
 void saudio_setup(const saudio_desc* desc)
@@ -205,11 +225,13 @@ void saudio_setup(const saudio_desc* desc)
     audio.desc = d;
     if (OpenDevice()) {
         audio.valid = true;
+        StopAtExit();
         return;
     }
     std::fprintf(stderr, "Audio: no sound device (%s); running silent.\n", SDL_GetError());
     CloseDevice();
     audio.valid = StartSilentThread();
+    if (audio.valid) StopAtExit();
 }
 
 void saudio_shutdown()

@@ -7,6 +7,13 @@
 #include <chrono>
 #include <filesystem>
 #include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 using namespace process;
@@ -92,6 +99,78 @@ TEST(Executable, NoDisplayIsRefusedWithAMessage) {
     }
     // Start-up never ran: no data folder was made.
     EXPECT_FALSE(fs::exists(dir / "home" / "morlicet"));
+}
+
+// An X server of the test's own, on a display number it picks itself and
+// reports once it accepts clients; stopped when the test is done with it.
+struct PrivateXServer {
+    pid_t pid = -1;
+    std::string display;  // ":N", empty when it did not start
+
+    PrivateXServer() {
+        int fds[2];
+        if (pipe(fds) != 0) return;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addclose(&actions, fds[0]);
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+        std::string fd = std::to_string(fds[1]);
+        std::vector<std::string> args = {"Xvfb", "-displayfd", fd, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"};
+        std::vector<char*> argv;
+        for (std::string& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        const int rc = posix_spawnp(&pid, "Xvfb", &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        close(fds[1]);
+        if (rc != 0) pid = -1;
+        // The server writes its display number once it is ready; end of file
+        // means it gave up.
+        std::string number;
+        char c = 0;
+        while (pid > 0 && read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+        close(fds[0]);
+        if (!number.empty()) display = ":" + number;
+    }
+    PrivateXServer(const PrivateXServer&) = delete;
+    PrivateXServer& operator=(const PrivateXServer&) = delete;
+    // Stops the server; true when it ended.
+    bool stop() {
+        if (pid <= 0) return false;
+        kill(pid, SIGTERM);
+        int status = 0;
+        const bool ended = waitpid(pid, &status, 0) == pid;
+        pid = -1;
+        return ended;
+    }
+    ~PrivateXServer() { stop(); }
+};
+
+// The X server going away ends the game through Xlib, with no cleanup
+// callback; its sound must stop before the mixer it plays from is torn
+// down, or the sound thread reads freed memory (the test build reports it).
+TEST(Executable, LosingTheXServerEndsTheGameWithoutTouchingFreedSound) {
+    if (!HaveDisplay()) { RequireDisplay(); GTEST_SKIP() << "needs a display"; }
+    const TempDir temp;
+    const fs::path& dir = temp.path;
+    PrivateXServer x;
+    ASSERT_FALSE(x.display.empty()) << "no private X server";
+    const std::string home = (dir / "home").string();
+    const Running r = Start({"--level", "snow-little-creatures"},
+                            Environment({{"DISPLAY", x.display.c_str()},
+                                         {"XDG_DATA_HOME", home.c_str()},
+                                         {"LSAN_OPTIONS", "print_suppressions=0"}}),
+                            dir);
+    // The progress store opens right after the sound starts.
+    ASSERT_TRUE(WaitForOpenFile(r, dir / "home" / "morlicet" / "Progress.db", std::chrono::seconds(120)))
+        << ReadAll(r.errPath);
+    ASSERT_TRUE(x.stop());
+    EXPECT_EQ(Wait(r, std::chrono::seconds(120)), 1);
+    // Xlib says in a line or two that the connection broke; nothing else.
+    const std::string err = ReadAll(r.errPath);
+    EXPECT_NE(err.find(x.display), std::string::npos) << err;
+    EXPECT_EQ(err.find("Sanitizer"), std::string::npos) << err;
+    EXPECT_EQ(err.find("runtime error"), std::string::npos) << err;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <thread>
 
@@ -134,6 +135,40 @@ TEST(Audio, AlsaAddsNoLinesOfItsOwn)
     const std::string messages = testing::internal::GetCapturedStderr();
     EXPECT_EQ(messages.find("ALSA lib"), std::string::npos) << messages;
     EXPECT_EQ(std::count(messages.begin(), messages.end(), '\n'), device ? 0 : 1) << messages;
+}
+
+// A program can end through exit() with its output still running: Xlib
+// ends it so when the X server goes away, and then no cleanup callback
+// runs. The static objects the callback feeds on (the game's mixer) are
+// torn down at exit, so the output must stop before any of them is. Here
+// an object made before the output stands for them: when its destructor
+// runs, the callback has to be stopped already. Both kinds of output.
+struct OutputStoppedBeforeTearDown {
+    ~OutputStoppedBeforeTearDown()
+    {
+        if (saudio_isvalid()) {
+            std::fputs("the audio callback still runs while static objects are destroyed\n", stderr);
+            std::_Exit(3);
+        }
+    }
+};
+
+void ExitWithOutputRunning(const char* driver)
+{
+    setenv("SDL_AUDIODRIVER", driver, 1);
+    static CallbackLog log;  // made first, destroyed last
+    static OutputStoppedBeforeTearDown check;
+    const saudio_desc desc = GameDesc(log);
+    saudio_setup(&desc);
+    if (!saudio_isvalid() || !WaitForCalls(log, 1, std::chrono::seconds(30))) std::_Exit(2);
+    std::exit(0);
+}
+
+TEST(AudioDeathTest, ExitStopsTheOutputBeforeStaticObjectsAreDestroyed)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(ExitWithOutputRunning("dummy"), testing::ExitedWithCode(0), "") << "SDL's device";
+    EXPECT_EXIT(ExitWithOutputRunning("no-such-driver"), testing::ExitedWithCode(0), "") << "the silent thread";
 }
 
 TEST(Audio, SetupWithoutACallbackStartsNothingAndShutdownIsSafe)

@@ -1,15 +1,18 @@
 // The story actors of the built-in levels, loaded and run as the game runs
-// them: the first level without a window, its scenes spoken by stand-in
-// recruits at its player starts, and a campaign scene entered and skipped.
+// them: the first level without a window, its opening scene spoken by its
+// own recruits and its saucer's hum, and a campaign scene entered and
+// skipped.
 #include "GameSoundFixture.h"
-#include "StoryWorld.h"
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "Data/Campaigns.h"
 #include "Game/Game.h"
+#include "Game/Actors/Recruit.h"
+#include "Game/Actors/Saucer.h"
 #include "Game/Headless.h"
 #include "Game/LevelEntry.h"
 #include "Game/Missions/AmbientSound.h"
@@ -62,10 +65,13 @@ TEST_F(StoryLevel, TheFirstLevelsOpeningSceneStartsOneSecondInAndPlaysOnce)
     ASSERT_GE(index, 0);
     EnterLevel(index, nullptr);
 
-    // Its two recruits, as stand-ins at its player starts.
-    StandInRecruit& first = Add<StandInRecruit>(::game, ::game, Vector2{90.0f, 537.0f});
-    StandInRecruit& second = Add<StandInRecruit>(::game, ::game, Vector2{146.0f, 535.0f});
-    ::game.playerController.setPlayer(&first);
+    // Its two recruits stand at its player starts; the controls take the
+    // first at once, as a level's first frame does.
+    const std::vector<Recruit*> recruits = actorsOf<Recruit>(ActorType::Recruit);
+    ASSERT_EQ(recruits.size(), 2u);
+    EXPECT_EQ(recruits[0]->body.getPosition(), (Vector2{90.0f, 537.0f}));
+    EXPECT_EQ(recruits[1]->body.getPosition(), (Vector2{146.0f, 535.0f}));
+    ::game.playerController.setPlayer(recruits[0]);
 
     const std::vector<CutscenePlaybackActor*> scenes = actorsOf<CutscenePlaybackActor>(ActorType::CutscenePlaybackActor);
     ASSERT_EQ(scenes.size(), 2u);
@@ -73,9 +79,28 @@ TEST_F(StoryLevel, TheFirstLevelsOpeningSceneStartsOneSecondInAndPlaysOnce)
     ASSERT_EQ(opening->cutscene, FindCutscene("in-smellsomething"));
     EXPECT_EQ(scenes[1]->cutscene, FindCutscene("wtf"));
 
+    // Every line a recruit starts, as its bubble shows it.
+    struct Line {
+        const Recruit* speaker;
+        std::string text;
+        float seconds;
+    };
+    std::vector<Line> said;
+    std::vector<float> lastTalk(recruits.size(), -10.0f);
+    auto step = [&] {
+        headless.step(::game);
+        for (size_t i = 0; i < recruits.size(); ++i) {
+            if (recruits[i]->talkStart == lastTalk[i]) continue;
+            lastTalk[i] = recruits[i]->talkStart;
+            std::string text;
+            for (const std::string& line : recruits[i]->bubble.lines) text += (text.empty() ? "" : "|") + line;
+            said.push_back({recruits[i], text, recruits[i]->talkDuration});
+        }
+    };
+
     const float entered = ::game.timer.time;
     while (!opening->started) {
-        headless.step(::game);
+        step();
         ASSERT_LT(::game.timer.time - entered, 3.0f) << "the opening scene never started";
     }
     const float started = ::game.timer.time - entered;
@@ -87,7 +112,7 @@ TEST_F(StoryLevel, TheFirstLevelsOpeningSceneStartsOneSecondInAndPlaysOnce)
     bool openingGone = false;
     float goneAt = 0.0f;
     while (::game.timer.time - entered < 30.0f) {
-        headless.step(::game);
+        step();
         if (!openingGone && actorsOf<CutscenePlaybackActor>(ActorType::CutscenePlaybackActor).size() == 1) {
             openingGone = true;
             goneAt = ::game.timer.time - entered;
@@ -96,23 +121,69 @@ TEST_F(StoryLevel, TheFirstLevelsOpeningSceneStartsOneSecondInAndPlaysOnce)
     ASSERT_TRUE(openingGone);
     EXPECT_GT(goneAt, started + 5.0f);
     EXPECT_LT(goneAt, started + 5.0f + 0.1f);
-    ASSERT_EQ(first.said.size(), 2u);
-    EXPECT_EQ(first.said[0].text, "Listen!");
-    EXPECT_EQ(first.said[0].seconds, 2.0f);
-    EXPECT_EQ(first.said[1].text, "You smell something?");
-    EXPECT_EQ(first.said[1].seconds, 3.0f);
-    EXPECT_TRUE(second.said.empty());
+    ASSERT_EQ(said.size(), 2u);
+    EXPECT_EQ(said[0].speaker, recruits[0]);
+    EXPECT_EQ(said[0].text, "Listen!");
+    EXPECT_EQ(said[0].seconds, 2.0f);
+    EXPECT_EQ(said[1].speaker, recruits[0]);
+    EXPECT_EQ(said[1].text, "You smell something?");
+    EXPECT_EQ(said[1].seconds, 3.0f);
     EXPECT_FALSE(scenes[1]->started) << "nobody walked into the second scene's box";
+    EXPECT_EQ(::game.state, GameState::Playing);
 
-    // The snow loops from the start; the saucer's sound scape keeps its hum
-    // looping on its channel.
+    // The snow loops from the start.
     EXPECT_EQ(loopsOf(S::AtmoSnow01), 1u);
-    EXPECT_EQ(loopsOf(S::SaucerBackground3), 1u);
+}
+
+TEST_F(StoryLevel, TheFirstLevelsSaucerHumPlaysAtTheSaucerAndGoesOnAfterItDies)
+{
+    HeadlessRenderer headless(renderer);
+    EnterLevel(FindLevel("snow-little-creatures"), nullptr);
+    const std::vector<Saucer*> saucers = actorsOf<Saucer>(ActorType::Saucer);
+    ASSERT_EQ(saucers.size(), 1u);
+    Saucer* saucer = saucers[0];
+    const Vector2 at = saucer->position();
+    EXPECT_EQ(at, (Vector2{1808.0f, 192.0f}));
+
+    // The sound scape hosted by the saucer hums on its channel 1 from the
+    // first step, placed at the saucer and not at the scape's own mark.
     const std::vector<SoundScapePlaybackActor*> scapes = actorsOf<SoundScapePlaybackActor>(ActorType::SoundScapePlaybackActor);
     ASSERT_EQ(scapes.size(), 1u);
-    EXPECT_EQ(scapes[0]->player.instructions, ParseSoundScape(
+    SoundScapePlaybackActor* scape = scapes[0];
+    EXPECT_EQ(scape->host, saucer);
+    EXPECT_EQ(scape->player.instructions, ParseSoundScape(
         "loop SaucerBackground3.wav 1, delay 14, play SaucerNoise3.wav 2, delay 24, play SaucerNoise2.wav 2, "
         "delay 23, play SaucerNoise4.wav 2, goto 1"));
+    EXPECT_NE(scape->position, at);
+
+    SetSoundListener(at + Vector2{240.0f, 0.0f});  // two distance units right of the saucer
+    headless.step(::game);
+    ASSERT_NE(scape->player.find(1), nullptr);
+    const SoundID hum = scape->player.find(1)->handle.id;
+    ASSERT_TRUE(GameSoundTree::game.valid(hum));
+    EXPECT_EQ(loopsOf(S::SaucerBackground3), 1u);
+    EXPECT_FLOAT_EQ(voice(GameSoundTree::game, hum).parameters.pan.target, -1.0f);
+    EXPECT_NEAR(voice(GameSoundTree::game, hum).parameters.gain.target, 20.0f * std::log10(0.35f), 1e-4f);
+
+    // The listener moves over the saucer: the next frame puts the hum in
+    // the middle at full strength.
+    SetSoundListener(at);
+    headless.step(::game);
+    EXPECT_FLOAT_EQ(voice(GameSoundTree::game, hum).parameters.pan.target, 0.0f);
+    EXPECT_NEAR(voice(GameSoundTree::game, hum).parameters.gain.target, 20.0f * std::log10(0.7f), 1e-4f);
+
+    // A heavy blow: the saucer explodes and leaves, and the dead host takes
+    // its sound scape with it; the hum goes on, as last placed, for as long
+    // as the level runs.
+    saucer->energy.damage(10.0f);
+    for (int i = 0; i < 3; ++i) headless.step(::game);
+    EXPECT_TRUE(actorsOf<Saucer>(ActorType::Saucer).empty()) << "the saucer exploded";
+    EXPECT_TRUE(actorsOf<SoundScapePlaybackActor>(ActorType::SoundScapePlaybackActor).empty());
+    for (int i = 0; i < 20 * 60; ++i) headless.step(::game);
+    EXPECT_TRUE(GameSoundTree::game.valid(hum)) << "the same voice hums on";
+    EXPECT_EQ(loopsOf(S::SaucerBackground3), 1u);
+    EXPECT_FLOAT_EQ(voice(GameSoundTree::game, hum).parameters.pan.target, 0.0f);
+    EXPECT_NEAR(voice(GameSoundTree::game, hum).parameters.gain.target, 20.0f * std::log10(0.7f), 1e-4f);
 }
 
 TEST_F(StoryLevel, ACampaignSceneIsPlayedOnEntryAndSkippingItEndsTheScene)
