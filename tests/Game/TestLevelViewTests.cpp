@@ -114,7 +114,7 @@ struct VehicleRun {
 
 } // namespace
 
-TEST(TestLevelView, HeldMovementKeyWalksTheUnitAndTheViewFollows)
+TEST(TestLevelView, HeldKeysWalkTheUnitThenBoardDriveAndLeaveACarAndATank)
 {
     REQUIRE_DISPLAY();
     ASSERT_NE(AtlasTexels(), nullptr);
