@@ -21,7 +21,9 @@
 #include "Game/Actors/Robot.h"
 #include "Game/Actors/Sheep.h"
 #include "Game/Actors/StaticActors.h"
+#include "Game/Actors/Tank.h"
 #include "Game/Actors/Teleport.h"
+#include "Game/Actors/Vehicle.h"
 #include "Game/Actors/WaterBody.h"
 #include "Game/Actors/Weather.h"
 #include "Game/Game.h"
@@ -107,6 +109,10 @@ std::unique_ptr<Actor> CreateByClass(Game& game, const LevelData::Object& object
         return MakePlaced<FurBall>(game, object);
     case Class::EnemyGenerator:
         return Make<EnemyGenerator>(game, object);
+    case Class::Car:
+        return MakePlaced<Vehicle>(game, object);
+    case Class::Tank:
+        return MakePlaced<Tank>(game, object);
     // Each kind of actor joins this switch as it is built, placed or not;
     // until then its objects make no actor and count as unhandled.
     default:

@@ -6,6 +6,8 @@
 #include "Data/LevelData.h"
 #include "Data/TileWater.h"
 #include "Game/Actors/Recruit.h"
+#include "Game/Actors/Tank.h"
+#include "Game/Actors/Vehicle.h"
 #include "Game/Actors/WaterBody.h"
 #include "Game/Body.h"
 #include "Game/Game.h"
@@ -59,16 +61,19 @@ TEST(LevelLoader, TheTestLevelLoadsWithItsLandAndBorderBodies)
     game.events.push_back({GameEvent::Kind::GrenadesCollected, 1, EnemyType::Alien, false});
     const uint64_t loaded = Load(game, level, roster);
 
-    // The player start's mark, then its 9 x 9 tiles, all grass and road:
-    // one land body each, then the four borders, then the start's recruit.
-    // The car and the tank have no actors yet and count as unhandled.
-    EXPECT_EQ(CreatedActors(loaded), 1u + 81u + 4u + 1u);
-    EXPECT_EQ(UnhandledObjects(loaded), 2u);
-    EXPECT_EQ(loaded, uint64_t{2} << 32 | 87u);
+    // The player start's mark, the car and the tank, then its 9 x 9 tiles,
+    // all grass and road: one land body each, then the four borders, then
+    // the start's recruit.
+    EXPECT_EQ(CreatedActors(loaded), 1u + 2u + 81u + 4u + 1u);
+    EXPECT_EQ(UnhandledObjects(loaded), 0u);
+    EXPECT_EQ(loaded, 89u);
+    ASSERT_NE(dynamic_cast<Vehicle*>(game.actors[1].get()), nullptr);
+    EXPECT_EQ(dynamic_cast<Tank*>(game.actors[1].get()), nullptr) << "the car";
+    EXPECT_NE(dynamic_cast<Tank*>(game.actors[2].get()), nullptr);
 
     const std::vector<WaterBody*> bodies = WaterBodies(game);
     ASSERT_EQ(bodies.size(), 85u);
-    ASSERT_EQ(game.actors.size(), 87u);
+    ASSERT_EQ(game.actors.size(), 89u);
     auto* recruit = dynamic_cast<Recruit*>(game.actors.back().get());
     ASSERT_NE(recruit, nullptr);
     EXPECT_EQ(recruit->body.getPosition(), (Vector2{1114.0f, 1114.0f}));

@@ -1,36 +1,9 @@
 #include "Game/Actors/EnemySupport.h"
 
 #include "Game/Actors/Recruit.h"
+#include "Game/Actors/Vehicle.h"
 #include "Game/MapBlockingCheck.h"
 #include "Game/Targetting.h"
-
-namespace {
-
-class EnemyTargetFilter : public TargetFilter {
-public:
-    const Body* body = nullptr;
-    const MapBlockingCheck* check = nullptr;
-
-    EnemyTargetFilter(const Body* body_, const MapBlockingCheck* check_) : body(body_), check(check_) {}
-
-    bool acceptTarget(Actor& actor) const override
-    {
-        if (Targetting::isDead(actor)) {
-            return false;
-        }
-        const ActorType type = actor.actorType();
-        if (type != ActorType::Recruit && type != ActorType::Sheep) {
-            return false;
-        }
-        if (IsSwimmingRecruit(&actor)) {
-            return false;
-        }
-        const Body* target = actor.getBody();
-        return target && body && check && Targetting::canSee(*body, *target, *check);
-    }
-};
-
-} // namespace
 
 Mark* NextMark(const Mark* mark)
 {
@@ -68,5 +41,5 @@ bool IsSwimmingRecruit(Actor* actor)
 
 std::unique_ptr<TargetFilter> MakeEnemyTargetFilter(const Body* body, const MapBlockingCheck* sightCheck)
 {
-    return std::make_unique<EnemyTargetFilter>(body, sightCheck);
+    return std::make_unique<TargetFilterEnemyVisible>(body, sightCheck);
 }

@@ -29,9 +29,7 @@ void AddEnemySightBlockers(MapBlockingCheck& sightCheck);
 // A recruit swimming in deep water (null or anything else: false).
 bool IsSwimmingRecruit(Actor* actor);
 
-// The enemies' target filter: a living recruit (not swimming in deep water)
-// or sheep, in sight for the check.
-// VEHICLES: once vehicles are built this returns the game's
-// TargetFilterEnemyVisible, which also takes driven vehicles; until then no
-// vehicle exists to be taken.
+// The enemies' target filter (the game's TargetFilterEnemyVisible): a
+// living recruit (not swimming in deep water), sheep, or a vehicle that is
+// driven or unloading, in sight for the check.
 std::unique_ptr<TargetFilter> MakeEnemyTargetFilter(const Body* body, const MapBlockingCheck* sightCheck);
