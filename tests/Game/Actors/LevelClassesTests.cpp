@@ -1,10 +1,9 @@
-// Every built-in level loaded: each object either makes its actor or is
-// counted as unhandled, the classes the scenery and the marks stand for are
-// never left unhandled, and their links resolve as the level designs them.
+// Every built-in level loaded: each object makes its actor (the loader counts
+// any it could not make as unhandled, and none is), and the links of the
+// scenery and the marks resolve as the level designs them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <iostream>
 #include <map>
 #include <set>
 #include <string>
@@ -71,7 +70,7 @@ const LevelData::Object* ObjectWithId(const LevelData& level, int id)
 
 } // namespace
 
-TEST(LevelClasses, EveryLevelCountsEachObjectAndLeavesNoSceneryOrMarkUnhandled)
+TEST(LevelClasses, EveryObjectOfEveryLevelMakesItsActor)
 {
     HeadlessRenderer headless(renderer);
     std::map<Class, int> stillUnhandled;  // over all levels
@@ -135,9 +134,8 @@ TEST(LevelClasses, EveryLevelCountsEachObjectAndLeavesNoSceneryOrMarkUnhandled)
         EXPECT_EQ(All<Barrel>(game).size(), CountOf(level, Class::Barrel));
     }
 
-    std::cout << "Classes no actor takes yet, objects over all levels:";
+    // With every kind of actor built, no object of any level is left without one.
     for (const auto& [type, count] : stillUnhandled) {
-        std::cout << ' ' << ClassName(type) << ' ' << count << ';';
+        ADD_FAILURE() << ClassName(type) << ": " << count << " objects over all levels make no actor";
     }
-    std::cout << '\n';
 }
