@@ -25,7 +25,7 @@
 
 namespace {
 
-constexpr Vector2 View = {800, 600};
+constexpr Vector2 TestView = {800, 600};
 
 bool Inside(Vector2 p, Vector2 centre, float radius) { return std::fabs(p.x - centre.x) < radius && std::fabs(p.y - centre.y) < radius; }
 
@@ -57,7 +57,7 @@ TEST(TestLevelView, HeldMovementKeyWalksTheUnitAndTheViewFollows)
     renderer.foldAnimations();
     Input input;
     Screen screen;
-    screen.update(View, 1.0f, {});
+    screen.update(TestView, 1.0f, {});
     Canvas canvas;
     LevelStage s;
     Recruit* unit = nullptr;
@@ -69,7 +69,7 @@ TEST(TestLevelView, HeldMovementKeyWalksTheUnitAndTheViewFollows)
         RunPlayerControls(game, playerControls, cameras, input, now);
         game.updateStep();
         game.updateStep();
-        FollowWithCameras(game, playerControls, cameras, canvas, now, View);
+        FollowWithCameras(game, playerControls, cameras, canvas, now, TestView);
         DrawLevel(game, renderer, screen, canvas);
         shots.push_back({s.present(), cameras.getCurrentCamera()->getPosition(), unit->body.getPosition()});
     };
@@ -77,8 +77,8 @@ TEST(TestLevelView, HeldMovementKeyWalksTheUnitAndTheViewFollows)
     script.push_back([&] {
         s.init(renderer);
         cameras = CameraSwitcher{};
-        CreateCameras(cameras, game.map, input, View);
-        EnterTestLevel(now, View);
+        CreateCameras(cameras, game.map, input, TestView);
+        EnterTestLevel(now, TestView);
         // The test level's one recruit, standing at its start.
         for (const auto& actor : game.actors) {
             unit = unit ? unit : dynamic_cast<Recruit*>(actor.get());
