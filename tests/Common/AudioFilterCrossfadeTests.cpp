@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr float rate = 44100.0f;
+constexpr float crossfadeRate = 44100.0f;
 
 std::vector<float> Tone(uint32_t frames, int channels)
 {
@@ -16,16 +16,16 @@ std::vector<float> Tone(uint32_t frames, int channels)
     for (uint32_t i = 0; i < frames; ++i)
         for (int c = 0; c < channels; ++c)
             samples[i * channels + c] =
-                (c ? -7000.0f : 12000.0f) * std::sin(2.0f * std::numbers::pi_v<float> * 9000.0f * i / rate);
+                (c ? -7000.0f : 12000.0f) * std::sin(2.0f * std::numbers::pi_v<float> * 9000.0f * i / crossfadeRate);
     return samples;
 }
 
 void Process(AudioFilter& filter, std::vector<float>& samples, uint32_t frames, int channels)
 {
     if (channels == 1)
-        filter.process1(samples.data(), frames, rate);
+        filter.process1(samples.data(), frames, crossfadeRate);
     else
-        filter.process2(samples.data(), frames, rate);
+        filter.process2(samples.data(), frames, crossfadeRate);
 }
 
 // Buffer lengths a voice's last chunk can have, among them lengths where a

@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr Vector2 View = {800, 600};
+constexpr Vector2 DrawView = {800, 600};
 
 Tilemap TestLevelMap()
 {
@@ -72,7 +72,7 @@ std::vector<uint8_t> DrawGround(LevelStage& s, Renderer& r, const Tilemap& map, 
 {
     Canvas canvas;
     canvas.offset = camera.getPosition() * -1.0f;
-    r.renderMap(map, canvas.toScreen(View), Layer::Ground);
+    r.renderMap(map, canvas.toScreen(DrawView), Layer::Ground);
     return s.present();
 }
 
@@ -96,7 +96,7 @@ TEST_F(DrawLevel, TestLevelGroundLiesWhereTheCameraSays)
         s.init(r);
         Canvas canvas;
         canvas.offset = camera * -1.0f;
-        r.renderMap(map, canvas.toScreen(View), Layer::Ground);
+        r.renderMap(map, canvas.toScreen(DrawView), Layer::Ground);
         pixels = s.present();
         s.destroy(r);
     }});
@@ -152,7 +152,7 @@ TEST_F(DrawLevel, EffectsAtTheStartMiddleAndEndOfTheirLives)
     LevelStage s;
     std::vector<std::vector<uint8_t>> frames;
     Screen screen;
-    screen.update(View, 1.0f, {});
+    screen.update(DrawView, 1.0f, {});
     Canvas canvas;
     canvas.offset = {-600, -500};  // the smoke's point at (400, 300)
     std::vector<std::function<void()>> script;
@@ -193,7 +193,7 @@ TEST_F(DrawLevel, CamerasClampAtEveryEdgeOfTheLevel)
     world.size = map.size;
     CameraSwitcher switcher;
     switcher.map = &world;
-    Camera& camera = *switcher.cameras[size_t(switcher.addCamera(std::make_unique<CameraTargetTrack>(input), View))];
+    Camera& camera = *switcher.cameras[size_t(switcher.addCamera(std::make_unique<CameraTargetTrack>(input), DrawView))];
     struct Case {
         const char* name;
         Vector2 target;
@@ -210,7 +210,7 @@ TEST_F(DrawLevel, CamerasClampAtEveryEdgeOfTheLevel)
         script.push_back([&, c] {
             if (frames.empty()) s.init(r);
             switcher.setTarget(c.target);
-            switcher.settle(0.0f, View);
+            switcher.settle(0.0f, DrawView);
             shown.push_back(camera.getPosition());
             frames.push_back(DrawGround(s, r, map, camera));
             if (frames.size() == std::size(cases)) s.destroy(r);
@@ -238,7 +238,7 @@ TEST_F(DrawLevel, ShakeMovesTheGroundByThePartsAmounts)
     switcher.map = &world;
     auto owned = std::make_unique<CameraManual>();
     CameraManual& camera = *owned;
-    switcher.addCamera(std::move(owned), View);
+    switcher.addCamera(std::move(owned), DrawView);
     camera.target = {1000, 1000};
     camera.position = {600, 700};  // at rest on its target
     const float times[] = {1.0f, 1.02f, 1.3f, 1.6f};  // start, strong, fading, over
@@ -253,7 +253,7 @@ TEST_F(DrawLevel, ShakeMovesTheGroundByThePartsAmounts)
                 camera.now = 1.0f;
                 camera.shake(2.0f, 40.0f, 0.5f);
             }
-            switcher.updateCameras(now, View);
+            switcher.updateCameras(now, DrawView);
             shown.push_back(camera.getPosition());
             frames.push_back(DrawGround(s, r, map, camera));
             if (frames.size() == std::size(times)) s.destroy(r);

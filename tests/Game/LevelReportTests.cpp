@@ -12,7 +12,7 @@ namespace {
 
 using Notes = std::vector<std::string>;
 
-LevelData::Object Object(Class type, int32_t id, Vector2 position = {},
+LevelData::Object ReportObject(Class type, int32_t id, Vector2 position = {},
                          std::vector<LevelData::Property> properties = {})
 {
     LevelData::Object object;
@@ -28,7 +28,7 @@ LevelData::Object Object(Class type, int32_t id, Vector2 position = {},
 LevelData Complete()
 {
     LevelData level;
-    level.objects = {Object(Class::PlayerStartMark, 1), Object(Class::TriggerWin, 2), Object(Class::TriggerLose, 3)};
+    level.objects = {ReportObject(Class::PlayerStartMark, 1), ReportObject(Class::TriggerWin, 2), ReportObject(Class::TriggerLose, 3)};
     return level;
 }
 
@@ -55,12 +55,12 @@ TEST(LevelReport, UnresolvedLinks)
         LevelData level = Complete();
         std::vector<LevelData::Property> links;
         for (const std::string_view value : c.values) links.push_back({PropertyName::LinkTrigger, value});
-        level.objects.push_back(Object(Class::TriggerDelay, 4, {}, links));
+        level.objects.push_back(ReportObject(Class::TriggerDelay, 4, {}, links));
         EXPECT_EQ(LevelReportNotes(level), c.notes) << c.values.front();
     }
     // Only link keys count.
     LevelData level = Complete();
-    level.objects.push_back(Object(Class::TriggerDelay, 4, {}, {{PropertyName::Delay, "99"}}));
+    level.objects.push_back(ReportObject(Class::TriggerDelay, 4, {}, {{PropertyName::Delay, "99"}}));
     EXPECT_EQ(LevelReportNotes(level), Notes{});
 }
 
@@ -68,9 +68,9 @@ TEST(LevelReport, UnresolvedLinks)
 LevelData SaucerLevel(std::string_view golden = "0")
 {
     LevelData level = Complete();
-    level.objects.push_back(Object(Class::TriggerDestroyEnemyGenerators, 9));
-    level.objects.push_back(Object(Class::EnemyGenerator, 10, {}, {{PropertyName::LinkHost, "11"}}));
-    level.objects.push_back(Object(Class::Saucer, 11, {500.0f, 500.0f},
+    level.objects.push_back(ReportObject(Class::TriggerDestroyEnemyGenerators, 9));
+    level.objects.push_back(ReportObject(Class::EnemyGenerator, 10, {}, {{PropertyName::LinkHost, "11"}}));
+    level.objects.push_back(ReportObject(Class::Saucer, 11, {500.0f, 500.0f},
                                    {{PropertyName::Golden, golden}, {PropertyName::Energy, "2"}}));
     return level;
 }
@@ -81,25 +81,25 @@ TEST(LevelReport, SaucerReach)
     EXPECT_EQ(LevelReportNotes(SaucerLevel("true")), Notes{});  // the golden saucer is no target
 
     LevelData crate = SaucerLevel();
-    crate.objects.push_back(Object(Class::PickupGrenades, 20));
+    crate.objects.push_back(ReportObject(Class::PickupGrenades, 20));
     EXPECT_EQ(LevelReportNotes(crate), Notes{});
 
     LevelData car = SaucerLevel();
-    car.objects.push_back(Object(Class::Car, 20));
+    car.objects.push_back(ReportObject(Class::Car, 20));
     EXPECT_EQ(LevelReportNotes(car), Notes{"no crate, a vehicle can be driven at the saucers"});
 
     LevelData barrel = SaucerLevel();
-    barrel.objects.push_back(Object(Class::Barrel, 20, {520.0f, 520.0f}));
+    barrel.objects.push_back(ReportObject(Class::Barrel, 20, {520.0f, 520.0f}));
     EXPECT_EQ(LevelReportNotes(barrel), Notes{"no crate, blasts reach the saucers"});
 
     LevelData farMine = SaucerLevel();
-    farMine.objects.push_back(Object(Class::Mine, 20, {2000.0f, 2000.0f}));
+    farMine.objects.push_back(ReportObject(Class::Mine, 20, {2000.0f, 2000.0f}));
     EXPECT_EQ(LevelReportNotes(farMine), Notes{"NO CRATE AND NO BLAST IN REACH"});
 
     // An air strike blasts at its targets, not where it stands.
     LevelData strike = SaucerLevel();
-    strike.objects.push_back(Object(Class::AirStrike, 20, {2000.0f, 2000.0f}, {{PropertyName::LinkTarget3, "21"}}));
-    strike.objects.push_back(Object(Class::Mark, 21, {500.0f, 480.0f}));
+    strike.objects.push_back(ReportObject(Class::AirStrike, 20, {2000.0f, 2000.0f}, {{PropertyName::LinkTarget3, "21"}}));
+    strike.objects.push_back(ReportObject(Class::Mark, 21, {500.0f, 480.0f}));
     EXPECT_EQ(LevelReportNotes(strike), Notes{"no crate, blasts reach the saucers"});
 
     // A saucer tougher than a grenade's blast is out of reach.

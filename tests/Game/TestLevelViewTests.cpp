@@ -31,7 +31,7 @@
 
 namespace {
 
-constexpr Vector2 View = {800, 600};
+constexpr Vector2 TestView = {800, 600};
 
 bool Inside(Vector2 p, Vector2 centre, float radius) { return std::fabs(p.x - centre.x) < radius && std::fabs(p.y - centre.y) < radius; }
 
@@ -122,7 +122,7 @@ TEST(TestLevelView, HeldKeysWalkTheUnitThenBoardDriveAndLeaveACarAndATank)
     renderer.foldAnimations();
     Input input;
     Screen screen;
-    screen.update(View, 1.0f, {});
+    screen.update(TestView, 1.0f, {});
     Canvas canvas;
     LevelStage s;
     Recruit* unit = nullptr;
@@ -139,7 +139,7 @@ TEST(TestLevelView, HeldKeysWalkTheUnitThenBoardDriveAndLeaveACarAndATank)
         RunPlayerControls(game, playerControls, cameras, input, now);
         game.updateStep();
         game.updateStep();
-        FollowWithCameras(game, playerControls, cameras, canvas, now, View);
+        FollowWithCameras(game, playerControls, cameras, canvas, now, TestView);
         DrawLevel(game, renderer, screen, canvas);
         input.events.clear();
         if (vehicle != nullptr && !Alive(game, vehicle)) {
@@ -164,7 +164,7 @@ TEST(TestLevelView, HeldKeysWalkTheUnitThenBoardDriveAndLeaveACarAndATank)
         RunPlayerControls(game, playerControls, cameras, input, now);
         game.updateStep();
         game.updateStep();
-        FollowWithCameras(game, playerControls, cameras, canvas, now, View);
+        FollowWithCameras(game, playerControls, cameras, canvas, now, TestView);
         input.events.clear();
         last.camera = cameras.getCurrentCamera()->getPosition();
         if (vehicle != nullptr && !Alive(game, vehicle)) {
@@ -192,7 +192,7 @@ TEST(TestLevelView, HeldKeysWalkTheUnitThenBoardDriveAndLeaveACarAndATank)
             ASSERT_GE(levelIndex, 0) << name;
             level = getLevelData(levelIndex);
             LoadCurrentLevel();
-            AimCamerasAtLevel(cameras, playerControls, LevelStartTarget(level), now, View);
+            AimCamerasAtLevel(cameras, playerControls, LevelStartTarget(level), now, TestView);
             vehicle = tank ? VehicleWithSquadBeside<Tank>(game) : VehicleWithSquadBeside<Vehicle>(game);
             ASSERT_NE(vehicle, nullptr);
             frame();  // a recruit is chosen
@@ -244,7 +244,7 @@ TEST(TestLevelView, HeldKeysWalkTheUnitThenBoardDriveAndLeaveACarAndATank)
                         ++run->rockets;
             };
             steps.push_back([&, countRockets] {
-                input.mouse = View * 0.5f + Vector2{300, 0};
+                input.mouse = TestView * 0.5f + Vector2{300, 0};
                 input.mouseButtons = MouseButtons::Left;
                 frame();
                 countRockets();
@@ -289,8 +289,8 @@ TEST(TestLevelView, HeldKeysWalkTheUnitThenBoardDriveAndLeaveACarAndATank)
     script.push_back([&] {
         s.init(renderer);
         cameras = CameraSwitcher{};
-        CreateCameras(cameras, game.map, input, View);
-        EnterTestLevel(now, View);
+        CreateCameras(cameras, game.map, input, TestView);
+        EnterTestLevel(now, TestView);
         // The test level's one recruit, standing at its start, and its
         // parked car and tank.
         for (const auto& actor : game.actors) {

@@ -11,7 +11,7 @@
 
 namespace {
 
-ExplosionType Saucer() { return ExplosionTypeSaucer(false); }
+ExplosionType PlainSaucer() { return ExplosionTypeSaucer(false); }
 ExplosionType GoldenSaucer() { return ExplosionTypeSaucer(true); }
 
 size_t CountKind(const FXList& fx, FXKind kind)
@@ -52,7 +52,7 @@ TEST(ExplosionTypes, EachKindHasItsDamageRadiusLifetimeDebrisAndPicture)
          {ExplosionSprite::Boom, ExplosionSprite::Crash, ExplosionSprite::Bang, ExplosionSprite::Destroy}, true},
         {"tank", ExplosionTypeTank, 3.0f, 100.0f, 2.0f, 4.0f, 5, 6, 3,
          {ExplosionSprite::Boom, ExplosionSprite::Crash, ExplosionSprite::Bang, ExplosionSprite::Destroy}, true},
-        {"saucer", Saucer, 3.0f, 150.0f, 2.0f, 4.0f, 10, 13, 3, {ExplosionSprite::Boom, ExplosionSprite::Bang}, true},
+        {"saucer", PlainSaucer, 3.0f, 150.0f, 2.0f, 4.0f, 10, 13, 3, {ExplosionSprite::Boom, ExplosionSprite::Bang}, true},
         {"golden saucer", GoldenSaucer, 0.0f, 150.0f, 2.0f, 4.0f, 20, 20, 2,
          {ExplosionSprite::Boom, ExplosionSprite::Bang}, true},
         {"laser turret", ExplosionTypeLaserTurret, 2.0f, 90.0f, 1.4f, 1.4f + 1.0f / 3.0f, 6, 7, 3,

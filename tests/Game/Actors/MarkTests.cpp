@@ -17,18 +17,9 @@
 #include "Game/Renderer.h"
 #include "Game/GameFixture.h"
 #include "Game/Missions/GameSoundFixture.h"
+#include "LevelObjects.h"
 
 namespace {
-
-LevelData::Object Object(Class type, int id, Vector2 position = {}, std::vector<LevelData::Property> properties = {})
-{
-    LevelData::Object object;
-    object.type = type;
-    object.id = id;
-    object.position = position;
-    object.properties = std::move(properties);
-    return object;
-}
 
 // Makes the object's mark and adds it to the game.
 template <typename T = Mark>

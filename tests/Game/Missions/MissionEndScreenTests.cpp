@@ -36,11 +36,11 @@ public:
     ActorType actorType() const override { return ActorType::Alien; }
 };
 
-using Rows = std::vector<std::pair<std::string, std::string>>;
+using EndRows = std::vector<std::pair<std::string, std::string>>;
 
-Rows RowsOf(const MissionEndScreen& screen)
+EndRows RowsOf(const MissionEndScreen& screen)
 {
-    Rows rows;
+    EndRows rows;
     for (const MissionEndScreen::Row& row : screen.rows) rows.emplace_back(row.label, row.value);
     return rows;
 }
@@ -58,7 +58,7 @@ TEST(MissionEnd, AWonMissionsRows)
     screen.open(game, true, "Little creatures", 10.0f);
     EXPECT_TRUE(screen.success);
     EXPECT_EQ(screen.openTime, 10.0f);
-    EXPECT_EQ(RowsOf(screen), (Rows{{"MISSION COMPLETE", ""},
+    EXPECT_EQ(RowsOf(screen), (EndRows{{"MISSION COMPLETE", ""},
                                     {"\"Little creatures\"", ""},
                                     {"", ""},
                                     {"squad alive", "3"},
@@ -77,7 +77,7 @@ TEST(MissionEnd, AFailedMissionAndMoreAliveThanMade)
     game.initialRecruitCount = 1;  // a recruit joined during the mission
     MissionEndScreen screen;
     screen.open(game, false, "Big river", 0.0f);
-    const Rows rows = RowsOf(screen);
+    const EndRows rows = RowsOf(screen);
     EXPECT_EQ(rows[0].first, "MISSION FAILED");
     EXPECT_EQ(rows[3], (std::pair<std::string, std::string>{"squad alive", "2"}));
     EXPECT_EQ(rows[4], (std::pair<std::string, std::string>{"squad lost", "0"}));

@@ -82,7 +82,7 @@ std::string Surname(const std::string& name)
     return space == std::string::npos ? name : name.substr(space + 1);
 }
 
-RecruitIdentity Identity(uint64_t id, std::string name, RecruitRank rank = RecruitRank::Private)
+RecruitIdentity RosterIdentity(uint64_t id, std::string name, RecruitRank rank = RecruitRank::Private)
 {
     return {id, std::move(name), rank, false};
 }
@@ -134,8 +134,8 @@ TEST_F(RosterTest, GetIdentityNumbersAndNamesANewPrivate)
 
 TEST_F(RosterTest, AssignHandsOutTheHighestRanksAndKeepsTheSortedOrder)
 {
-    roster.identities = {Identity(1, "A a", RecruitRank::Captain), Identity(2, "B b"),
-                         Identity(3, "C c", RecruitRank::Captain), Identity(4, "D d", RecruitRank::Sergeant)};
+    roster.identities = {RosterIdentity(1, "A a", RecruitRank::Captain), RosterIdentity(2, "B b"),
+                         RosterIdentity(3, "C c", RecruitRank::Captain), RosterIdentity(4, "D d", RecruitRank::Sergeant)};
     roster.assigned = {99};
 
     const std::vector<RecruitIdentity> squad = roster.assign(2, source);
@@ -168,7 +168,7 @@ TEST_F(RosterTest, AnEmptyRosterIsFilledWithNewPrivatesOfDistinctSurnames)
 
 TEST_F(RosterTest, ATopUpComesAfterTheVeteransAndTheSquadIsTheLastN)
 {
-    roster.identities = {Identity(7, "Old Timer", RecruitRank::Major), Identity(8, "Young Gun")};
+    roster.identities = {RosterIdentity(7, "Old Timer", RecruitRank::Major), RosterIdentity(8, "Young Gun")};
     source.nextId = 20;
 
     const std::vector<RecruitIdentity> squad = roster.assign(3, source);
@@ -196,7 +196,7 @@ TEST_F(RosterTest, ANewcomerWhoseSurnameIsTakenIsRedrawn)
         CampaignRoster veterans;
         std::set<std::string> taken;
         for (size_t i = 0; i < names.size(); ++i) {
-            veterans.identities.push_back(Identity(1000 + i, names[i]));
+            veterans.identities.push_back(RosterIdentity(1000 + i, names[i]));
             taken.insert(Surname(names[i]));
         }
         size_t expected = 0;
@@ -216,7 +216,7 @@ TEST_F(RosterTest, AfterTwentyRedrawsTheTwentyFirstDrawIsTakenAnyway)
 {
     const std::vector<std::string> upcoming = UpcomingNames(21);
     for (size_t i = 0; i < upcoming.size(); ++i)
-        roster.identities.push_back(Identity(500 + i, "Veteran " + Surname(upcoming[i])));
+        roster.identities.push_back(RosterIdentity(500 + i, "Veteran " + Surname(upcoming[i])));
 
     roster.assign(22, source);
 
@@ -228,7 +228,7 @@ TEST_F(RosterTest, AfterTwentyRedrawsTheTwentyFirstDrawIsTakenAnyway)
 
 TEST_F(RosterTest, AssigningNoneClearsTheAssignedIds)
 {
-    roster.identities = {Identity(1, "A a")};
+    roster.identities = {RosterIdentity(1, "A a")};
     roster.assigned = {1};
     for (const int n : {0, -2}) {
         EXPECT_TRUE(roster.assign(n, source).empty());
@@ -241,8 +241,8 @@ TEST_F(RosterTest, LossesMarkOnlyAssignedIdentitiesThatDidNotSurvive)
 {
     const auto fresh = [] {
         CampaignRoster r;
-        r.identities = {Identity(1, "A a", RecruitRank::Captain), Identity(2, "B b"),
-                        Identity(3, "C c", RecruitRank::Captain), Identity(4, "D d", RecruitRank::Sergeant)};
+        r.identities = {RosterIdentity(1, "A a", RecruitRank::Captain), RosterIdentity(2, "B b"),
+                        RosterIdentity(3, "C c", RecruitRank::Captain), RosterIdentity(4, "D d", RecruitRank::Sergeant)};
         return r;
     };
     const auto deadIds = [](const CampaignRoster& r) {
@@ -274,7 +274,7 @@ TEST_F(RosterTest, LossesMarkOnlyAssignedIdentitiesThatDidNotSurvive)
 
 TEST_F(RosterTest, RemoveDeadKeepsTheOrderOfTheLiving)
 {
-    roster.identities = {Identity(1, "A a"), Identity(2, "B b"), Identity(3, "C c"), Identity(4, "D d")};
+    roster.identities = {RosterIdentity(1, "A a"), RosterIdentity(2, "B b"), RosterIdentity(3, "C c"), RosterIdentity(4, "D d")};
     roster.assign(4, source);
     roster.recordLosses({1, 4});
     roster.removeDead();
@@ -285,7 +285,7 @@ TEST_F(RosterTest, RemoveDeadKeepsTheOrderOfTheLiving)
 
 TEST_F(RosterTest, RecordLossesMarksEveryIdentitySharingAnAssignedId)
 {
-    roster.identities = {Identity(5, "Twin One"), Identity(5, "Twin Two"), Identity(6, "Other Guy")};
+    roster.identities = {RosterIdentity(5, "Twin One"), RosterIdentity(5, "Twin Two"), RosterIdentity(6, "Other Guy")};
     roster.assigned = {5};
     roster.recordLosses({6});
 
@@ -296,7 +296,7 @@ TEST_F(RosterTest, RecordLossesMarksEveryIdentitySharingAnAssignedId)
 
 TEST_F(RosterTest, UpdateCopiesRankAndDeathIntoTheFirstMatchOnly)
 {
-    roster.identities = {Identity(5, "Twin One"), Identity(5, "Twin Two"), Identity(6, "Other Guy")};
+    roster.identities = {RosterIdentity(5, "Twin One"), RosterIdentity(5, "Twin Two"), RosterIdentity(6, "Other Guy")};
 
     roster.update({5, "Renamed", RecruitRank::Major, true});
     roster.update({77, "Stranger", RecruitRank::General, true});
