@@ -2,6 +2,8 @@
 
 #include <mutex>
 
+#include "Common/Button.h"
+
 #include "Common/Canvas.h"
 #include "Common/Realtime.h"
 #include "Data/Campaigns.h"
@@ -17,10 +19,16 @@
 #include "Game/Parameters.h"
 #include "Game/PlayerControls.h"
 #include "Game/Renderer.h"
+#include "Common/Log.h"
+#include "Game/Missions/CampaignMapScreen.h"
 #include "Game/Missions/CampaignProgress.h"
+#include "Game/Missions/MainMenu.h"
+#include "Game/Missions/MenuBackground.h"
+#include "Game/Missions/UISound.h"
 #include "Game/Missions/Sounds.h"
 #include "Game/Missions/Trigger.h"
 #include "Generated/AssetSounds.h"
+#include "Platform/App.h"
 
 ScreenState screen = ScreenState::Level;
 ScreenState previous = ScreenState::MainMenu;
@@ -33,6 +41,7 @@ int cameraFreeLook = 0;
 ComicCaption hint;
 ComicCaption skipPrompt;
 ComicCaption objectivesOverlay;
+ComicCaption mapCaption;
 std::string objectivesOverlayText;
 bool missionWon = false;
 
@@ -45,6 +54,8 @@ constexpr double failedDelay = 1.5;  // from the failure
 constexpr Vector2 hintPosition = {20.0f, 70.0f};
 constexpr float overlayMargin = 16.0f;
 constexpr float promptMargin = 24.0f;
+constexpr int64_t CloseButtonId = 0x0d1c0110;
+constexpr int64_t FirstMarkerId = 0x0d1c0200;
 
 bool Won(GameState state)
 {
@@ -112,7 +123,7 @@ void FinishWonLevel(float now)
     if (campaign) {
         campaignProgress.finishLevel(name);
         engine.preferences.finishLevel(mainCampaign, name);
-        // FRONT END: the campaign map is rebuilt here (CampaignMapScreen::update).
+        campaignMap.update(*campaign, campaignProgress);
     }
     RecordSquad(true);
     if (campaign && Progress::IsFinalLevel(*campaign, name)) {
@@ -329,7 +340,7 @@ void OnEscape(float now)
     case ScreenState::MainMenu: break;
     case ScreenState::CampaignMap:
         ShowScreen(ScreenState::MainMenu);
-        // FRONT END: MainMenu::enter.
+        mainMenu.enter(engine.gui);
         break;
     case ScreenState::Level:
         if (PlayingScene()) {
@@ -388,6 +399,113 @@ void LevelFrame(float now)
     if (cameras.getCurrentCamera() != nullptr) DrawLevelHud();
 }
 
+namespace {
+
+// The menu level runs behind the main menu and the campaign map.
+void UpdateMenuBackground()
+{
+    menuBackground.update(engine.screen.size);
+}
+
+// The title of the level under the pointer, when its marker is finished or
+// next, in the caption at the bottom of the map.
+void UpdateMapCaption(Vector2 size)
+{
+    mapCaption.lines.clear();
+    const int marker = campaignMap.markerAt(size, engine.input.mouse);
+    if (marker < 0 || static_cast<size_t>(marker) >= campaignMap.states.size()) return;
+    if (campaignMap.states[size_t(marker)] == CampaignMapScreen::State::Locked) return;
+    const int index = FindLevel(campaignMap.levels[size_t(marker)]->level);
+    if (index < 0 || getLevelData(index).title.empty()) return;
+    mapCaption.setText(getLevelData(index).title);
+}
+
+// A marker's level is entered; an opening scene just before it in the
+// campaign plays first, and its level follows when the scene ends.
+void EnterMarker(const CampaignItem* item)
+{
+    if (item == nullptr || item->level.empty()) return;
+    const int index = FindLevel(item->level);
+    if (index < 0) {
+        Log::error("Campaign names level '{}', which is not in the imported set.", item->level);
+        return;
+    }
+    const Campaign* campaign = FindCampaign(mainCampaign);
+    if (campaign && campaign->items.size() >= 2) {
+        const auto& items = campaign->items;
+        for (size_t k = 1; k < items.size(); ++k) {
+            if (&items[k] != item) continue;
+            const CampaignItem* before = &items[k - 1];
+            const int sceneIndex = before->scene && before->opening ? FindLevel(before->level) : -1;
+            if (sceneIndex >= 0) {
+                pendingLevelIndex = index;
+                pendingItem = item;
+                EnterLevel(sceneIndex, before);
+                return;
+            }
+        }
+    }
+    pendingLevelIndex = -1;
+    pendingItem = nullptr;
+    EnterLevel(index, item);
+}
+
+// The close button leads back to the main menu; otherwise the first marker
+// clicked, from the topmost down, enters its level.
+void ProcessCampaignMap(Vector2 size)
+{
+    const Button close{CloseButtonId, campaignMap.closeBox(size), false};
+    if (ProcessButton(engine.gui, engine.input, close)) {
+        UISound::press();
+        ShowScreen(ScreenState::MainMenu);
+        mainMenu.enter(engine.gui);
+        return;
+    }
+    for (int i = static_cast<int>(campaignMap.states.size()) - 1; i >= 0; --i) {
+        const Button marker{FirstMarkerId + i, campaignMap.markerBox(size, i), false};
+        if (!ProcessButton(engine.gui, engine.input, marker)) continue;
+        if (static_cast<size_t>(i) < campaignMap.levels.size()) EnterMarker(campaignMap.levels[size_t(i)]);
+        return;
+    }
+}
+
+} // namespace
+
+void MainMenuFrame(float now)
+{
+    (void)now;
+    UpdateMenuBackground();
+    menuBackground.render(engine.screen, engine.sprites);
+    switch (mainMenu.process(engine.screen.size, engine.input, engine.gui, engine.sprites)) {
+    case MainMenu::Play: ShowScreen(ScreenState::CampaignMap); break;
+    case MainMenu::Credits:
+        // FRONT END: the credits' start time = now.
+        ShowScreen(ScreenState::Credits);
+        break;
+    case MainMenu::Quit: sapp_request_quit(); break;
+    default: break;
+    }
+}
+
+void CampaignMapFrame(float now)
+{
+    const Vector2 size = engine.screen.size;
+    UpdateMenuBackground();
+    const bool closeHovered = campaignMap.closeAt(size, engine.input.mouse);
+    if (closeHovered && !campaignMap.closeHovered) UISound::hot();
+    campaignMap.closeHovered = closeHovered;
+    UpdateMapCaption(size);
+    ProcessCampaignMap(size);
+
+    menuBackground.render(engine.screen, engine.sprites);
+    campaignMap.render(size, now, engine.sprites);
+    if (!mapCaption.lines.empty()) {
+        const Vector2 captionSize = mapCaption.size();
+        mapCaption.render(renderer, Affine2(), {(size.x - captionSize.x) / 2.0f, size.y - captionSize.y - promptMargin},
+                          1.0f, 1.0f);
+    }
+}
+
 void RunScreen(float now)
 {
     switch (screen) {
@@ -406,14 +524,8 @@ void RunScreen(float now)
         // leaves for the campaign map.
         RenderLevel();
         break;
-    case ScreenState::MainMenu:
-        // FRONT END: MenuBackground::update and render, MainMenu::process
-        // (1 campaign map, 2 credits, 3 quit).
-        break;
-    case ScreenState::CampaignMap:
-        // FRONT END: the campaign map over the menu background: close
-        // button, marker captions and markers entering their levels.
-        break;
+    case ScreenState::MainMenu: MainMenuFrame(now); break;
+    case ScreenState::CampaignMap: CampaignMapFrame(now); break;
     case ScreenState::Credits:
         // FRONT END: CreditsScreen::render; a click or any key: main menu.
         break;

@@ -42,6 +42,8 @@ extern int cameraFreeLook;
 extern ComicCaption hint;
 extern ComicCaption skipPrompt;
 extern ComicCaption objectivesOverlay;
+// The title of the hovered level on the campaign map.
+extern ComicCaption mapCaption;
 extern std::string objectivesOverlayText;
 // The mission shown on the mission end screen was won.
 extern bool missionWon;
@@ -73,5 +75,11 @@ void ShowScreen(ScreenState next);
 void LevelFrame(float now);
 // Draws the played level as it stands: map, actors, overlays, effects.
 void RenderLevel();
+// The main menu over the menu background: Play opens the campaign map,
+// Credits the credits, Quit ends the program.
+void MainMenuFrame(float now);
+// The campaign map over the menu background: the close button back to the
+// menu, the hovered level's title, and the markers entering their levels.
+void CampaignMapFrame(float now);
 // The current screen's frame, drawing into the open off-screen pass.
 void RunScreen(float now);
