@@ -40,9 +40,9 @@ void MenuBackground::load()
     loaded = true;
     int index = -1;
     for (int i = 0; i < getLevelDataCount() && index < 0; ++i)
-        if (getLevelData(i).fileName == LevelName) index = i;
+        if (getLevelData(i).fileName == levelName) index = i;
     if (index < 0) {
-        Log::error("No '{}' level to idle behind the menus.", LevelName);
+        Log::error("No '{}' level to idle behind the menus.", levelName);
         return;
     }
     level = getLevelData(index);

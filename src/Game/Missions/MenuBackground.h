@@ -19,6 +19,7 @@ public:
     static constexpr std::string_view LevelName = "menu.xml";
     static constexpr Vector2 FakeMouse = {700.0f, 620.0f};
 
+    std::string_view levelName = LevelName;  // the built-in level it plays
     Game game;
     LevelData level;
     CampaignRoster roster;  // the level has no player starts; no identity is drawn
