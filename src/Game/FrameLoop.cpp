@@ -3,8 +3,8 @@
 #include <mutex>
 
 #include "Common/Button.h"
-
 #include "Common/Canvas.h"
+#include "Common/Log.h"
 #include "Common/Realtime.h"
 #include "Data/Campaigns.h"
 #include "Data/Cutscenes.h"
@@ -19,7 +19,6 @@
 #include "Game/Parameters.h"
 #include "Game/PlayerControls.h"
 #include "Game/Renderer.h"
-#include "Common/Log.h"
 #include "Game/Missions/CampaignMapScreen.h"
 #include "Game/Missions/CampaignProgress.h"
 #include "Game/Missions/MainMenu.h"
@@ -54,8 +53,8 @@ constexpr double failedDelay = 1.5;  // from the failure
 constexpr Vector2 hintPosition = {20.0f, 70.0f};
 constexpr float overlayMargin = 16.0f;
 constexpr float promptMargin = 24.0f;
-constexpr int64_t CloseButtonId = 0x0d1c0110;
-constexpr int64_t FirstMarkerId = 0x0d1c0200;
+constexpr int64_t closeButtonId = 0x0d1c0110;  // the campaign map's close button
+constexpr int64_t firstMarkerId = 0x0d1c0200;  // its marker i is this + i
 
 bool Won(GameState state)
 {
@@ -454,7 +453,7 @@ void EnterMarker(const CampaignItem* item)
 // clicked, from the topmost down, enters its level.
 void ProcessCampaignMap(Vector2 size)
 {
-    const Button close{CloseButtonId, campaignMap.closeBox(size), false};
+    const Button close{closeButtonId, campaignMap.closeBox(size), false};
     if (ProcessButton(engine.gui, engine.input, close)) {
         UISound::press();
         ShowScreen(ScreenState::MainMenu);
@@ -462,7 +461,7 @@ void ProcessCampaignMap(Vector2 size)
         return;
     }
     for (int i = static_cast<int>(campaignMap.states.size()) - 1; i >= 0; --i) {
-        const Button marker{FirstMarkerId + i, campaignMap.markerBox(size, i), false};
+        const Button marker{firstMarkerId + i, campaignMap.markerBox(size, i), false};
         if (!ProcessButton(engine.gui, engine.input, marker)) continue;
         if (static_cast<size_t>(i) < campaignMap.levels.size()) EnterMarker(campaignMap.levels[size_t(i)]);
         return;
