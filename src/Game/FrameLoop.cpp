@@ -406,6 +406,14 @@ void UpdateMenuBackground()
     menuBackground.update(engine.screen.size);
 }
 
+// The menus draw where the level does: the renderer's sprites, the
+// engine's main sprite renderer once start-up has set it.
+SpriteRenderer& MenuSprites()
+{
+    static SpriteRenderer none;  // without start-up's renderer nothing shows
+    return renderer.sprites != nullptr ? *renderer.sprites : none;
+}
+
 // The title of the level under the pointer, when its marker is finished or
 // next, in the caption at the bottom of the map.
 void UpdateMapCaption(Vector2 size)
@@ -474,8 +482,8 @@ void MainMenuFrame(float now)
 {
     (void)now;
     UpdateMenuBackground();
-    menuBackground.render(engine.screen, engine.sprites);
-    switch (mainMenu.process(engine.screen.size, engine.input, engine.gui, engine.sprites)) {
+    menuBackground.render(engine.screen, MenuSprites());
+    switch (mainMenu.process(engine.screen.size, engine.input, engine.gui, MenuSprites())) {
     case MainMenu::Play: ShowScreen(ScreenState::CampaignMap); break;
     case MainMenu::Credits:
         // FRONT END: the credits' start time = now.
@@ -496,8 +504,8 @@ void CampaignMapFrame(float now)
     UpdateMapCaption(size);
     ProcessCampaignMap(size);
 
-    menuBackground.render(engine.screen, engine.sprites);
-    campaignMap.render(size, now, engine.sprites);
+    menuBackground.render(engine.screen, MenuSprites());
+    campaignMap.render(size, now, MenuSprites());
     if (!mapCaption.lines.empty()) {
         const Vector2 captionSize = mapCaption.size();
         mapCaption.render(renderer, Affine2(), {(size.x - captionSize.x) / 2.0f, size.y - captionSize.y - promptMargin},

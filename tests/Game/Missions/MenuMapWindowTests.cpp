@@ -218,7 +218,7 @@ Box MarkerArea(const CampaignMapScreen& map, int i)
 
 } // namespace
 
-TEST(FrontEndWindow, MenuPlayMapCloseMarkerAndQuit)
+TEST(MenuMapWindow, MenuPlayMapCloseMarkerAndQuit)
 {
     REQUIRE_DISPLAY();
     ASSERT_NE(AtlasTexels(), nullptr);
