@@ -5,6 +5,7 @@
 #include "Common/GUI.h"
 #include "Common/SpriteRenderer.h"
 #include "Data/Layouts.h"
+#include "Game/Missions/DesignFit.h"
 #include "Game/Missions/UISound.h"
 #include "Generated/Slices.h"
 

@@ -7,7 +7,6 @@
 #include <array>
 
 #include "Common/Vector2.h"
-#include "Game/Missions/DesignFit.h"
 
 struct GUI;
 struct Input;
