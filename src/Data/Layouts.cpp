@@ -2,10 +2,6 @@
 // credits' "speed" and "height" are read; the rest is carried as exported.
 #include "Data/Layouts.h"
 
-#include <charconv>
-#include <cmath>
-#include <system_error>
-
 namespace {
 
 Layout::Element Element(std::string_view name, std::string_view slice, Vector2 position, char code)
@@ -78,26 +74,4 @@ const Layout* FindLayout(std::string_view name)
         }
     }
     return nullptr;
-}
-
-std::string_view Layout::value(std::string_view key) const
-{
-    for (const Property& property : properties)
-        if (property.key == key) return property.value;
-    return {};
-}
-
-float Layout::number(std::string_view key, float fallback) const
-{
-    std::string_view text = value(key);
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-    // from_chars takes a minus itself; after a plus only the number may follow.
-    if (!text.empty() && text.front() == '+') {
-        text.remove_prefix(1);
-        if (!text.empty() && text.front() == '-') return fallback;
-    }
-    float result = 0.0f;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), result);
-    if (error != std::errc() || !std::isfinite(result)) return fallback;
-    return result;
 }

@@ -27,14 +27,6 @@ struct Layout {
     std::string_view name;
     std::vector<Element> elements;
     std::vector<Property> properties;
-
-    // The value of the first property with that key; empty when none.
-    std::string_view value(std::string_view key) const;
-    // The number at the start of that property's text, read as strtof
-    // would read it (leading blanks, a sign, decimals and an exponent)
-    // but never throwing: `fallback` when the property is missing, holds
-    // no number, or holds one a float cannot.
-    float number(std::string_view key, float fallback) const;
 };
 
 // Every layout, in stored order; built by static initialisation.

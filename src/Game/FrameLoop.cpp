@@ -4,6 +4,7 @@
 
 #include "Common/Button.h"
 #include "Common/Canvas.h"
+#include "Common/Event.h"
 #include "Common/Log.h"
 #include "Common/Realtime.h"
 #include "Data/Campaigns.h"
@@ -19,10 +20,15 @@
 #include "Game/Parameters.h"
 #include "Game/PlayerControls.h"
 #include "Game/Renderer.h"
+#include "Game/Missions/AbortPrompt.h"
+#include "Game/Missions/CampaignCompletedScreen.h"
 #include "Game/Missions/CampaignMapScreen.h"
 #include "Game/Missions/CampaignProgress.h"
+#include "Game/Missions/CreditsScreen.h"
 #include "Game/Missions/MainMenu.h"
 #include "Game/Missions/MenuBackground.h"
+#include "Game/Missions/MissionEndScreen.h"
+#include "Game/Missions/MissionObjectivesScreen.h"
 #include "Game/Missions/UISound.h"
 #include "Game/Missions/Sounds.h"
 #include "Game/Missions/Trigger.h"
@@ -42,7 +48,7 @@ ComicCaption skipPrompt;
 ComicCaption objectivesOverlay;
 ComicCaption mapCaption;
 std::string objectivesOverlayText;
-bool missionWon = false;
+ComicCaption continuePrompt;
 
 namespace {
 
@@ -55,6 +61,13 @@ constexpr float overlayMargin = 16.0f;
 constexpr float promptMargin = 24.0f;
 constexpr int64_t closeButtonId = 0x0d1c0110;  // the campaign map's close button
 constexpr int64_t firstMarkerId = 0x0d1c0200;  // its marker i is this + i
+constexpr float campaignCompletedWait = 3.0f;  // real seconds before it takes a key or click
+
+// The full-screen click areas of the screens that take a click anywhere.
+constexpr int64_t briefingButton = 0x0d1c0100;
+constexpr int64_t creditsButton = 0x0d1c0101;
+constexpr int64_t campaignCompletedButton = 0x0d1c0102;
+constexpr int64_t missionEndButton = 0x0d1c0103;
 
 bool Won(GameState state)
 {
@@ -126,21 +139,18 @@ void FinishWonLevel(float now)
     }
     RecordSquad(true);
     if (campaign && Progress::IsFinalLevel(*campaign, name)) {
-        // FRONT END: the campaign completed screen's opening time = now.
+        campaignCompleted.start = now;
         ShowScreen(ScreenState::CampaignCompleted);
         return;
     }
-    // FRONT END: MissionEndScreen::open(game, won = true, level.title, now).
-    (void)now;
-    missionWon = true;
+    missionEnd.open(game, true, level.title, now);
     ShowScreen(ScreenState::MissionEnd);
 }
 
-void FinishFailedLevel()
+void FinishFailedLevel(float now)
 {
     RecordSquad(false);
-    // FRONT END: MissionEndScreen::open(game, won = false, level.title, now).
-    missionWon = false;
+    missionEnd.open(game, false, level.title, now);
     ShowScreen(ScreenState::MissionEnd);
 }
 
@@ -171,7 +181,7 @@ void CheckLevelEnd(float now)
     if (Won(game.state)) {
         if (waited >= wonDelay) FinishWonLevel(now);
     } else if (waited >= failedDelay) {
-        FinishFailedLevel();
+        FinishFailedLevel(now);
     }
 }
 
@@ -283,7 +293,7 @@ bool ScreenMusic(ScreenState state, MusicTrack& track)
     case ScreenState::CampaignCompleted: track = {S::music_misevyhrana, musicVolume, false}; return true;
     case ScreenState::MissionObjectives: track = {S::music_predmisi, musicVolume, false}; return true;
     case ScreenState::MissionEnd:
-        track = {missionWon ? S::music_misevyhrana : S::music_miseprohrana, musicVolume, false};
+        track = {missionEnd.success ? S::music_misevyhrana : S::music_miseprohrana, musicVolume, false};
         return true;
     }
     return false;
@@ -347,7 +357,7 @@ void OnEscape(float now)
             break;
         }
         ShowScreen(ScreenState::AbortPrompt);
-        // FRONT END: AbortPrompt::open.
+        abortPrompt.open();
         PauseForAbortPrompt(engine);
         break;
     case ScreenState::AbortPrompt:
@@ -357,11 +367,10 @@ void OnEscape(float now)
         break;
     case ScreenState::Credits:
         ShowScreen(ScreenState::MainMenu);
-        // FRONT END: MainMenu::enter.
+        mainMenu.enter(engine.gui);
         break;
     case ScreenState::CampaignCompleted:
-        // FRONT END: the credits' start time = now.
-        (void)now;
+        credits.start = now;
         ShowScreen(ScreenState::Credits);
         break;
     case ScreenState::MissionObjectives:
@@ -396,6 +405,197 @@ void LevelFrame(float now)
     UpdateCameras(now);
     RenderLevel();
     if (cameras.getCurrentCamera() != nullptr) DrawLevelHud();
+}
+
+bool KeyPressed(const Input& input, KeyCode key)
+{
+    for (const Event& event : input.events)
+        if (event.type == EventType::KeyDown && !event.repeat && event.key == key) return true;
+    return false;
+}
+
+bool AnyKeyPressed(const Input& input)
+{
+    for (const Event& event : input.events) {
+        if (event.type != EventType::KeyDown || event.repeat) continue;
+        if (event.key >= KeyCode::RIGHT_SHIFT && event.key <= KeyCode::MENU) continue;
+        if (event.key == KeyCode::ESC) continue;
+        return true;
+    }
+    return false;
+}
+
+std::string NextMapLevelName()
+{
+    const Campaign* campaign = FindCampaign(mainCampaign);
+    if (campaign == nullptr) return {};
+    const CampaignItem* next = Progress::NextOpeningItem(campaignProgress, *campaign, true);
+    if (next == nullptr || next->scene || campaignProgress.hasFinishedLevel(next->level)) return {};
+    return std::string(next->level);
+}
+
+namespace {
+
+// A click anywhere on the logical screen, as the button of that id.
+bool ScreenClicked(int64_t id)
+{
+    const Vector2 size = engine.screen.size;
+    return ProcessButton(engine.gui, engine.input, Button{id, Box{0.0f, 0.0f, size.x, size.y}, false});
+}
+
+// The answered screens below draw nothing in the frame of their answer.
+
+void MissionObjectivesFrame()
+{
+    const bool clicked = ScreenClicked(briefingButton);
+    if (AnyKeyPressed(engine.input) || clicked) {
+        ShowScreen(ScreenState::Level);
+        RestartClock();
+        swallowMouseUntilRelease = true;
+        return;
+    }
+    missionObjectives.render(renderer, engine.screen.size);
+}
+
+void AbortPromptFrame()
+{
+    const int answer =
+        abortPrompt.process(KeyPressed(engine.input, KeyCode::Y), KeyPressed(engine.input, KeyCode::N));
+    if (answer != AbortPrompt::NoAnswer) {
+        ResumeFromAbortPrompt(engine);
+        RestartClock();
+        ShowScreen(answer == AbortPrompt::Abort ? ScreenState::CampaignMap : ScreenState::Level);
+        return;
+    }
+    RenderLevel();
+    abortPrompt.render(renderer, engine.screen.size);
+}
+
+// The map item of the level name, or null.
+const CampaignItem* MapItem(std::string_view name)
+{
+    const Campaign* campaign = FindCampaign(mainCampaign);
+    if (campaign == nullptr) return nullptr;
+    for (const CampaignItem* item : Progress::LevelsForMap(*campaign))
+        if (item->level == name) return item;
+    return nullptr;
+}
+
+// The opening scene just before the item in the campaign, when its level
+// is built in; else null.
+const CampaignItem* OpeningSceneBefore(const CampaignItem* item)
+{
+    const Campaign* campaign = FindCampaign(mainCampaign);
+    if (campaign == nullptr || item == nullptr) return nullptr;
+    const std::vector<CampaignItem>& items = campaign->items;
+    for (size_t i = 1; i < items.size(); ++i) {
+        if (&items[i] != item) continue;
+        const CampaignItem& before = items[i - 1];
+        return before.scene && before.opening && FindLevel(before.level) >= 0 ? &before : nullptr;
+    }
+    return nullptr;
+}
+
+// After a win the map's next level, else the map itself. As from the map,
+// the story scene that opens the level plays first: going on from the
+// result must not skip it.
+void ContinueCampaign()
+{
+    const std::string name = NextMapLevelName();
+    const int index = name.empty() ? -1 : FindLevel(name);
+    if (index < 0) {
+        ShowScreen(ScreenState::CampaignMap);
+        return;
+    }
+    const CampaignItem* item = MapItem(name);
+    pendingLevelIndex = -1;
+    pendingItem = nullptr;
+    if (const CampaignItem* scene = OpeningSceneBefore(item)) {
+        pendingLevelIndex = index;
+        pendingItem = item;
+        EnterLevel(FindLevel(scene->level), scene);
+        return;
+    }
+    EnterLevel(index, item);
+}
+
+// After a failure the same level from its start.
+void RetryLevel()
+{
+    testLevel = false;
+    game.clear();  // no actor outlives the record it reads
+    level = getLevelData(levelIndex);
+    LoadCurrentLevel();
+    screen = ScreenState::Level;
+    RestartClock();
+}
+
+void MissionEndFrame(float now)
+{
+    const bool clicked = ScreenClicked(missionEndButton);
+    if (missionEnd.process(AnyKeyPressed(engine.input), clicked, now)) {
+        if (missionEnd.success)
+            ContinueCampaign();
+        else
+            RetryLevel();
+        swallowMouseUntilRelease = true;
+        return;
+    }
+    RenderLevel();
+    missionEnd.render(renderer, engine.screen.size);
+}
+
+void CreditsFrame(float now)
+{
+    const bool clicked = ScreenClicked(creditsButton);
+    if (AnyKeyPressed(engine.input) || clicked) {
+        ShowScreen(ScreenState::MainMenu);
+        mainMenu.enter(engine.gui);
+        return;
+    }
+    credits.render(renderer, engine.screen.size, now);
+}
+
+void CampaignCompletedFrame(float now)
+{
+    const bool ready = now - campaignCompleted.start > campaignCompletedWait;
+    const bool clicked = ScreenClicked(campaignCompletedButton);
+    if (ready && (AnyKeyPressed(engine.input) || clicked)) {
+        credits.start = now;
+        ShowScreen(ScreenState::Credits);
+        return;
+    }
+    const Vector2 size = engine.screen.size;
+    campaignCompleted.render(renderer, size, now);
+    if (!ready) return;
+    if (continuePrompt.lines.empty()) continuePrompt.setText("Press any key to continue.");
+    const Vector2 box = continuePrompt.size();
+    continuePrompt.render(renderer, Affine2(), {(size.x - box.x) / 2.0f, size.y - box.y - promptMargin}, 1.0f,
+                          1.0f);
+}
+
+} // namespace
+
+void StartScreenFrame(float now)
+{
+    MusicTrack track;
+    if (ScreenMusic(screen, track))
+        engine.music.play(track);
+    else
+        engine.music.stop();
+    engine.music.update();
+    for (const Event& event : engine.input.events) {
+        if (event.type != EventType::KeyDown) continue;
+        if (event.key == KeyCode::ESC)
+            OnEscape(now);
+        else if (parameters.debug && screen == ScreenState::Level)
+            OnDebugKey(event.key);
+    }
+    if (screen != previous) {
+        engine.gui.reset();
+        previous = screen;
+    }
+    game.hideSpeech = screen == ScreenState::AbortPrompt || screen == ScreenState::MissionEnd;
 }
 
 namespace {
@@ -437,23 +637,14 @@ void EnterMarker(const CampaignItem* item)
         Log::error("Campaign names level '{}', which is not in the imported set.", item->level);
         return;
     }
-    const Campaign* campaign = FindCampaign(mainCampaign);
-    if (campaign && campaign->items.size() >= 2) {
-        const auto& items = campaign->items;
-        for (size_t k = 1; k < items.size(); ++k) {
-            if (&items[k] != item) continue;
-            const CampaignItem* before = &items[k - 1];
-            const int sceneIndex = before->scene && before->opening ? FindLevel(before->level) : -1;
-            if (sceneIndex >= 0) {
-                pendingLevelIndex = index;
-                pendingItem = item;
-                EnterLevel(sceneIndex, before);
-                return;
-            }
-        }
-    }
     pendingLevelIndex = -1;
     pendingItem = nullptr;
+    if (const CampaignItem* scene = OpeningSceneBefore(item)) {
+        pendingLevelIndex = index;
+        pendingItem = item;
+        EnterLevel(FindLevel(scene->level), scene);
+        return;
+    }
     EnterLevel(index, item);
 }
 
@@ -480,13 +671,12 @@ void ProcessCampaignMap(Vector2 size)
 
 void MainMenuFrame(float now)
 {
-    (void)now;
     UpdateMenuBackground();
     menuBackground.render(engine.screen, MenuSprites());
     switch (mainMenu.process(engine.screen.size, engine.input, engine.gui, MenuSprites())) {
     case MainMenu::Play: ShowScreen(ScreenState::CampaignMap); break;
     case MainMenu::Credits:
-        // FRONT END: the credits' start time = now.
+        credits.start = now;
         ShowScreen(ScreenState::Credits);
         break;
     case MainMenu::Quit: sapp_request_quit(); break;
@@ -517,32 +707,12 @@ void RunScreen(float now)
 {
     switch (screen) {
     case ScreenState::Level: LevelFrame(now); break;
-    case ScreenState::AbortPrompt:
-        // FRONT END: AbortPrompt::process with this frame's Y and N (answer
-        // 1 aborts to the campaign map, 2 resumes, both lifting the pauses
-        // and restarting the clock), then AbortPrompt::render. Until the
-        // prompt lands, Escape resumes.
-        RenderLevel();
-        break;
-    case ScreenState::MissionEnd:
-        // FRONT END: MissionEndScreen::process and render over the frozen
-        // level; after a win the next map level is entered, after a
-        // failure the same level again. Until the screen lands, Escape
-        // leaves for the campaign map.
-        RenderLevel();
-        break;
+    case ScreenState::AbortPrompt: AbortPromptFrame(); break;
+    case ScreenState::MissionEnd: MissionEndFrame(now); break;
     case ScreenState::MainMenu: MainMenuFrame(now); break;
     case ScreenState::CampaignMap: CampaignMapFrame(now); break;
-    case ScreenState::Credits:
-        // FRONT END: CreditsScreen::render; a click or any key: main menu.
-        break;
-    case ScreenState::CampaignCompleted:
-        // FRONT END: CampaignCompletedScreen::render; after 3 s a click or
-        // any key opens the credits.
-        break;
-    case ScreenState::MissionObjectives:
-        // FRONT END: MissionObjectivesScreen::render; a click or any key
-        // starts the level (screen Level, clock restarted, mouse swallowed).
-        break;
+    case ScreenState::Credits: CreditsFrame(now); break;
+    case ScreenState::CampaignCompleted: CampaignCompletedFrame(now); break;
+    case ScreenState::MissionObjectives: MissionObjectivesFrame(); break;
     }
 }

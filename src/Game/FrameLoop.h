@@ -13,6 +13,8 @@
 
 struct AudioSubmix;
 struct Engine;
+struct Input;
+enum class KeyCode : uint8_t;
 
 enum class ScreenState : int32_t {
     MainMenu = 0,
@@ -45,8 +47,8 @@ extern ComicCaption objectivesOverlay;
 // The title of the hovered level on the campaign map.
 extern ComicCaption mapCaption;
 extern std::string objectivesOverlayText;
-// The mission shown on the mission end screen was won.
-extern bool missionWon;
+// "Press any key to continue." under the campaign completed picture.
+extern ComicCaption continuePrompt;
 
 // The three level cameras: target-track (current), manual and free-look.
 void InitCameras();
@@ -81,5 +83,22 @@ void MainMenuFrame(float now);
 // The campaign map over the menu background: the close button back to the
 // menu, the hovered level's title, and the markers entering their levels.
 void CampaignMapFrame(float now);
+// The frame's steps before the screen runs: the music the screen wants,
+// Escape by screen (the debug keys on the level in debug mode), the
+// interface reset when the screen changed, speech hidden over the frozen
+// level.
+void StartScreenFrame(float now);
 // The current screen's frame, drawing into the open off-screen pass.
 void RunScreen(float now);
+
+// A key-down of this frame that is no repeat.
+bool KeyPressed(const Input& input, KeyCode key);
+// Any key for the screens that wait for one: a key-down of this frame that
+// is no repeat and none of the modifier and menu keys. Escape is none: it
+// has its own effect on every screen, which already acted on it (Escape on
+// the campaign completed screen opens the credits; were it also their "any
+// key", the same press would leave them at once).
+bool AnyKeyPressed(const Input& input);
+// The level the campaign map marks as next: the first level after the last
+// finished one, unless that is finished too; empty when there is none.
+std::string NextMapLevelName();

@@ -65,6 +65,7 @@ struct Game {
 
     bool vehicleHintShown = false;  // the vehicle hint was shown once in this level
     int initialRecruitCount = 0;    // recruits at the end of loading
+    float levelStartTime = 0.0f;    // the timer's time when the level was loaded
     Map map;
     Tilemap tilemap{tileset1};
     FXList fx;

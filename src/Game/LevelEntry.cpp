@@ -20,6 +20,7 @@
 #include "Game/Missions/CampaignProgress.h"
 #include "Game/Missions/CampaignRoster.h"
 #include "Game/Missions/CutscenePlaybackActor.h"
+#include "Game/Missions/MissionObjectivesScreen.h"
 
 LevelData level;
 int levelIndex = 0;
@@ -115,10 +116,14 @@ void EnterLevel(int index, const CampaignItem* item)
         screen = ScreenState::Level;
         RestartClock(game);
     } else if (item && item->mission) {
-        // The briefing opens here: MissionObjectivesScreen::open with the
-        // game, the level's title and the identities of its recruits in
-        // list order, then the mission objectives screen is shown. The
-        // clock restarts when the briefing is left.
+        // The briefing names the squad in list order. The clock restarts
+        // when the briefing is left.
+        std::vector<RecruitIdentity> squad;
+        for (const std::unique_ptr<Actor>& actor : game.actors) {
+            if (actor->actorType() != ActorType::Recruit) continue;
+            if (const auto* recruit = dynamic_cast<const Recruit*>(actor.get())) squad.push_back(recruit->identity);
+        }
+        missionObjectives.open(game, level.title, squad);
         screen = ScreenState::MissionObjectives;
     } else {
         screen = ScreenState::Level;

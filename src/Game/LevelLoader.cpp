@@ -250,6 +250,8 @@ uint64_t LoadLevelActors(Game& game, const LevelData& level, CampaignRoster& ros
     created += AddRecruits(game, PlayerStarts(level, roster));
 
     game.initialRecruitCount += CountRecruits(game);
+    // The timer runs on from level to level; a mission's time counts from here.
+    game.levelStartTime = game.timer.time;
 
     // Links only resolve ids; the map's order is no order to rely on.
     for (const auto& [id, actor] : ids) {

@@ -10,9 +10,12 @@
 #include "Common/Shaders.h"
 #include "Common/TextureUploadSokol.h"
 #include "Data/Campaigns.h"
+#include "Game/Missions/CampaignCompletedScreen.h"
 #include "Game/Missions/CampaignMapScreen.h"
 #include "Game/Missions/CampaignProgress.h"
+#include "Game/Missions/CreditsScreen.h"
 #include "Game/Missions/MainMenu.h"
+#include "Game/Missions/MissionObjectivesScreen.h"
 #include "Game/Missions/CampaignRoster.h"
 #include "Game/Engine.h"
 #include "Game/Game.h"
@@ -273,8 +276,9 @@ void FinishStartUp()
     renderer.foldAnimations();
     campaignMap.load();
     mainMenu.load();
-    // FRONT END: the other screens are loaded here: credits, campaign
-    // completed, mission objectives.
+    credits.load();
+    campaignCompleted.load();
+    missionObjectives.load();
     OpenProgress();
     PrintLevelReport();
     ChooseStartMode();
@@ -328,30 +332,6 @@ void FinishFrame(const sg_swapchain& swapchain)
     sg_end_pass();
     sg_commit();
     engine.input.events.clear();  // later events belong to the next frame
-}
-
-// The music the current screen wants, then the player's fades and starts.
-void UpdateMusic()
-{
-    MusicTrack track;
-    if (ScreenMusic(screen, track))
-        engine.music.play(track);
-    else
-        engine.music.stop();
-    engine.music.update();
-}
-
-// Escape by screen; in debug mode on the level screen, the debug keys.
-void HandleKeys()
-{
-    const auto now = static_cast<float>(Realtime::now);
-    for (const Event& event : engine.input.events) {
-        if (event.type != EventType::KeyDown) continue;
-        if (event.key == KeyCode::ESC)
-            OnEscape(now);
-        else if (parameters.debug && screen == ScreenState::Level)
-            OnDebugKey(event.key);
-    }
 }
 
 // A frame while loading: the window shows black and answers a quit. Other
@@ -418,13 +398,7 @@ void SokolFrame()
     }
     engine.sprites.current = 0;
     engine.mixer.recycleFinishedSounds();
-    UpdateMusic();
-    HandleKeys();
-    if (screen != previous) {
-        engine.gui.reset();
-        previous = screen;
-    }
-    game.hideSpeech = screen == ScreenState::AbortPrompt || screen == ScreenState::MissionEnd;
+    StartScreenFrame(static_cast<float>(Realtime::now));
     DrawOffscreen();
     FinishFrame(swapchain);
 }

@@ -217,31 +217,4 @@ TEST(CatalogReplays, TutorialRecordingsTraceASmoothAim)
     }
 }
 
-// Numbers in the layouts' texts are read without ever throwing: a text
-// that holds no number, or one too large, reads as the caller's default.
-TEST(LayoutNumbers, ReadLikeStrtofAndNeverThrow)
-{
-    const Layout* credits = FindLayout("credits");
-    ASSERT_NE(credits, nullptr);
-    EXPECT_EQ(credits->number("speed", 0.0f), 26.0f);
-    EXPECT_EQ(credits->number("height", 0.0f), 1650.0f);
-    EXPECT_EQ(credits->value("sprite"), "credits");
-    EXPECT_EQ(credits->number("sprite", 7.0f), 7.0f);   // a word
-    EXPECT_EQ(credits->number("missing", 7.0f), 7.0f);  // no such key
-    EXPECT_EQ(credits->value("missing"), "");
-
-    const struct {
-        std::string_view text;
-        float read;
-    } cases[] = {
-        {"12.5", 12.5f}, {"-3", -3.0f}, {"+4", 4.0f}, {" 26", 26.0f}, {"26px", 26.0f}, {"1e3", 1000.0f},
-        {".5", 0.5f},    {"", -1.0f},   {"px", -1.0f}, {"+-4", -1.0f}, {"1e999", -1.0f}, {"inf", -1.0f},
-        {"nan", -1.0f},  {"-", -1.0f},
-    };
-    for (const auto& c : cases) {
-        const Layout layout{"test", {}, {{"n", c.text}}};
-        EXPECT_EQ(layout.number("n", -1.0f), c.read) << "'" << c.text << "'";
-    }
-}
-
 }  // namespace

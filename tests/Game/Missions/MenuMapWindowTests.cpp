@@ -3,7 +3,10 @@
 // synthetic pointer and key events, and read back from the window: the main
 // menu over the live menu level, Play to the campaign map with its markers
 // by progress and the hovered level's title, the close button back, a
-// marker to the mission's briefing, and Quit ending the program.
+// marker to the mission's briefing, the level, a win forced as the win
+// trigger would, the mission's result recorded in the progress store, back
+// to the map with the level finished, the credits, and Quit ending the
+// program.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,8 +26,13 @@
 #include "Game/Game.h"
 #include "Game/LevelEntry.h"
 #include "Game/Missions/CampaignMapScreen.h"
+#include "Game/Missions/CampaignCompletedScreen.h"
 #include "Game/Missions/CampaignProgress.h"
+#include "Game/Missions/CreditsScreen.h"
 #include "Game/Missions/MainMenu.h"
+#include "Game/Missions/MissionEndScreen.h"
+#include "Game/Missions/MissionObjectivesScreen.h"
+#include "Game/Missions/Preferences.h"
 #include "Game/Missions/MenuBackground.h"
 #include "Game/LevelDrawHarness.h"
 #include "GameSoundFixture.h"
@@ -73,6 +81,7 @@ public:
     fs::path store = fs::path(testing::TempDir()) / "morlicet-front-end-progress.db";
     std::vector<uint8_t> pixels;  // the last frame's
     int frames = 0;
+    double skew = 0.0;  // seconds the frames' clock runs ahead of the real one
 
     void start(const std::vector<std::string>& finished)
     {
@@ -81,6 +90,8 @@ public:
                     {AtlasSide, AtlasSide}, AtlasLayers, 10000);
         engine.comicFont = CreateTextureFont(font_comic50, BinFile("font_comic.lz4"));
         engine.comicFont.renderer.init(sdf_shader_desc(sg_query_backend()), {2000});
+        engine.dinFont = CreateTextureFont(font_din50, BinFile("font_din.lz4"));
+        engine.dinFont.renderer.init(sdf_shader_desc(sg_query_backend()), {2000});
         renderer.load();
         renderer.foldAnimations();
         renderer.sprites = &engine.sprites;
@@ -95,6 +106,9 @@ public:
         ASSERT_TRUE(engine.preferences.open(store));
         campaignMap.load();
         mainMenu.load();
+        credits.load();
+        campaignCompleted.load();
+        missionObjectives.load();
         const Campaign* campaign = FindCampaign("morlicet");
         ASSERT_NE(campaign, nullptr);
         campaignProgress.levels.clear();
@@ -123,25 +137,14 @@ public:
             if (e.type == EventType::MouseUp) input.mouseButtons = MouseButtons::None;
         }
         Realtime::update();
-        const auto now = static_cast<float>(Realtime::now);
+        const auto now = static_cast<float>(Realtime::now + skew);
         engine.sprites.current = 0;
         engine.mixer.recycleFinishedSounds();
-        MusicTrack track;
-        if (ScreenMusic(screen, track))
-            engine.music.play(track);
-        else
-            engine.music.stop();
-        engine.music.update();
-        for (const Event& e : input.events)
-            if (e.type == EventType::KeyDown && e.key == KeyCode::ESC) OnEscape(now);
-        if (screen != previous) {
-            engine.gui.reset();
-            previous = screen;
-        }
-        game.hideSpeech = screen == ScreenState::AbortPrompt || screen == ScreenState::MissionEnd;
+        StartScreenFrame(now);
         pixels = stage.present([&] {
             RunScreen(now);
             engine.sprites.render(View, Affine2(), 0);
+            engine.dinFont.renderer.render(View, Affine2(), 0);
             engine.comicFont.renderer.render(View, Affine2(), 0);
         });
         input.events.clear();
@@ -186,6 +189,10 @@ public:
         renderer.comicFont = nullptr;
         engine.sprites.destroy();
         engine.comicFont.destroy();
+        engine.dinFont.destroy();
+        // The store lets go of the file and writes nowhere.
+        engine.preferences.database.open(":memory:");
+        engine.preferences.database.usable = false;
         stage.back.destroy();
         fs::remove(store);
     }
@@ -218,7 +225,7 @@ Box MarkerArea(const CampaignMapScreen& map, int i)
 
 } // namespace
 
-TEST(MenuMapWindow, MenuPlayMapCloseMarkerAndQuit)
+TEST(MenuMapWindow, FromTheMenuThroughAWonMissionBackToTheMapAndQuit)
 {
     REQUIRE_DISPLAY();
     ASSERT_NE(AtlasTexels(), nullptr);
@@ -383,13 +390,77 @@ TEST(MenuMapWindow, MenuPlayMapCloseMarkerAndQuit)
         EXPECT_EQ(level.fileName, std::string(mapLevels[2]->level) + ".xml");
         EXPECT_TRUE(swallowMouseUntilRelease);
     });
+    const std::string title = "Join the army";
+    script.push_back([&] {
+        SCOPED_TRACE("the briefing, then the level");
+        fe.frame();
+        EXPECT_EQ(screen, ScreenState::MissionObjectives);
+        EXPECT_EQ(engine.music.pending.track.sound, Assets::Sound::music_predmisi);
+        ASSERT_FALSE(missionObjectives.lines.empty());
+        EXPECT_EQ(missionObjectives.lines.front(), "\"" + title + "\"");
+        fe.frame({Key(KeyCode::SPACE)});
+        EXPECT_EQ(screen, ScreenState::Level);
+    });
     script.push_back([&] {
         fe.frame();
-        EXPECT_EQ(engine.music.pending.track.sound, Assets::Sound::music_predmisi);
-        fe.frame({Key(KeyCode::ESC)});  // the briefing's Escape leads back to the map
+        EXPECT_EQ(screen, ScreenState::Level);
+        EXPECT_EQ(game.state, GameState::Playing);
+        game.setState(GameState::Completed);  // as the level's win trigger would
+        fe.skew += 4.1;
+        fe.frame();
+        EXPECT_EQ(screen, ScreenState::Level);  // the win shows for 4.2 s first
+        fe.skew += 0.2;
+        fe.frame();
+        EXPECT_EQ(screen, ScreenState::MissionEnd);
+    });
+    script.push_back([&] {
+        SCOPED_TRACE("the mission's result, recorded");
+        fe.frame();
+        EXPECT_TRUE(missionEnd.success);
+        ASSERT_FALSE(missionEnd.rows.empty());
+        EXPECT_EQ(missionEnd.rows[0].label, "MISSION COMPLETE");
+        EXPECT_EQ(engine.music.pending.track.sound, Assets::Sound::music_misevyhrana);
+        Preferences stored;
+        ASSERT_TRUE(stored.open(fe.store));
+        CampaignProgress progress;
+        stored.loadProgress("morlicet", progress);
+        std::sort(progress.levels.begin(), progress.levels.end());
+        std::vector<std::string> won = {std::string(mapLevels[0]->level), std::string(mapLevels[1]->level),
+                                        std::string(mapLevels[2]->level)};
+        std::sort(won.begin(), won.end());
+        EXPECT_EQ(progress.levels, won);
+        EXPECT_EQ(campaignMap.states[2], CampaignMapScreen::State::Finished);
+        EXPECT_EQ(campaignMap.states[3], CampaignMapScreen::State::Next);
+        EXPECT_EQ(campaignMap.currentLevelName(), mapLevels[3]->level);
+        fe.frame({Key(KeyCode::ESC)});  // back to the map
         EXPECT_EQ(screen, ScreenState::CampaignMap);
-        fe.frame({Key(KeyCode::ESC)});  // and the map's to the menu
+    });
+    script.push_back([&] {
+        SCOPED_TRACE("the map with the won level finished");
+        fe.hover(markerCentre(2));
+        ASSERT_EQ(screen, ScreenState::CampaignMap);
+        EXPECT_EQ(engine.music.pending.track.sound, Assets::Sound::music_theme);
+        ASSERT_EQ(mapCaption.lines.size(), 1u);
+        EXPECT_EQ(mapCaption.lines[0], title);
+        fe.hover({400, 590});
+        std::vector<Box> later;
+        for (int j = 3; j < int(campaignMap.states.size()); ++j) later.push_back(MarkerArea(campaignMap, j));
+        const Vector2 c = campaignMap.controlPoints[4];
+        const float m = campaignMap.markerScale;
+        EXPECT_TRUE(Shows(fe.picture(L::map_level_frame_3, c + CampaignMapScreen::LevelHotspot[3] * m, {m, m}, later),
+                          "the won level's marker"));
+        fe.frame({Key(KeyCode::ESC)});  // and the map's Escape to the menu
         EXPECT_EQ(screen, ScreenState::MainMenu);
+    });
+    script.push_back([&] {
+        SCOPED_TRACE("the credits and back");
+        fe.hover({400, 500});
+        fe.click({400, 230});
+        EXPECT_EQ(screen, ScreenState::Credits);
+        fe.frame();
+        fe.frame({Key(KeyCode::SPACE)});
+        EXPECT_EQ(screen, ScreenState::MainMenu);
+        EXPECT_EQ(mainMenu.lastHovered, -1);
     });
     script.push_back([&] {
         fe.hover({400, 500});
