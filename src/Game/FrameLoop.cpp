@@ -5,6 +5,7 @@
 #include "Common/Button.h"
 #include "Common/Canvas.h"
 #include "Common/Event.h"
+#include "Common/Log.h"
 #include "Common/Realtime.h"
 #include "Data/Campaigns.h"
 #include "Data/Cutscenes.h"
@@ -21,13 +22,18 @@
 #include "Game/Renderer.h"
 #include "Game/Missions/AbortPrompt.h"
 #include "Game/Missions/CampaignCompletedScreen.h"
+#include "Game/Missions/CampaignMapScreen.h"
 #include "Game/Missions/CampaignProgress.h"
 #include "Game/Missions/CreditsScreen.h"
+#include "Game/Missions/MainMenu.h"
+#include "Game/Missions/MenuBackground.h"
 #include "Game/Missions/MissionEndScreen.h"
 #include "Game/Missions/MissionObjectivesScreen.h"
+#include "Game/Missions/UISound.h"
 #include "Game/Missions/Sounds.h"
 #include "Game/Missions/Trigger.h"
 #include "Generated/AssetSounds.h"
+#include "Platform/App.h"
 
 ScreenState screen = ScreenState::Level;
 ScreenState previous = ScreenState::MainMenu;
@@ -40,6 +46,7 @@ int cameraFreeLook = 0;
 ComicCaption hint;
 ComicCaption skipPrompt;
 ComicCaption objectivesOverlay;
+ComicCaption mapCaption;
 std::string objectivesOverlayText;
 ComicCaption continuePrompt;
 
@@ -52,6 +59,8 @@ constexpr double failedDelay = 1.5;  // from the failure
 constexpr Vector2 hintPosition = {20.0f, 70.0f};
 constexpr float overlayMargin = 16.0f;
 constexpr float promptMargin = 24.0f;
+constexpr int64_t closeButtonId = 0x0d1c0110;  // the campaign map's close button
+constexpr int64_t firstMarkerId = 0x0d1c0200;  // its marker i is this + i
 constexpr float campaignCompletedWait = 3.0f;  // real seconds before it takes a key or click
 
 // The full-screen click areas of the screens that take a click anywhere.
@@ -126,7 +135,7 @@ void FinishWonLevel(float now)
     if (campaign) {
         campaignProgress.finishLevel(name);
         engine.preferences.finishLevel(mainCampaign, name);
-        // FRONT END: the campaign map is rebuilt here (CampaignMapScreen::update).
+        campaignMap.update(*campaign, campaignProgress);
     }
     RecordSquad(true);
     if (campaign && Progress::IsFinalLevel(*campaign, name)) {
@@ -340,7 +349,7 @@ void OnEscape(float now)
     case ScreenState::MainMenu: break;
     case ScreenState::CampaignMap:
         ShowScreen(ScreenState::MainMenu);
-        // FRONT END: MainMenu::enter.
+        mainMenu.enter(engine.gui);
         break;
     case ScreenState::Level:
         if (PlayingScene()) {
@@ -358,7 +367,7 @@ void OnEscape(float now)
         break;
     case ScreenState::Credits:
         ShowScreen(ScreenState::MainMenu);
-        // FRONT END: MainMenu::enter.
+        mainMenu.enter(engine.gui);
         break;
     case ScreenState::CampaignCompleted:
         credits.start = now;
@@ -541,7 +550,7 @@ void CreditsFrame(float now)
     const bool clicked = ScreenClicked(creditsButton);
     if (AnyKeyPressed(engine.input) || clicked) {
         ShowScreen(ScreenState::MainMenu);
-        // FRONT END: MainMenu::enter.
+        mainMenu.enter(engine.gui);
         return;
     }
     credits.render(renderer, engine.screen.size, now);
@@ -589,20 +598,119 @@ void StartScreenFrame(float now)
     game.hideSpeech = screen == ScreenState::AbortPrompt || screen == ScreenState::MissionEnd;
 }
 
+namespace {
+
+// The menu level runs behind the main menu and the campaign map.
+void UpdateMenuBackground()
+{
+    menuBackground.update(engine.screen.size);
+}
+
+// The menus draw where the level does: the renderer's sprites, the
+// engine's main sprite renderer once start-up has set it.
+SpriteRenderer& MenuSprites()
+{
+    static SpriteRenderer none;  // without start-up's renderer nothing shows
+    return renderer.sprites != nullptr ? *renderer.sprites : none;
+}
+
+// The title of the level under the pointer, when its marker is finished or
+// next, in the caption at the bottom of the map.
+void UpdateMapCaption(Vector2 size)
+{
+    mapCaption.lines.clear();
+    const int marker = campaignMap.markerAt(size, engine.input.mouse);
+    if (marker < 0 || static_cast<size_t>(marker) >= campaignMap.states.size()) return;
+    if (campaignMap.states[size_t(marker)] == CampaignMapScreen::State::Locked) return;
+    const int index = FindLevel(campaignMap.levels[size_t(marker)]->level);
+    if (index < 0 || getLevelData(index).title.empty()) return;
+    mapCaption.setText(getLevelData(index).title);
+}
+
+// A marker's level is entered; an opening scene just before it in the
+// campaign plays first, and its level follows when the scene ends.
+void EnterMarker(const CampaignItem* item)
+{
+    if (item == nullptr || item->level.empty()) return;
+    const int index = FindLevel(item->level);
+    if (index < 0) {
+        Log::error("Campaign names level '{}', which is not in the imported set.", item->level);
+        return;
+    }
+    pendingLevelIndex = -1;
+    pendingItem = nullptr;
+    if (const CampaignItem* scene = OpeningSceneBefore(item)) {
+        pendingLevelIndex = index;
+        pendingItem = item;
+        EnterLevel(FindLevel(scene->level), scene);
+        return;
+    }
+    EnterLevel(index, item);
+}
+
+// The close button leads back to the main menu; otherwise the first marker
+// clicked, from the topmost down, enters its level.
+void ProcessCampaignMap(Vector2 size)
+{
+    const Button close{closeButtonId, campaignMap.closeBox(size), false};
+    if (ProcessButton(engine.gui, engine.input, close)) {
+        UISound::press();
+        ShowScreen(ScreenState::MainMenu);
+        mainMenu.enter(engine.gui);
+        return;
+    }
+    for (int i = static_cast<int>(campaignMap.states.size()) - 1; i >= 0; --i) {
+        const Button marker{firstMarkerId + i, campaignMap.markerBox(size, i), false};
+        if (!ProcessButton(engine.gui, engine.input, marker)) continue;
+        if (static_cast<size_t>(i) < campaignMap.levels.size()) EnterMarker(campaignMap.levels[size_t(i)]);
+        return;
+    }
+}
+
+} // namespace
+
+void MainMenuFrame(float now)
+{
+    UpdateMenuBackground();
+    menuBackground.render(engine.screen, MenuSprites());
+    switch (mainMenu.process(engine.screen.size, engine.input, engine.gui, MenuSprites())) {
+    case MainMenu::Play: ShowScreen(ScreenState::CampaignMap); break;
+    case MainMenu::Credits:
+        credits.start = now;
+        ShowScreen(ScreenState::Credits);
+        break;
+    case MainMenu::Quit: sapp_request_quit(); break;
+    default: break;
+    }
+}
+
+void CampaignMapFrame(float now)
+{
+    const Vector2 size = engine.screen.size;
+    UpdateMenuBackground();
+    const bool closeHovered = campaignMap.closeAt(size, engine.input.mouse);
+    if (closeHovered && !campaignMap.closeHovered) UISound::hot();
+    campaignMap.closeHovered = closeHovered;
+    UpdateMapCaption(size);
+    ProcessCampaignMap(size);
+
+    menuBackground.render(engine.screen, MenuSprites());
+    campaignMap.render(size, now, MenuSprites());
+    if (!mapCaption.lines.empty()) {
+        const Vector2 captionSize = mapCaption.size();
+        mapCaption.render(renderer, Affine2(), {(size.x - captionSize.x) / 2.0f, size.y - captionSize.y - promptMargin},
+                          1.0f, 1.0f);
+    }
+}
+
 void RunScreen(float now)
 {
     switch (screen) {
     case ScreenState::Level: LevelFrame(now); break;
     case ScreenState::AbortPrompt: AbortPromptFrame(); break;
     case ScreenState::MissionEnd: MissionEndFrame(now); break;
-    case ScreenState::MainMenu:
-        // FRONT END: MenuBackground::update and render, MainMenu::process
-        // (1 campaign map, 2 credits, 3 quit).
-        break;
-    case ScreenState::CampaignMap:
-        // FRONT END: the campaign map over the menu background: close
-        // button, marker captions and markers entering their levels.
-        break;
+    case ScreenState::MainMenu: MainMenuFrame(now); break;
+    case ScreenState::CampaignMap: CampaignMapFrame(now); break;
     case ScreenState::Credits: CreditsFrame(now); break;
     case ScreenState::CampaignCompleted: CampaignCompletedFrame(now); break;
     case ScreenState::MissionObjectives: MissionObjectivesFrame(); break;

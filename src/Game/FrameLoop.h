@@ -44,6 +44,8 @@ extern int cameraFreeLook;
 extern ComicCaption hint;
 extern ComicCaption skipPrompt;
 extern ComicCaption objectivesOverlay;
+// The title of the hovered level on the campaign map.
+extern ComicCaption mapCaption;
 extern std::string objectivesOverlayText;
 // "Press any key to continue." under the campaign completed picture.
 extern ComicCaption continuePrompt;
@@ -75,6 +77,12 @@ void ShowScreen(ScreenState next);
 void LevelFrame(float now);
 // Draws the played level as it stands: map, actors, overlays, effects.
 void RenderLevel();
+// The main menu over the menu background: Play opens the campaign map,
+// Credits the credits, Quit ends the program.
+void MainMenuFrame(float now);
+// The campaign map over the menu background: the close button back to the
+// menu, the hovered level's title, and the markers entering their levels.
+void CampaignMapFrame(float now);
 // The frame's steps before the screen runs: the music the screen wants,
 // Escape by screen (the debug keys on the level in debug mode), the
 // interface reset when the screen changed, speech hidden over the frozen

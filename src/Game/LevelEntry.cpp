@@ -16,6 +16,7 @@
 #include "Game/Engine.h"
 #include "Game/Game.h"
 #include "Game/LevelLoader.h"
+#include "Game/Missions/CampaignMapScreen.h"
 #include "Game/Missions/CampaignProgress.h"
 #include "Game/Missions/CampaignRoster.h"
 #include "Game/Missions/CutscenePlaybackActor.h"
@@ -199,6 +200,5 @@ void SetLevelsCompleted(int n)
         campaignProgress.finishLevel(items[static_cast<size_t>(i)]->level);
     }
     engine.preferences.setProgress(mainCampaign, campaignProgress);
-    // The campaign map is rebuilt here (CampaignMapScreen::update), once it
-    // exists.
+    campaignMap.update(*campaign, campaignProgress);
 }

@@ -11,8 +11,10 @@
 #include "Common/TextureUploadSokol.h"
 #include "Data/Campaigns.h"
 #include "Game/Missions/CampaignCompletedScreen.h"
+#include "Game/Missions/CampaignMapScreen.h"
 #include "Game/Missions/CampaignProgress.h"
 #include "Game/Missions/CreditsScreen.h"
+#include "Game/Missions/MainMenu.h"
 #include "Game/Missions/MissionObjectivesScreen.h"
 #include "Game/Missions/CampaignRoster.h"
 #include "Game/Engine.h"
@@ -146,11 +148,11 @@ void StartSound()
 void OpenProgress()
 {
     engine.preferences.open(doc / "Progress.db");
-    if (!FindCampaign(mainCampaign)) return;
+    const Campaign* campaign = FindCampaign(mainCampaign);
+    if (!campaign) return;
     engine.preferences.loadProgress(mainCampaign, campaignProgress);
     engine.preferences.loadRoster(mainCampaign, campaignRoster, engine.identityDb);
-    // FRONT END: the campaign map is rebuilt from the progress here
-    // (CampaignMapScreen::update).
+    campaignMap.update(*campaign, campaignProgress);
     levelsCompleted = static_cast<int>(campaignProgress.levels.size());
 }
 
@@ -224,9 +226,8 @@ void LoadFirstLevel()
     levelIndex = index % getLevelDataCount();
     level = getLevelData(levelIndex);
     LoadCurrentLevel();
-    // FRONT END: without "--level" the level waits behind the main menu
-    // (ScreenState::MainMenu); until the menu lands it is shown at once.
-    screen = ScreenState::Level;
+    // Without "--level" the level waits behind the main menu.
+    screen = parameters.level.empty() ? ScreenState::MainMenu : ScreenState::Level;
 }
 
 void ChooseStartMode()
@@ -273,8 +274,8 @@ void FinishStartUp()
     // An optional video capture starts here.
     StartSound();
     renderer.foldAnimations();
-    // FRONT END: the screens are loaded here: campaign map, main menu, credits,
-    // campaign completed, mission objectives.
+    campaignMap.load();
+    mainMenu.load();
     credits.load();
     campaignCompleted.load();
     missionObjectives.load();
