@@ -165,9 +165,7 @@ float FallingBomb::think()
     if (game.timer.time - dropTime < fallTime) {
         return 0.0f;
     }
-    auto explosion = std::make_unique<Explosion>(game, position(), ExplosionTypeGrenade());
-    explosion->place();
-    game.addActor(std::move(explosion));
+    Explode(game, position(), ExplosionTypeGrenade());
     game.removeActor(this);
     return -1.0f;
 }

@@ -24,9 +24,7 @@ float Barrel::think()
         return thinkInterval;
     }
     exploded = true;
-    auto explosion = std::make_unique<Explosion>(game, position(), ExplosionTypeGrenade());
-    explosion->place();
-    game.addActor(std::move(explosion));
+    Explode(game, position(), ExplosionTypeGrenade());
     ExplosionSmudge::create(game, position(), smudgeScale, smudgeOpacity);
     game.map.remove(&body);
     game.removeActor(this);

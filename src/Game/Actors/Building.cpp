@@ -35,9 +35,7 @@ void Building::explode(bool withExplosion)
 {
     ruined = true;
     if (withExplosion) {
-        auto explosion = std::make_unique<Explosion>(game, position(), ExplosionTypeBuilding());
-        explosion->place();
-        game.addActor(std::move(explosion));
+        Explode(game, position(), ExplosionTypeBuilding());
     }
     ruin();
 }

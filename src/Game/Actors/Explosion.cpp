@@ -198,3 +198,10 @@ Energy* Explosion::getEnergy()
 {
     return &EnergyInfinite::instance();
 }
+
+void Explode(Game& game, Vector2 p, const ExplosionType& type)
+{
+    auto explosion = std::make_unique<Explosion>(game, p, type);
+    explosion->place();
+    game.addActor(std::move(explosion));
+}

@@ -39,6 +39,9 @@ ExplosionType ExplosionTypeSaucer(bool golden);
 ExplosionType ExplosionTypeLaserTurret();
 ExplosionType ExplosionTypeFurBall();
 
+// Sets off an explosion of the type at p: placed in the map and added to the game.
+void Explode(Game& game, Vector2 p, const ExplosionType& type);
+
 class Explosion : public Actor {
 public:
     Game& game;

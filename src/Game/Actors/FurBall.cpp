@@ -256,9 +256,7 @@ void FurBall::die()
     startPosition = body.getPosition();
     game.events.push_back(
         {GameEvent::Kind::EnemyKilled, 0, EnemyType::FurBall, game.firstKill(EnemyType::FurBall)});
-    auto explosion = std::make_unique<Explosion>(game, startPosition, ExplosionTypeFurBall());
-    explosion->place();
-    game.addActor(std::move(explosion));
+    Explode(game, startPosition, ExplosionTypeFurBall());
     game.map.remove(&body);
     game.removeActor(this);
 }

@@ -31,9 +31,7 @@ void Grenade::place()
 void Grenade::explode()
 {
     const Vector2 p = body.getPosition();
-    auto explosion = std::make_unique<Explosion>(game, p, ExplosionTypeGrenade());
-    explosion->place();
-    game.addActor(std::move(explosion));
+    Explode(game, p, ExplosionTypeGrenade());
     ExplosionSmudge::create(game, p, 1.0f, 1.0f);
     game.map.remove(&body);
     game.removeActor(this);

@@ -177,9 +177,7 @@ void LaserTurret::explode()
 {
     exploded = true;
     hum.stop();
-    auto explosion = std::make_unique<Explosion>(game, position(), ExplosionTypeLaserTurret());
-    explosion->place();
-    game.addActor(std::move(explosion));
+    Explode(game, position(), ExplosionTypeLaserTurret());
     body.material = BodyMaterial::Solid;  // the ruin still blocks
     game.addActor(std::make_unique<SmokeGenerator>(game, position(), smokeShortestGap, smokeLongestGap));
     destroyConnections();

@@ -71,9 +71,7 @@ float Mine::think()
 
 void Mine::explode()
 {
-    auto explosion = std::make_unique<Explosion>(game, position(), ExplosionTypeGrenade());
-    explosion->place();
-    game.addActor(std::move(explosion));
+    Explode(game, position(), ExplosionTypeGrenade());
     ExplosionSmudge::create(game, position(), smudgeScale, smudgeOpacity);
     game.map.remove(&body);
     game.removeActor(this);

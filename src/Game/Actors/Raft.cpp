@@ -46,6 +46,26 @@ void Raft::removePassenger(Actor* actor)
     }
 }
 
+void SwitchRaft(Raft*& riding, Raft* standingOn, Actor* passenger)
+{
+    if (standingOn == riding) {
+        return;
+    }
+    LeaveRaft(riding, passenger);
+    riding = standingOn;
+    if (riding) {
+        riding->addPassenger(passenger);
+    }
+}
+
+void LeaveRaft(Raft*& riding, Actor* passenger)
+{
+    if (riding) {
+        riding->removePassenger(passenger);
+        riding = nullptr;
+    }
+}
+
 void Raft::link(const std::unordered_map<int, Actor*>& ids)
 {
     rivers.clear();

@@ -55,3 +55,9 @@ public:
 private:
     void carryPassengers(Vector2 delta);
 };
+
+// A passenger's ride as the water under it changes: it leaves the raft it
+// rode and boards the one it stands on now, when the two differ.
+void SwitchRaft(Raft*& riding, Raft* standingOn, Actor* passenger);
+// The passenger leaves the raft it rode, if any.
+void LeaveRaft(Raft*& riding, Actor* passenger);

@@ -314,13 +314,7 @@ Vector2 Recruit::raftRecoil() const
 void Recruit::updateRaft()
 {
     Raft* standingOn = waterState.onRaft ? dynamic_cast<Raft*>(waterState.raft) : nullptr;
-    if (standingOn != ridingRaft) {
-        leaveRaft();
-        ridingRaft = standingOn;
-        if (ridingRaft) {
-            ridingRaft->addPassenger(this);
-        }
-    }
+    SwitchRaft(ridingRaft, standingOn, this);
     if (ridingRaft && gun.shooting) {
         ridingRaft->pushRecoil(raftRecoil());
     }
@@ -328,8 +322,5 @@ void Recruit::updateRaft()
 
 void Recruit::leaveRaft()
 {
-    if (ridingRaft) {
-        ridingRaft->removePassenger(this);
-        ridingRaft = nullptr;
-    }
+    LeaveRaft(ridingRaft, this);
 }

@@ -240,9 +240,7 @@ void Robot::die()
 {
     voice.stop();
     const Vector2 position = body.getPosition();
-    auto explosion = std::make_unique<Explosion>(game, position, ExplosionTypeRobot());
-    explosion->place();
-    game.addActor(std::move(explosion));
+    Explode(game, position, ExplosionTypeRobot());
     game.events.push_back(
         {GameEvent::Kind::EnemyKilled, 0, EnemyType::Robot, game.firstKill(EnemyType::Robot)});
     currentPosition = body.getPosition();

@@ -47,9 +47,7 @@ void Saucer::explode()
     exploded = true;
     game.events.push_back({GameEvent::Kind::EnemyKilled, 0, EnemyType::Saucer, game.firstKill(EnemyType::Saucer)});
 
-    auto explosion = std::make_unique<Explosion>(game, position(), ExplosionTypeSaucer(golden));
-    explosion->place();
-    game.addActor(std::move(explosion));
+    Explode(game, position(), ExplosionTypeSaucer(golden));
 
     auto wreck = std::make_unique<Barrier>(game, position(), golden ? Variant::SaucerGoldWreck : Variant::SaucerWreck);
     wreck->place();

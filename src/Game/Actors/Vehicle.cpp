@@ -278,21 +278,12 @@ float Vehicle::think()
 void Vehicle::updateRaft()
 {
     Raft* standingOn = waterState.onRaft ? dynamic_cast<Raft*>(waterState.raft) : nullptr;
-    if (standingOn != ridingRaft) {
-        leaveRaft();
-        ridingRaft = standingOn;
-        if (ridingRaft) {
-            ridingRaft->addPassenger(this);
-        }
-    }
+    SwitchRaft(ridingRaft, standingOn, this);
 }
 
 void Vehicle::leaveRaft()
 {
-    if (ridingRaft) {
-        ridingRaft->removePassenger(this);
-        ridingRaft = nullptr;
-    }
+    LeaveRaft(ridingRaft, this);
 }
 
 // ============================================================== BOARDING AND LEAVING
@@ -498,9 +489,7 @@ void Vehicle::runOver()
 void Vehicle::explode()
 {
     const Vector2 p = body.getPosition();
-    auto explosion = std::make_unique<Explosion>(game, p, explosionType);
-    explosion->place();
-    game.addActor(std::move(explosion));
+    Explode(game, p, explosionType);
     ExplosionSmudge::create(game, p, 1.0f, 1.0f);
     if (state != VehicleState::Empty) {
         // The passengers die with the vehicle.
