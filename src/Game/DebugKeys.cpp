@@ -4,12 +4,15 @@
 
 #include "Common/TextureFont.h"
 #include "Game/Actor.h"
+#include "Game/Actors/AirStrike.h"
+#include "Game/Actors/Recruit.h"
 #include "Game/Camera.h"
 #include "Game/Controllable.h"
 #include "Game/Engine.h"
 #include "Game/FrameLoop.h"
 #include "Game/Game.h"
 #include "Game/LevelEntry.h"
+#include "Game/Missions/RecruitRank.h"
 #include "Game/Parameters.h"
 
 const std::string_view debugKeysLine =
@@ -43,6 +46,32 @@ void ToggleMineDetector()
     }
 }
 
+void StartAirStrikes()
+{
+    for (const std::unique_ptr<Actor>& actor : game.actors) {
+        if (auto* strike = dynamic_cast<AirStrike*>(actor.get()); strike && strike->startTime == 0.0f)
+            strike->startTime = game.timer.time;
+    }
+}
+
+void PromoteLivingRecruits()
+{
+    for (const std::unique_ptr<Actor>& actor : game.actors) {
+        if (actor->actorType() != ActorType::Recruit || actor->getEnergy()->get() <= 0.0f) continue;
+        RecruitRank& rank = static_cast<Recruit*>(actor.get())->identity.rank;
+        rank = NextRank(rank);
+    }
+}
+
+void TalkControlledRecruit()
+{
+    auto* recruit = dynamic_cast<Recruit*>(game.playerController.player);
+    if (recruit == nullptr) return;
+    const auto& lines = UpdateHarnessKeys::lines;
+    recruit->say(lines[static_cast<size_t>(UpdateHarnessKeys::line) % lines.size()], 3.0f);
+    ++UpdateHarnessKeys::line;
+}
+
 const char* CameraName()
 {
     const int current = cameras.current;
@@ -62,10 +91,7 @@ void OnDebugKey(KeyCode key)
     case '.': StepLevel(1); break;
     case '-': SetLevelsCompleted(levelsCompleted - 1); break;
     case '=': SetLevelsCompleted(levelsCompleted + 1); break;
-    case 'b':
-        // AIR STRIKES: every AirStrike actor not yet started starts now (its
-        // start time = the game time), once air strikes exist.
-        break;
+    case 'b': StartAirStrikes(); break;
     case 'c': cameras.next(); break;
     case 'g': ++game.grenades; break;
     case 'k':
@@ -75,15 +101,8 @@ void OnDebugKey(KeyCode key)
     case 'm': ToggleMineDetector(); break;
     case 'o': parameters.overlays = !parameters.overlays; break;
     case 'p': ShowScreen(ScreenState::CampaignMap); break;
-    case 'r':
-        // RECRUITS: every recruit with energy above 0 gets the next rank
-        // (NextRank), once recruits exist.
-        break;
-    case 'u':
-        // RECRUITS: a controlled recruit says UpdateHarnessKeys::lines[line
-        // % 4] for 3 s (Recruit::say) and the count goes up, once recruits
-        // exist; any other unit says nothing.
-        break;
+    case 'r': PromoteLivingRecruits(); break;
+    case 'u': TalkControlledRecruit(); break;
     case 'y':
         if (hint.lines.empty()) hint.setTextWithBreaks(controlsHint);
         else hint.lines.clear();
