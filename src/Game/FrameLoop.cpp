@@ -496,6 +496,21 @@ const CampaignItem* OpeningSceneBefore(const CampaignItem* item)
     return nullptr;
 }
 
+// The level of the campaign item is entered; an opening scene just before
+// it in the campaign plays first, and the level follows when the scene ends.
+void EnterAfterOpeningScene(int index, const CampaignItem* item)
+{
+    pendingLevelIndex = -1;
+    pendingItem = nullptr;
+    if (const CampaignItem* scene = OpeningSceneBefore(item)) {
+        pendingLevelIndex = index;
+        pendingItem = item;
+        EnterLevel(FindLevel(scene->level), scene);
+        return;
+    }
+    EnterLevel(index, item);
+}
+
 // After a win the map's next level, else the map itself. As from the map,
 // the story scene that opens the level plays first: going on from the
 // result must not skip it.
@@ -508,15 +523,7 @@ void ContinueCampaign()
         return;
     }
     const CampaignItem* item = MapItem(name);
-    pendingLevelIndex = -1;
-    pendingItem = nullptr;
-    if (const CampaignItem* scene = OpeningSceneBefore(item)) {
-        pendingLevelIndex = index;
-        pendingItem = item;
-        EnterLevel(FindLevel(scene->level), scene);
-        return;
-    }
-    EnterLevel(index, item);
+    EnterAfterOpeningScene(index, item);
 }
 
 // After a failure the same level from its start.
@@ -637,15 +644,7 @@ void EnterMarker(const CampaignItem* item)
         Log::error("Campaign names level '{}', which is not in the imported set.", item->level);
         return;
     }
-    pendingLevelIndex = -1;
-    pendingItem = nullptr;
-    if (const CampaignItem* scene = OpeningSceneBefore(item)) {
-        pendingLevelIndex = index;
-        pendingItem = item;
-        EnterLevel(FindLevel(scene->level), scene);
-        return;
-    }
-    EnterLevel(index, item);
+    EnterAfterOpeningScene(index, item);
 }
 
 // The close button leads back to the main menu; otherwise the first marker

@@ -14,8 +14,6 @@
 #include "Game/Actors/Robot.h"
 #include "Game/Game.h"
 #include "Game/Headless.h"
-#include "Game/LevelLoader.h"
-#include "Game/Missions/CampaignRoster.h"
 #include "Game/Renderer.h"
 
 #include "LevelObjects.h"
@@ -44,9 +42,7 @@ TEST(EnemyLevels, EveryLevelMakesItsEnemiesAndLinksTheirRoutes)
         const LevelData& level = getLevelData(index);
         SCOPED_TRACE(level.fileName);
         Game game;
-        CampaignRoster roster;
-        game.map.size = level.playableSize;
-        LoadLevelActors(game, level, roster);
+        LoadBuiltInLevel(game, level);
 
         EXPECT_EQ(All<Alien>(game).size(), CountOf(level, Class::Alien));
         EXPECT_EQ(All<Brain>(game).size(), CountOf(level, Class::Brain));

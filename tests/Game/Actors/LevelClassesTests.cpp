@@ -21,7 +21,6 @@
 #include "Game/Game.h"
 #include "Game/Headless.h"
 #include "Game/LevelLoader.h"
-#include "Game/Missions/CampaignRoster.h"
 #include "Game/Renderer.h"
 
 #include "LevelObjects.h"
@@ -78,9 +77,7 @@ TEST(LevelClasses, EveryObjectOfEveryLevelMakesItsActor)
         const LevelData& level = getLevelData(index);
         SCOPED_TRACE(level.fileName);
         Game game;
-        CampaignRoster roster;
-        game.map.size = level.playableSize;
-        const uint64_t loaded = LoadLevelActors(game, level, roster);
+        const uint64_t loaded = LoadBuiltInLevel(game, level);
 
         // Every object is either an actor or counted as unhandled.
         const std::map<Class, int> unhandled = UnhandledClasses(level);

@@ -17,8 +17,6 @@
 #include "Game/Actors/Weather.h"
 #include "Game/Game.h"
 #include "Game/Headless.h"
-#include "Game/LevelLoader.h"
-#include "Game/Missions/CampaignRoster.h"
 #include "Game/Renderer.h"
 
 #include "LevelObjects.h"
@@ -63,9 +61,7 @@ TEST(LevelHazards, EveryLevelMakesItsHazardsSheepStrikesBoardsAndWeatherLinkedAs
         const LevelData& level = getLevelData(index);
         SCOPED_TRACE(level.fileName);
         Game game;
-        CampaignRoster roster;
-        game.map.size = level.playableSize;
-        LoadLevelActors(game, level, roster);
+        LoadBuiltInLevel(game, level);
 
         EXPECT_EQ(All<Mine>(game).size(), CountOf(level, Class::Mine));
         EXPECT_EQ(All<Saucer>(game).size(), CountOf(level, Class::Saucer));

@@ -10,6 +10,8 @@
 #include "Data/LevelData.h"
 #include "Game/Actor.h"
 #include "Game/Game.h"
+#include "Game/LevelLoader.h"
+#include "Game/Missions/CampaignRoster.h"
 
 inline LevelData::Object Object(Class type, int id, Vector2 position = {},
                                 std::vector<LevelData::Property> properties = {}, Variant variant = Variant::None)
@@ -29,6 +31,15 @@ inline void LinkAll(const std::unordered_map<int, Actor*>& ids)
     for (const auto& [id, actor] : ids) {
         actor->link(ids);
     }
+}
+
+// Loads a built-in level's actors into a fresh game, with fresh recruits at
+// its player starts; returns what LoadLevelActors returns.
+inline uint64_t LoadBuiltInLevel(Game& game, const LevelData& level)
+{
+    CampaignRoster roster;
+    game.map.size = level.playableSize;
+    return LoadLevelActors(game, level, roster);
 }
 
 // Every actor of the game that is a T, in list order.

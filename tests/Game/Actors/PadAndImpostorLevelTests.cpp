@@ -14,8 +14,6 @@
 #include "Game/Actors/Teleport.h"
 #include "Game/Game.h"
 #include "Game/Headless.h"
-#include "Game/LevelLoader.h"
-#include "Game/Missions/CampaignRoster.h"
 #include "Game/Missions/Triggers.h"
 #include "Game/Renderer.h"
 #include "LevelObjects.h"
@@ -58,13 +56,6 @@ int LevelNamed(std::string_view fileName)
     return -1;
 }
 
-void Load(Game& game, const LevelData& level)
-{
-    CampaignRoster roster;
-    game.map.size = level.playableSize;
-    LoadLevelActors(game, level, roster);
-}
-
 } // namespace
 
 TEST(PadAndImpostorLevels, EveryPadAndImpostorLoadsAndLinksAsTheLevelNamesIt)
@@ -75,7 +66,7 @@ TEST(PadAndImpostorLevels, EveryPadAndImpostorLoadsAndLinksAsTheLevelNamesIt)
         const LevelData& level = getLevelData(index);
         SCOPED_TRACE(level.fileName);
         Game game;
-        Load(game, level);
+        LoadBuiltInLevel(game, level);
 
         const std::vector<Teleport*> pads = All<Teleport>(game);
         ASSERT_EQ(pads.size(), CountOf(level, Class::Teleport));
@@ -114,7 +105,7 @@ TEST(PadAndImpostorLevels, ARecruitOnTheIslandLevelCrossesTheWaterByAPad)
     const LevelData& level = getLevelData(index);
     HeadlessRenderer headless(renderer);
     Game game;
-    Load(game, level);
+    LoadBuiltInLevel(game, level);
     ASSERT_FALSE(game.teamList.recruits.empty());
     Recruit& recruit = *game.teamList.recruits.front();
     game.playerController.setPlayer(&recruit);
@@ -143,7 +134,7 @@ TEST(PadAndImpostorLevels, TheStoryLevelsRunAndDrawTheirImpostors)
         }
         SCOPED_TRACE(level.fileName);
         Game game;
-        Load(game, level);
+        LoadBuiltInLevel(game, level);
         for (int i = 0; i < 120; ++i) {
             headless.step(game);
         }
@@ -180,7 +171,7 @@ TEST(PadAndImpostorLevels, TheLeadersLookAlikeWalksItsRoute13SecondsAfterTheSqua
     ASSERT_GE(index, 0);
     HeadlessRenderer headless(renderer);
     Game game;
-    Load(game, getLevelData(index));
+    LoadBuiltInLevel(game, getLevelData(index));
     RecruitImpostor* impostor = nullptr;
     for (RecruitImpostor* candidate : All<RecruitImpostor>(game)) {
         impostor = candidate->cutsceneId() == 100 ? candidate : impostor;

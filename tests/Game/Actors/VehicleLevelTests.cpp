@@ -10,8 +10,6 @@
 #include "Game/Actors/Vehicle.h"
 #include "Game/Game.h"
 #include "Game/Headless.h"
-#include "Game/LevelLoader.h"
-#include "Game/Missions/CampaignRoster.h"
 #include "Game/Missions/TriggerRunOverCount.h"
 #include "Game/Renderer.h"
 
@@ -27,9 +25,7 @@ TEST(VehicleLevels, EveryCarAndTankOfEveryLevelIsMadeParkedAndEmpty)
         const LevelData& level = getLevelData(index);
         SCOPED_TRACE(level.fileName);
         Game game;
-        CampaignRoster roster;
-        game.map.size = level.playableSize;
-        LoadLevelActors(game, level, roster);
+        LoadBuiltInLevel(game, level);
 
         const std::vector<Vehicle*> vehicles = All<Vehicle>(game);
         ASSERT_EQ(vehicles.size(), CountOf(level, Class::Car) + CountOf(level, Class::Tank));
