@@ -53,6 +53,23 @@ protected:
         return recruit;
     }
 
+    // A controlled recruit and its follower beside the vehicle ask to board
+    // (E); both are in after one step.
+    struct Boarded {
+        Recruit& leader;
+        Recruit& follower;
+    };
+    Boarded boardPair(Vehicle& vehicle)
+    {
+        Recruit& leader = addRecruitBy(vehicle);
+        Recruit& follower = addRecruitBy(vehicle, {25.0f, 40.0f});
+        follower.setLeader(&leader, TeamColor::None);
+        control(leader);
+        leader.requestBoarding();
+        step();
+        return {leader, follower};
+    }
+
     // Holds a direction key for n steps, as the player controls order it.
     void hold(Vehicle& vehicle, Vector2 direction, int n)
     {

@@ -456,12 +456,7 @@ TEST_F(VehicleScene, ARecruitThatLeftBoardsAgainOnlyAfterSteppingOutOfTheCircle)
 TEST_F(VehicleScene, DeepWaterUnloadsEvery2SecondsAndSinksTheEmptyCar)
 {
     Vehicle& car = addCar({500.0f, 500.0f});
-    Recruit& a = addRecruitBy(car);
-    Recruit& b = addRecruitBy(car, {25.0f, 40.0f});
-    b.setLeader(&a, TeamColor::None);
-    control(a);
-    a.requestBoarding();
-    step();
+    auto [a, b] = boardPair(car);
     ASSERT_EQ(car.passengers.size(), 2u);
 
     addWater({0.0f, 0.0f, 2000.0f, 2000.0f});
@@ -610,12 +605,7 @@ TEST_F(VehicleScene, DrawnOverItsShadowAndSeeThroughInShallowWater)
 TEST_F(VehicleScene, BelowZeroEnergyItExplodesAndItsPassengersDieWithIt)
 {
     Vehicle& car = addCar({500.0f, 500.0f});
-    Recruit& a = addRecruitBy(car);
-    Recruit& b = addRecruitBy(car, {25.0f, 40.0f});
-    b.setLeader(&a, TeamColor::None);
-    control(a);
-    a.requestBoarding();
-    step();
+    auto [a, b] = boardPair(car);
     ASSERT_EQ(car.passengers.size(), 2u);
 
     car.energy.damage(2.0f);
@@ -637,12 +627,7 @@ TEST_F(VehicleScene, ClearingTheLevelNeverTouchesPassengersDeletedBeforeTheCar)
 {
     // The recruits come after the car, so the level deletes them first.
     Vehicle& car = addCar({500.0f, 500.0f});
-    Recruit& a = addRecruitBy(car);
-    Recruit& b = addRecruitBy(car, {25.0f, 40.0f});
-    b.setLeader(&a, TeamColor::None);
-    control(a);
-    a.requestBoarding();
-    step();
+    auto [a, b] = boardPair(car);
     ASSERT_EQ(car.passengers.size(), 2u);
     level.clear();  // the sanitizers report any touch of a deleted recruit
     EXPECT_TRUE(level.actors.empty());
@@ -659,12 +644,7 @@ TEST_F(VehicleScene, APassengerRemovedFromTheGameIsForgottenBeforeTheCarGoes)
         SCOPED_TRACE(c.what);
         level.clear();
         Vehicle& car = addCar({500.0f, 500.0f});
-        Recruit& a = addRecruitBy(car);
-        Recruit& b = addRecruitBy(car, {25.0f, 40.0f});
-        b.setLeader(&a, TeamColor::None);
-        control(a);
-        a.requestBoarding();
-        step();
+        auto [a, b] = boardPair(car);
         ASSERT_EQ(car.passengers.size(), 2u);
 
         level.removeActor(&a);
