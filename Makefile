@@ -42,10 +42,13 @@ build: deps
 run: build
 	./build/bin/morlicet
 
+# The X server of the tests never resets: by default it resets whenever its
+# last client leaves, and a test that connects during the reset cannot open
+# its window ("x11 not available").
 test: deps
 	cmake --preset test
 	cmake --build --preset test -j $(JOBS)
-	MORLICET_REQUIRE_DISPLAY=1 xvfb-run -a -s "-screen 0 1280x1024x24" ctest --preset test -j $(JOBS)
+	MORLICET_REQUIRE_DISPLAY=1 xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --preset test -j $(JOBS)
 
 bench: build
 	cmake --preset bench

@@ -20,7 +20,7 @@ trap cleanup EXIT
 
 # Xvfb picks a free display and writes its number to the pipe.
 exec 3<> <(:)
-Xvfb -retro -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+Xvfb -retro -noreset -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 xvfb=$!
 read -r -t 30 display <&3
 exec 3<&-
