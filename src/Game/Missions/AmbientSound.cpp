@@ -5,6 +5,30 @@
 #include "Game/Game.h"
 #include "Game/Missions/TriggerBase.h"
 
+Vector2 HostedSoundPosition(Actor* host, Vector2 position)
+{
+    if (host != nullptr) {
+        if (const Body* body = host->getBody()) {
+            return body->getPosition();
+        }
+    }
+    return position;
+}
+
+void ForgetRemovedSource(Actor* removed, Actor*& host, Vector2& position, Trigger*& trigger)
+{
+    if (removed == nullptr) {
+        return;
+    }
+    if (removed == host) {
+        position = HostedSoundPosition(host, position);
+        host = nullptr;
+    }
+    if (trigger != nullptr && removed->asTrigger() == trigger) {
+        trigger = nullptr;
+    }
+}
+
 AmbientSound::AmbientSound(Game& game_, const LevelData::Object& object)
     : game(&game_),
       sound(SoundNamed(object.s(PropertyName::SoundName))),
@@ -70,24 +94,10 @@ Energy* AmbientSound::getEnergy()
 
 void AmbientSound::actorRemoved(Actor* actor)
 {
-    if (actor == nullptr) {
-        return;
-    }
-    if (actor == host) {
-        position = sourcePosition();
-        host = nullptr;
-    }
-    if (trigger != nullptr && actor->asTrigger() == trigger) {
-        trigger = nullptr;
-    }
+    ForgetRemovedSource(actor, host, position, trigger);
 }
 
 Vector2 AmbientSound::sourcePosition() const
 {
-    if (host != nullptr) {
-        if (const Body* body = host->getBody()) {
-            return body->getPosition();
-        }
-    }
-    return position;
+    return HostedSoundPosition(host, position);
 }

@@ -12,6 +12,13 @@
 
 struct Game;
 
+// Sounds that follow a host (ambient sounds, sound scapes) sound at its body
+// while it has one, else at the stored position.
+Vector2 HostedSoundPosition(Actor* host, Vector2 position);
+// A removed host leaves its last place as the stored position; a removed
+// trigger is let go.
+void ForgetRemovedSource(Actor* removed, Actor*& host, Vector2& position, Trigger*& trigger);
+
 class AmbientSound : public Actor {
 public:
     Game* game = nullptr;

@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "Game/Body.h"
 #include "Game/Energy.h"
 #include "Game/Game.h"
+#include "Game/Missions/AmbientSound.h"
 #include "Game/Missions/TriggerBase.h"
 
 // ============================================================== INSTRUCTIONS
@@ -253,24 +253,10 @@ Energy* SoundScapePlaybackActor::getEnergy()
 
 void SoundScapePlaybackActor::actorRemoved(Actor* actor)
 {
-    if (actor == nullptr) {
-        return;
-    }
-    if (actor == host) {
-        position = sourcePosition();
-        host = nullptr;
-    }
-    if (trigger != nullptr && actor->asTrigger() == trigger) {
-        trigger = nullptr;
-    }
+    ForgetRemovedSource(actor, host, position, trigger);
 }
 
 Vector2 SoundScapePlaybackActor::sourcePosition() const
 {
-    if (host != nullptr) {
-        if (const Body* body = host->getBody()) {
-            return body->getPosition();
-        }
-    }
-    return position;
+    return HostedSoundPosition(host, position);
 }
