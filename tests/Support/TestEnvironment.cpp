@@ -24,6 +24,10 @@ const TestEnvironment testEnvironment;
 
 }  // namespace
 
-// Sanitizer settings for the test build, read before main.
-extern "C" const char* __asan_default_options() { return "detect_leaks=1:abort_on_error=0"; }
+// Sanitizer settings for the test build, read before main. The leak checker
+// is kept from following the thread-local blocks that GL drivers loaded at
+// run time allocate: it guesses their bounds from the bytes in front of them,
+// and when a block starts 16 bytes into a page it takes the allocator's own
+// header for bounds and crashes mid-check, about once in a few hundred runs.
+extern "C" const char* __asan_default_options() { return "detect_leaks=1:abort_on_error=0:intercept_tls_get_addr=0"; }
 extern "C" const char* __ubsan_default_options() { return "print_stacktrace=1:halt_on_error=1"; }
