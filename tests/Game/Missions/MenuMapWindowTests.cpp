@@ -82,6 +82,19 @@ public:
     std::vector<uint8_t> pixels;  // the last frame's
     int frames = 0;
     double skew = 0.0;  // seconds the frames' clock runs ahead of the real one
+    // While set, the frames' clock reads this instead of the real one, so
+    // that a step timing a few seconds does not depend on how long a frame
+    // takes on a loaded machine.
+    std::optional<double> stoodAt;
+
+    void standClockAt(double t) { stoodAt = t; }
+    // The real clock again, going on from where the frames' clock stood.
+    void runClock()
+    {
+        Realtime::update();
+        skew = *stoodAt - Realtime::now;
+        stoodAt.reset();
+    }
 
     void start(const std::vector<std::string>& finished)
     {
@@ -137,7 +150,7 @@ public:
             if (e.type == EventType::MouseUp) input.mouseButtons = MouseButtons::None;
         }
         Realtime::update();
-        const auto now = static_cast<float>(Realtime::now + skew);
+        const auto now = static_cast<float>(stoodAt.value_or(Realtime::now + skew));
         engine.sprites.current = 0;
         engine.mixer.recycleFinishedSounds();
         StartScreenFrame(now);
@@ -406,12 +419,13 @@ TEST(MenuMapWindow, FromTheMenuThroughAWonMissionBackToTheMapAndQuit)
         EXPECT_EQ(screen, ScreenState::Level);
         EXPECT_EQ(game.state, GameState::Playing);
         game.setState(GameState::Completed);  // as the level's win trigger would
-        fe.skew += 4.1;
+        fe.standClockAt(game.stateTime + 4.1);
         fe.frame();
         EXPECT_EQ(screen, ScreenState::Level);  // the win shows for 4.2 s first
-        fe.skew += 0.2;
+        fe.standClockAt(game.stateTime + 4.3);
         fe.frame();
         EXPECT_EQ(screen, ScreenState::MissionEnd);
+        fe.runClock();
     });
     script.push_back([&] {
         SCOPED_TRACE("the mission's result, recorded");
