@@ -20,6 +20,7 @@
 
 #include "Common/GuiEvents.h"
 #include "Common/Realtime.h"
+#include "Common/ScratchFolder.h"
 #include "Data/Campaigns.h"
 #include "Game/Engine.h"
 #include "Game/FrameLoop.h"
@@ -78,7 +79,8 @@ class FrontEnd {
 public:
     DrawStage stage;
     GameSoundBank bank;
-    fs::path store = fs::path(testing::TempDir()) / "morlicet-front-end-progress.db";
+    ScratchFolder scratch;  // a folder of this run's own, so that runs side by side never share a store
+    fs::path store = scratch / "progress.db";
     std::vector<uint8_t> pixels;  // the last frame's
     int frames = 0;
     double skew = 0.0;  // seconds the frames' clock runs ahead of the real one
