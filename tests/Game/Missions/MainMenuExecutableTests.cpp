@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
 #include <algorithm>
@@ -20,12 +21,33 @@ using namespace process;
 
 namespace {
 
-// The top-level window of that title below the window, or 0.
-Window FindWindow(Display* display, Window under, const char* title)
+// The process that made the window, as it says in _NET_WM_PID; 0 if unsaid.
+pid_t WindowPid(Display* display, Window window)
+{
+    const Atom property = XInternAtom(display, "_NET_WM_PID", True);
+    if (property == 0) return 0;
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    pid_t pid = 0;
+    if (XGetWindowProperty(display, window, property, 0, 1, False, XA_CARDINAL, &type, &format, &count, &after, &data) ==
+            Success &&
+        data != nullptr) {
+        if (type == XA_CARDINAL && format == 32 && count == 1) pid = pid_t(*reinterpret_cast<unsigned long*>(data));
+        XFree(data);
+    }
+    return pid;
+}
+
+// The window of that title that the process made, at or below the window;
+// 0 if none. Other tests' games may have windows of the same title open on
+// the same display.
+Window FindWindow(Display* display, Window under, const char* title, pid_t pid)
 {
     char* name = nullptr;
     if (XFetchName(display, under, &name) && name) {
-        const bool found = std::strcmp(name, title) == 0;
+        const bool found = std::strcmp(name, title) == 0 && WindowPid(display, under) == pid;
         XFree(name);
         if (found) return under;
     }
@@ -34,7 +56,7 @@ Window FindWindow(Display* display, Window under, const char* title)
     unsigned count = 0;
     if (!XQueryTree(display, under, &root, &parent, &children, &count)) return 0;
     Window found = 0;
-    for (unsigned i = 0; i < count && !found; ++i) found = FindWindow(display, children[i], title);
+    for (unsigned i = 0; i < count && !found; ++i) found = FindWindow(display, children[i], title, pid);
     if (children) XFree(children);
     return found;
 }
@@ -85,7 +107,7 @@ TEST(MainMenuRun, StartsOnTheMenuAndItsQuitRowEndsTheProgramWithStatusZero)
     // which is no error here.
     XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
     Window window = 0;
-    ASSERT_TRUE(WaitFor(r, [&] { return (window = FindWindow(display, DefaultRootWindow(display), "Morlicet")) != 0; },
+    ASSERT_TRUE(WaitFor(r, [&] { return (window = FindWindow(display, DefaultRootWindow(display), "Morlicet", r.pid)) != 0; },
                         std::chrono::seconds(30)));
     XWindowAttributes attributes{};
     XGetWindowAttributes(display, window, &attributes);
