@@ -28,6 +28,7 @@ const TestEnvironment testEnvironment;
 // is kept from following the thread-local blocks that GL drivers loaded at
 // run time allocate: it guesses their bounds from the bytes in front of them,
 // and when a block starts 16 bytes into a page it takes the allocator's own
-// header for bounds and crashes mid-check, about once in a few hundred runs.
+// header for bounds and crashes mid-check. Where a block lands is up to the
+// heap, so the crash came only now and then.
 extern "C" const char* __asan_default_options() { return "detect_leaks=1:abort_on_error=0:intercept_tls_get_addr=0"; }
 extern "C" const char* __ubsan_default_options() { return "print_stacktrace=1:halt_on_error=1"; }
