@@ -21,8 +21,11 @@
 #include "ScratchFolder.h"
 
 // Runs the frames in order, one per displayed frame, once the window has
-// settled; the GPU layer is set up around them and logs into GfxMessages().
-inline void RunDrawFrames(int width, int height, const std::vector<std::function<void()>>& frames)
+// settled, until they are done or something asks the window to quit; the GPU
+// layer is set up around them and logs into GfxMessages(), and beforeShutdown
+// runs just before it goes. Returns how many frames ran.
+inline size_t RunFramesInWindow(int width, int height, const std::vector<std::function<void()>>& frames,
+                                const std::function<void()>& beforeShutdown = {})
 {
     GfxMessages().clear();
     AppScript script;
@@ -44,9 +47,19 @@ inline void RunDrawFrames(int width, int height, const std::vector<std::function
         if (next >= frames.size())
             sapp_request_quit();
     };
-    script.cleanup = [] { sg_shutdown(); };
-    ASSERT_EQ(RunScript(script), 0);
-    ASSERT_EQ(next, frames.size());
+    script.cleanup = [&] {
+        if (beforeShutdown)
+            beforeShutdown();
+        sg_shutdown();
+    };
+    EXPECT_EQ(RunScript(script), 0);
+    return next;
+}
+
+// Runs every one of the frames, as above.
+inline void RunDrawFrames(int width, int height, const std::vector<std::function<void()>>& frames)
+{
+    ASSERT_EQ(RunFramesInWindow(width, height, frames), frames.size());
 }
 
 // A frame as the game draws it: the off-screen pass into the back buffer,

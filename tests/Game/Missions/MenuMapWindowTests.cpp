@@ -485,28 +485,6 @@ TEST(MenuMapWindow, FromTheMenuThroughAWonMissionBackToTheMapAndQuit)
     });
     script.push_back([&] { quitEndedTheRun = false; });
 
-    GfxMessages().clear();
-    AppScript app;
-    app.width = 800;
-    app.height = 600;
-    app.init = [] {
-        sg_desc desc;
-        desc.logger.func = RecordGfxMessage;
-        desc.environment = sglue_environment();
-        sg_setup(&desc);
-    };
-    size_t next = 0;
-    int settle = 0;
-    app.frame = [&] {
-        if (++settle < 3) return;
-        if (next < script.size()) script[next++]();
-        if (next >= script.size()) sapp_request_quit();
-    };
-    app.cleanup = [&] {
-        fe.stop();
-        sg_shutdown();
-    };
-    EXPECT_EQ(RunScript(app), 0);
-    EXPECT_EQ(next, script.size() - 1);  // the last step never ran
+    EXPECT_EQ(RunFramesInWindow(800, 600, script, [&] { fe.stop(); }), script.size() - 1);  // the last step never ran
     EXPECT_TRUE(quitEndedTheRun);
 }
