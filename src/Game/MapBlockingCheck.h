@@ -35,9 +35,9 @@ public:
     bool isBodyBlocked(Vector2 position, const Body& body) const;
     // Whether the body may not step from `from` to `to`. A body that stands
     // clear is blocked wherever isBodyBlocked says so; one already caught in
-    // a blocking body (a follower that cut a corner, a tombstone raised on
-    // it) is blocked only by a step that deepens its overlap with some
-    // blocking body, so it can always back out or slide along.
+    // a blocking body (a follower walks straight and may cut a corner) is
+    // blocked only by a step that deepens its overlap with some blocking
+    // body, so it can always back out or slide along.
     bool isStepBlocked(Vector2 from, Vector2 to, const Body& body) const;
     // The blocking bodies at p, in the order the map gives them.
     std::vector<Body*> getBlockingObjects(Vector2 p) const;
