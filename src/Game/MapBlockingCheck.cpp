@@ -6,10 +6,31 @@
 
 namespace {
 
+// Overlaps that grow by less than this (square units) are rounding of the
+// positions, not a step deeper into a body.
+constexpr float OverlapSlack = 0.01f;
+
 uint64_t NextCheckId()
 {
     static uint64_t last = 0;
     return ++last;
+}
+
+// The area that the box shares with the body's boxes.
+float OverlapArea(Box box, const Body& body)
+{
+    const Vector2 at = body.getPosition();
+    float area = 0.0f;
+    for (const Box& other : body.boxes) {
+        const float left = std::max(box.x, at.x + other.x);
+        const float right = std::min(box.x + box.w, at.x + other.x + other.w);
+        const float top = std::max(box.y, at.y + other.y);
+        const float bottom = std::min(box.y + box.h, at.y + other.y + other.h);
+        if (right > left && bottom > top) {
+            area += (right - left) * (bottom - top);
+        }
+    }
+    return area;
 }
 
 } // namespace
@@ -85,6 +106,33 @@ bool MapBlockingCheck::isBodyBlocked(Vector2 position, const Body& body) const
         const Vector2 corner{position.x + box.x, position.y + box.y};
         if (anyBlocking(map->getTouchingBox(corner, box.w, box.h), &body)) {
             return true;
+        }
+    }
+    return false;
+}
+
+bool MapBlockingCheck::isStepBlocked(Vector2 from, Vector2 to, const Body& body) const
+{
+    if (!isBodyBlocked(to, body)) {
+        return false;
+    }
+    return !isBodyBlocked(from, body) || deepensOverlap(from, to, body);
+}
+
+// Whether some box of the body at `to` shares more area with a blocking body
+// than the same box does at `from`.
+bool MapBlockingCheck::deepensOverlap(Vector2 from, Vector2 to, const Body& body) const
+{
+    for (const Box& box : body.boxes) {
+        const Box before{from.x + box.x, from.y + box.y, box.w, box.h};
+        const Box after{to.x + box.x, to.y + box.y, box.w, box.h};
+        for (const Body* other : map->getTouchingBox({after.x, after.y}, after.w, after.h)) {
+            if (other == &body || !isMaterialBlocking(other->material)) {
+                continue;
+            }
+            if (OverlapArea(after, *other) > OverlapArea(before, *other) + OverlapSlack) {
+                return true;
+            }
         }
     }
     return false;

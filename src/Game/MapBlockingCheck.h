@@ -33,9 +33,16 @@ public:
     // Whether the body, standing at the position, would overlap a blocking
     // body other than itself. A body without boxes is never blocked.
     bool isBodyBlocked(Vector2 position, const Body& body) const;
+    // Whether the body may not step from `from` to `to`. A body that stands
+    // clear is blocked wherever isBodyBlocked says so; one already caught in
+    // a blocking body (a follower walks straight and may cut a corner) is
+    // blocked only by a step that deepens its overlap with some blocking
+    // body, so it can always back out or slide along.
+    bool isStepBlocked(Vector2 from, Vector2 to, const Body& body) const;
     // The blocking bodies at p, in the order the map gives them.
     std::vector<Body*> getBlockingObjects(Vector2 p) const;
 
 private:
     bool anyBlocking(const std::vector<Body*>& bodies, const Body* ignored = nullptr) const;
+    bool deepensOverlap(Vector2 from, Vector2 to, const Body& body) const;
 };

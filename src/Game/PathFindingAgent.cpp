@@ -56,7 +56,7 @@ bool PathFindingAgentSliding::setTemporaryGoal(float dt)
     MotionModel& motion = *body->motion;
     const auto freeToward = [&](Vector2 target) {
         motion.setGoalDirect(target);
-        return !check->isBodyBlocked(motion.test(dt), *body);
+        return !check->isStepBlocked(body->getPosition(), motion.test(dt), *body);
     };
     if (freeToward(goal)) {
         return true;

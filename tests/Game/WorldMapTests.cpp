@@ -389,6 +389,34 @@ TEST(WorldBlocking, BodyPlacementIgnoresItselfAndEdgeContact)
     EXPECT_FALSE(check.isBodyBlocked({110, 110}, boxless));
 }
 
+TEST(WorldBlocking, AStepMayNotDeepenAnOverlap)
+{
+    World world;
+    world.addStatic({100, 0, 50, 400});   // a wall from x 100 to 150
+    world.addStatic({70, 180, 10, 40});   // a post left of it
+    Body& self = world.addDynamic({95, 200}, 20, 20, BodyMaterial::Recruit);
+    MapBlockingCheck check = world.check({BodyMaterial::Solid});
+
+    struct Case {
+        const char* what;
+        Vector2 from, to;
+        bool blocked;
+    } const cases[] = {
+        {"clear to clear", {50, 300}, {52, 300}, false},
+        {"clear onto the wall's edge", {89, 300}, {90, 300}, false},
+        {"clear into the wall", {89, 300}, {91, 300}, true},
+        {"caught, backing out", {95, 200}, {93, 200}, false},
+        {"caught, sliding along", {95, 200}, {95, 190}, false},
+        {"caught, sliding out past the wall's end", {95, 395}, {95, 399}, false},
+        {"caught, deeper", {95, 200}, {96, 200}, true},
+        {"caught, backing out into the post", {95, 200}, {88, 200}, true},
+        {"caught in the post, out of it", {75, 200}, {62, 200}, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(check.isStepBlocked(c.from, c.to, self), c.blocked) << c.what;
+    }
+}
+
 TEST(WorldBlocking, BlockingObjectsStaticFirst)
 {
     World world;

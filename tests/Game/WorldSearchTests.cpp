@@ -238,6 +238,37 @@ TEST(WorldAgents, SlidingAgentBoxedInIsBlocked)
     EXPECT_EQ(agent.getState(), PathFindingAgent::State::Blocked);
 }
 
+// A unit caught 5 units deep in a wall (a follower that cut its corner and
+// was then given to the player) steps 1 unit at a time: it backs out and
+// slides along, and only a step deeper in is refused.
+TEST(WorldAgents, SlidingAgentCaughtInAWallBacksOutOrSlidesButGoesNoDeeper)
+{
+    struct Case {
+        const char* what;
+        Vector2 goal;
+        Vector2 after;  // after 10 steps
+    } const cases[] = {
+        {"away", {0, 200}, {85, 200}},
+        {"along", {95, 0}, {95, 190}},
+        {"diagonally in and along", {300, 0}, {95, 190}},
+        {"straight in", {300, 200}, {95, 200}},
+    };
+    for (const Case& c : cases) {
+        World world;
+        world.addStatic({100, 0, 50, 400});
+        Body& body = world.addDynamic({95, 200}, 20, 20, BodyMaterial::Recruit, 60.0f);
+        MapBlockingCheck check = world.check({BodyMaterial::Solid});
+        PathFindingAgentSliding agent(&body, &check);
+        agent.setGoal(c.goal);
+        for (int i = 0; i < 10; ++i) {
+            agent.move(1.0f / 60.0f);
+        }
+        EXPECT_NEAR(body.getPosition().x, c.after.x, 1e-3f) << c.what;
+        EXPECT_NEAR(body.getPosition().y, c.after.y, 1e-3f) << c.what;
+        EXPECT_EQ(agent.getState(), PathFindingAgent::State::Moving) << c.what;
+    }
+}
+
 TEST(WorldAgents, DirectAgentStopsDeadAtAnObstacle)
 {
     World world;

@@ -4,12 +4,16 @@
 #include <cmath>
 #include <vector>
 
+#include "Common/Event.h"
 #include "Game/Actors/BloodStain.h"
 #include "Game/Actors/Grenade.h"
 #include "Game/Actors/MuzzleFlash.h"
 #include "Game/Actors/Pickup.h"
 #include "Game/Actors/Projectile.h"
+#include "Game/Actors/StaticProp.h"
 #include "Game/Actors/Tombstone.h"
+#include "Game/Camera.h"
+#include "Game/PlayerControls.h"
 #include "RecruitScene.h"
 
 namespace {
@@ -220,6 +224,52 @@ TEST_F(RecruitScene, ADeadRecruitIsRemovedAfter26SecondsLeavingAGraveOrBubbles)
             EXPECT_EQ(all<Tombstone>().back()->body.getPosition(), p);
         }
         EXPECT_EQ(Bubbles(level) > bubblesBefore, c.bubbles);
+    }
+}
+
+// A follower walks straight at its leader and may cut a fence's end. Once
+// it is the controlled unit (its leader fell), held keys walk it off the
+// fence or along it, and never deeper in.
+TEST_F(RecruitScene, AControlledRecruitCaughtOnAFenceEndWalksOffOnHeldKeys)
+{
+    const struct {
+        KeyCode key;
+        Vector2 moved;  // at least this far, by sign; 0: not at all
+    } cases[] = {
+        {KeyCode::A, {-50.0f, 0.0f}},  // off the fence
+        {KeyCode::S, {0.0f, 50.0f}},   // off its end
+        {KeyCode::W, {0.0f, 0.0f}},    // deeper along it
+        {KeyCode::D, {0.0f, 0.0f}},    // deeper across it
+    };
+    float x = 0.0f;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<char>(c.key));
+        x += 400.0f;
+        auto fence = std::make_unique<Barrier>(level, Vector2{x, 300.0f}, Variant::SheepPenVertical);
+        fence->place();
+        level.addActor(std::move(fence));
+        // 3.6 units into the fence's lower end, more than a step.
+        Recruit& unit = addRecruit({x - 17.0f, 330.0f});
+        ASSERT_TRUE(unit.blockingCheck.isBodyBlocked(unit.body.getPosition(), unit.body));
+        control(unit);
+
+        PlayerControls controls;
+        Input input;
+        CameraManual camera;
+        input.keys[size_t(c.key)] = true;
+        const Vector2 caught = unit.body.getPosition();
+        for (int i = 0; i < 30; ++i) {
+            controls.update(level, level.playerController, input, camera, level.timer.time);
+            step();
+        }
+        const Vector2 d = unit.body.getPosition() - caught;
+        if (c.moved == Vector2{}) {
+            EXPECT_EQ(d, Vector2{}) << "no step deeper in";
+        } else {
+            EXPECT_GE(d.x * c.moved.x + d.y * c.moved.y, c.moved.x * c.moved.x + c.moved.y * c.moved.y);
+            EXPECT_FALSE(unit.blockingCheck.isBodyBlocked(unit.body.getPosition(), unit.body));
+        }
+        level.playerController.setPlayer(nullptr);
     }
 }
 
