@@ -185,8 +185,8 @@ void CheckLevelEnd(float now)
     }
 }
 
-// The cameras follow the squad; the first target of a level settles them
-// there at once.
+// The cameras follow the squad (or a cutscene's point); the first target of
+// a level settles them there at once.
 void UpdateCameras(float now)
 {
     const Vector2 size = engine.screen.size;
@@ -199,7 +199,8 @@ void UpdateCameras(float now)
             cameraSettled = true;
         }
     }
-    FollowWithCameras(game, playerControls, cameras, engine.canvas, now, size);
+    FollowWithCameras(game, playerControls, cameras, {cameraTargetTrack, cameraManual, cameraFreeLook}, engine.canvas,
+                      now, size);
 }
 
 // While Tab is held (without Alt or Command) during play, the win
@@ -270,11 +271,10 @@ void DrawOverlays()
 
 void InitCameras()
 {
-    const size_t first = cameras.cameras.size();
-    CreateCameras(cameras, game.map, engine.input, engine.screen.size);
-    cameraTargetTrack = static_cast<int>(first);
-    cameraManual = static_cast<int>(first + 1);
-    cameraFreeLook = static_cast<int>(first + 2);
+    const LevelCameraIndices which = CreateCameras(cameras, game.map, engine.input, engine.screen.size);
+    cameraTargetTrack = which.targetTrack;
+    cameraManual = which.manual;
+    cameraFreeLook = which.freeLook;
     cameras.current = cameraTargetTrack;
 }
 

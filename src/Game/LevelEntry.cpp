@@ -157,10 +157,11 @@ void LoadCurrentLevel()
     game.timer.timeScale = 1.0f;
     LoadLevelActors(game, level, campaignRoster);
     game.map.buildSearchNodes();
-    // The cameras start over the squad's start and settle there; the frame
-    // loop settles them once more on the squad's first real target.
-    AimCamerasAtLevel(cameras, playerControls, LevelStartTarget(level), static_cast<float>(Realtime::now),
-                      engine.screen.size);
+    // The cameras (and the overlay's crosshair) start over the squad's start
+    // and settle there; the frame loop settles them once more on the squad's
+    // first real target.
+    target = LevelStartTarget(level);
+    AimCamerasAtLevel(cameras, playerControls, target, static_cast<float>(Realtime::now), engine.screen.size);
     cameraSettled = false;
 }
 

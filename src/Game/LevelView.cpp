@@ -10,12 +10,14 @@
 #include "Game/PlayerControls.h"
 #include "Game/Renderer.h"
 
-void CreateCameras(CameraSwitcher& switcher, Map& map, const Input& input, Vector2 viewSize)
+LevelCameraIndices CreateCameras(CameraSwitcher& switcher, Map& map, const Input& input, Vector2 viewSize)
 {
     switcher.map = &map;
-    switcher.addCamera(std::make_unique<CameraTargetTrack>(input), viewSize);
-    switcher.addCamera(std::make_unique<CameraManual>(), viewSize);
-    switcher.addCamera(std::make_unique<CameraFreeLook>(input), viewSize);
+    LevelCameraIndices which;
+    which.targetTrack = switcher.addCamera(std::make_unique<CameraTargetTrack>(input), viewSize);
+    which.manual = switcher.addCamera(std::make_unique<CameraManual>(), viewSize);
+    which.freeLook = switcher.addCamera(std::make_unique<CameraFreeLook>(input), viewSize);
+    return which;
 }
 
 void AimCamerasAtLevel(CameraSwitcher& switcher, PlayerControls& controls, Vector2 target, float now,
@@ -47,15 +49,33 @@ void RunPlayerControls(Game& game_, PlayerControls& controls, const CameraSwitch
     }
 }
 
-void FollowWithCameras(Game& game_, PlayerControls& controls, CameraSwitcher& switcher, Canvas& canvas, float now,
-                       Vector2 viewSize)
+namespace {
+
+// A cutscene's camera: the manual camera becomes current and stands at the
+// point at once; when the cutscene lets go, the squad's camera takes over
+// from it again (another camera chosen with the debug key stays).
+void FollowCameraOverride(const Game::CameraOverride& override, CameraSwitcher& switcher,
+                          const LevelCameraIndices& which)
+{
+    if (switcher.current < 0) return;
+    if (override.active) {
+        switcher.current = which.manual;
+        switcher.cameras[static_cast<size_t>(which.manual)]->setTargetPosition(override.position, true);
+    } else if (switcher.current == which.manual) {
+        switcher.current = which.targetTrack;
+    }
+}
+
+} // namespace
+
+void FollowWithCameras(Game& game_, PlayerControls& controls, CameraSwitcher& switcher, const LevelCameraIndices& which,
+                       Canvas& canvas, float now, Vector2 viewSize)
 {
     Vector2 target;
-    if (game_.cameraOverride.active) {
-        switcher.setTarget(game_.cameraOverride.position);
-    } else if (controls.getCameraTarget(game_.playerController, target)) {
+    if (controls.getCameraTarget(game_.playerController, target)) {
         switcher.setTarget(target);
     }
+    FollowCameraOverride(game_.cameraOverride, switcher, which);
     Camera* camera = switcher.getCurrentCamera();
     if (game_.shakeRequest.active && camera != nullptr) {
         camera->now = now;

@@ -9,6 +9,7 @@
 #include "Common/Screen.h"
 #include "Common/Shaders.h"
 #include "Common/TextureUploadSokol.h"
+#include "Common/VideoCapture.h"
 #include "Data/Campaigns.h"
 #include "Game/Missions/CampaignCompletedScreen.h"
 #include "Game/Missions/CampaignMapScreen.h"
@@ -27,6 +28,7 @@
 #include "Game/SoakRun.h"
 #include "Game/Parameters.h"
 #include "Game/Camera.h"
+#include "Game/CaptureStart.h"
 #include "Game/PlayerControls.h"
 #include "Game/Renderer.h"
 #include "Generated/Fonts.h"
@@ -43,6 +45,7 @@
 
 std::filesystem::path doc;        // the per-user data folder, after start-up
 std::filesystem::path launchDir;  // the working folder at start-up
+VideoCapture videoCapture;        // "--capture"; never active on this platform
 
 namespace {
 
@@ -132,6 +135,16 @@ void LoadRenderer()
     renderer.load();
     renderer.sprites = &engine.sprites;
     renderer.comicFont = &engine.comicFont;
+}
+
+// "--capture WORD": the recording of the window and the mix, into the first
+// unused numbered file named after the word in the launch folder.
+void StartVideoCaptureRun()
+{
+    if (parameters.capture == nullptr) return;
+    const Vector2 pixels = engine.screen.windowSize;
+    StartCapture(videoCapture, launchDir, parameters.capture, static_cast<int>(pixels.x), static_cast<int>(pixels.y),
+                 static_cast<int>(engine.mixer.sampleRate));
 }
 
 // The submix tree over the sound bank, then the output: from here on the
@@ -271,7 +284,7 @@ void FinishStartUp()
     engine.backBuffer.init();
     UpdateScreenSize(engine.screen);
     LoadRenderer();
-    // An optional video capture starts here.
+    StartVideoCaptureRun();
     StartSound();
     renderer.foldAnimations();
     campaignMap.load();
@@ -420,7 +433,7 @@ void SokolCleanup()
     engine.audioOutput.connect(nullptr);  // the audio thread writes silence from here on
     engine.audioOutput.close();
     engine.mixer.tap.store(nullptr);
-    // A video capture is stopped here.
+    StopVideoCapture(videoCapture);
     engine.soundBank->close();
     engine.sprites.destroy();
     engine.canvasBackground.destroy();

@@ -2,14 +2,25 @@
 
 #include "Common/Log.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 Parameters parameters;
 
 namespace {
 
 bool Is(const char* word, const char* option) { return std::strcmp(word, option) == 0; }
+
+// The leading decimal part of the word. A word that is no number, and a
+// number no float can hold (1e39, 1e400, "inf"), read as 0: the clock keeps
+// its default speed.
+float ReadSpeed(const char* word) {
+    const double value = std::strtod(word, nullptr);
+    if (!(std::fabs(value) <= static_cast<double>(std::numeric_limits<float>::max()))) return 0.0f;
+    return static_cast<float>(value);
+}
 
 }  // namespace
 
@@ -27,10 +38,7 @@ void Parameters::parse(int argc, char* argv[]) {
         else if (Is(word, "--test")) test = true;
         else if (Is(word, "--level") && hasValue) level = argv[++i];
         else if (Is(word, "--soak") && hasValue) soak = argv[++i];
-        else if (Is(word, "--speed") && hasValue) {
-            // Leading decimal part only; a word that is no number reads as 0.
-            speed = static_cast<float>(std::strtod(argv[++i], nullptr));
-        }
+        else if (Is(word, "--speed") && hasValue) speed = ReadSpeed(argv[++i]);
         // Anything else is ignored without a message.
     }
 }

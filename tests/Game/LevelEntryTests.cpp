@@ -12,6 +12,7 @@
 #include "Data/LevelData.h"
 #include "Game/Actors/Recruit.h"
 #include "Game/Engine.h"
+#include "Game/FrameLoop.h"
 #include "Game/Game.h"
 #include "Game/LevelEntry.h"
 #include "Game/Missions/CampaignProgress.h"
@@ -177,6 +178,19 @@ TEST(LevelEntry, TheCamerasStartAtTheFirstPlayerStartOrTheCentre)
     second.position = {90.0f, 100.0f};
     record.objects = {mark, start, second};
     EXPECT_EQ(LevelStartTarget(record), (Vector2{70.0f, 80.0f}));
+}
+
+TEST(LevelEntry, LoadingALevelPutsTheTargetAtItsStart)
+{
+    // The overlay's crosshair stands at the new level's start at once, not
+    // where the last level left it.
+    for (const char* name : {"hq", "grass-2-01"}) {
+        target = {-1.0f, -1.0f};
+        level = getLevelData(FindLevel(name));
+        LoadCurrentLevel();
+        EXPECT_EQ(target, LevelStartTarget(level)) << name;
+    }
+    game.clear();
 }
 
 // ============================================================== RESULTS

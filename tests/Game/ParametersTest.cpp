@@ -88,6 +88,8 @@ TEST(Parameters, SpeedReadsTheLeadingNumber) {
     struct Case { const char* word; float speed; };
     const Case cases[] = {
         {"2", 2.0f}, {"0.5", 0.5f}, {"1.5x", 1.5f}, {"abc", 0.0f}, {"-1", -1.0f}, {"", 0.0f}, {"3e1", 30.0f},
+        // Beyond a float's range, or no number at all: as a word that is no number.
+        {"3.4e38", 3.4e38f}, {"1e39", 0.0f}, {"-1e39", 0.0f}, {"1e400", 0.0f}, {"inf", 0.0f}, {"nan", 0.0f},
     };
     for (const Case& c : cases) EXPECT_EQ(Parse({"--speed", c.word}).speed, c.speed) << c.word;
 }

@@ -85,6 +85,20 @@ TEST(StartupRun, RunsFramesAndEndsCleanlyOnQuit) {
     EXPECT_EQ(UserVersion(ProgressFile(dataHome)), 2);
 }
 
+// "--capture" here: start-up says once that recording is not available,
+// writes nothing into the launch folder, and the game runs on.
+TEST(StartupRun, CaptureSaysItIsNotAvailableAndTheGameRunsOn) {
+    if (!HaveDisplay()) { RequireDisplay(); GTEST_SKIP() << "needs a display"; }
+    const TempDir temp;
+    const fs::path& dir = temp.path;
+    const fs::path launch = dir / "launch";
+    fs::create_directories(launch);
+    std::string err;
+    EXPECT_EQ(RunAndQuit({"--capture", "clip.mov"}, dir, dir / "data", launch, &err), 0);
+    EXPECT_EQ(err, "Video capture is implemented on Apple platforms only.\n");
+    EXPECT_TRUE(fs::is_empty(launch));
+}
+
 TEST(StartupProgress, RunKeepsStoredProgressAndRoster) {
     if (!HaveDisplay()) { RequireDisplay(); GTEST_SKIP() << "needs a display"; }
     const TempDir temp;

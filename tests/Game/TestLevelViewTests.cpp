@@ -124,6 +124,7 @@ TEST(TestLevelView, HeldKeysWalkTheUnitThenBoardDriveAndLeaveACarAndATank)
     Screen screen;
     screen.update(TestView, 1.0f, {});
     Canvas canvas;
+    LevelCameraIndices which;
     LevelStage s;
     Recruit* unit = nullptr;
     float now = 0.0f;
@@ -139,7 +140,7 @@ TEST(TestLevelView, HeldKeysWalkTheUnitThenBoardDriveAndLeaveACarAndATank)
         RunPlayerControls(game, playerControls, cameras, input, now);
         game.updateStep();
         game.updateStep();
-        FollowWithCameras(game, playerControls, cameras, canvas, now, TestView);
+        FollowWithCameras(game, playerControls, cameras, which, canvas, now, TestView);
         DrawLevel(game, renderer, screen, canvas);
         input.events.clear();
         if (vehicle != nullptr && !Alive(game, vehicle)) {
@@ -164,7 +165,7 @@ TEST(TestLevelView, HeldKeysWalkTheUnitThenBoardDriveAndLeaveACarAndATank)
         RunPlayerControls(game, playerControls, cameras, input, now);
         game.updateStep();
         game.updateStep();
-        FollowWithCameras(game, playerControls, cameras, canvas, now, TestView);
+        FollowWithCameras(game, playerControls, cameras, which, canvas, now, TestView);
         input.events.clear();
         last.camera = cameras.getCurrentCamera()->getPosition();
         if (vehicle != nullptr && !Alive(game, vehicle)) {
@@ -289,7 +290,7 @@ TEST(TestLevelView, HeldKeysWalkTheUnitThenBoardDriveAndLeaveACarAndATank)
     script.push_back([&] {
         s.init(renderer);
         cameras = CameraSwitcher{};
-        CreateCameras(cameras, game.map, input, TestView);
+        which = CreateCameras(cameras, game.map, input, TestView);
         EnterTestLevel(now, TestView);
         // The test level's one recruit, standing at its start, and its
         // parked car and tank.

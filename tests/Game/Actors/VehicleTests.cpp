@@ -274,10 +274,10 @@ TEST_F(VehicleScene, ACrashAbove100ShakesTheCameraByItsAmounts)
         // The frame's cameras take it.
         Input input;
         CameraSwitcher cameras;
-        CreateCameras(cameras, level.map, input, {800.0f, 600.0f});
+        const LevelCameraIndices which = CreateCameras(cameras, level.map, input, {800.0f, 600.0f});
         PlayerControls controls;
         Canvas canvas;
-        FollowWithCameras(level, controls, cameras, canvas, 1.0f, {800.0f, 600.0f});
+        FollowWithCameras(level, controls, cameras, which, canvas, 1.0f, {800.0f, 600.0f});
         const Camera& camera = *cameras.getCurrentCamera();
         EXPECT_EQ(camera.shakeAmplitude, 0.2f);
         EXPECT_EQ(camera.shakeFrequency, 300.0f);

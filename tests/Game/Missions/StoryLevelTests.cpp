@@ -1,15 +1,22 @@
 // The story actors of the built-in levels, loaded and run as the game runs
 // them: the first level without a window, its opening scene spoken by its
-// own recruits and its saucer's hum, and a campaign scene entered and
-// skipped.
+// own recruits and its saucer's hum, a campaign scene entered and
+// skipped, and a headquarters scene's camera through the level screen's
+// frames.
 #include "GameSoundFixture.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "Common/Realtime.h"
 #include "Data/Campaigns.h"
+#include "Game/Camera.h"
+#include "Game/Engine.h"
+#include "Game/FrameLoop.h"
 #include "Game/Game.h"
 #include "Game/Actors/Recruit.h"
 #include "Game/Actors/Saucer.h"
@@ -217,3 +224,118 @@ TEST_F(StoryLevel, ACampaignSceneIsPlayedOnEntryAndSkippingItEndsTheScene)
     headless.step(::game);
     EXPECT_EQ(::game.state, GameState::CutsceneCompleted);
 }
+
+namespace {
+
+// The level screen's frames over the played game, as the frame loop runs
+// them: the run's cameras, an 800 x 600 screen and a clock that moves one
+// fixed step a frame. Everything it changes is put back.
+class SceneFrames {
+public:
+    explicit SceneFrames(HeadlessRenderer& headless_) : headless(headless_)
+    {
+        engine.screen.update({800.0f, 600.0f}, 1.0f, {});
+        InitCameras();
+        Realtime::now = 1000.0;
+    }
+    ~SceneFrames()
+    {
+        ::game.clear();
+        cameras.cameras.clear();
+        cameras.current = -1;
+        pendingLevelIndex = -1;
+        pendingItem = nullptr;
+        currentItem = nullptr;
+        screen = ScreenState::Level;
+        engine.screen = savedScreen;
+        Realtime::now = savedNow;
+    }
+    SceneFrames(const SceneFrames&) = delete;
+    SceneFrames& operator=(const SceneFrames&) = delete;
+
+    void frame()
+    {
+        Realtime::now += ::game.stepSeconds / ::game.speed;
+        headless.sprites.current = 0;
+        LevelFrame(static_cast<float>(Realtime::now));
+        headless.sink.flush({&headless.sprites, &headless.comicFont.renderer});
+    }
+
+private:
+    HeadlessRenderer& headless;
+    Screen savedScreen = engine.screen;
+    double savedNow = Realtime::now;
+};
+
+struct SceneCamera {
+    const char* cutscene;
+    Vector2 view;  // where its camera item puts the view's top-left, held inside the world
+};
+
+void PrintTo(const SceneCamera& scene, std::ostream* out) { *out << scene.cutscene; }
+
+class SceneCameraCut : public StoryLevel, public testing::WithParamInterface<SceneCamera> {};
+
+} // namespace
+
+TEST_P(SceneCameraCut, TheViewCutsToTheScenesPointAndTheOpenedLevelFollowsTheSquad)
+{
+    HeadlessRenderer headless(renderer);
+    SceneFrames frames(headless);
+    const Campaign* campaign = FindCampaign("morlicet");
+    ASSERT_NE(campaign, nullptr);
+    size_t at = 0;
+    while (at + 1 < campaign->items.size() && campaign->items[at].cutscene != GetParam().cutscene)
+        ++at;
+    ASSERT_LT(at + 1, campaign->items.size());
+    const CampaignItem& scene = campaign->items[at];
+    const int opened = FindLevel(std::string(campaign->items[at + 1].level));
+    ASSERT_GE(opened, 0);
+
+    // The scene opens the level after it, which is entered without its
+    // briefing here.
+    pendingLevelIndex = opened;
+    pendingItem = nullptr;
+    EnterLevel(FindLevel(std::string(scene.level)), &scene);
+    Vector2 before;
+    int waited = 0;
+    while (!::game.cameraOverride.active && waited++ < 120) {
+        before = ::game.cameraPosition;
+        frames.frame();
+    }
+    ASSERT_TRUE(::game.cameraOverride.active) << "the camera item did not start";
+    // The frame whose steps started the item already shows its point.
+    EXPECT_EQ(cameras.current, cameraManual);
+    EXPECT_EQ(::game.cameraPosition, GetParam().view) << "the view was at " << before.x << ", " << before.y;
+    for (int i = 0; i < 30; ++i)
+        frames.frame();
+    EXPECT_EQ(::game.state, GameState::Cutscene);
+    EXPECT_EQ(::game.cameraPosition, GetParam().view);
+
+    // Skipped: the opened level comes, and its camera follows the squad.
+    ::game.removeActor(actorsOf<CutscenePlaybackActor>(ActorType::CutscenePlaybackActor).front());
+    for (int i = 0; i < 3; ++i)
+        frames.frame();
+    ASSERT_EQ(levelIndex, opened);
+    EXPECT_FALSE(::game.cameraOverride.active);
+    EXPECT_EQ(cameras.current, cameraTargetTrack);
+    EXPECT_EQ(::game.cameraPosition, cameras.cameras[static_cast<size_t>(cameraTargetTrack)]->getPosition());
+    for (int i = 0; i < 60; ++i)
+        frames.frame();
+    EXPECT_EQ(cameras.current, cameraTargetTrack);
+    const Vector2 onScreen = target - ::game.cameraPosition;
+    EXPECT_TRUE(onScreen.x > 0.0f && onScreen.x < 800.0f && onScreen.y > 0.0f && onScreen.y < 600.0f)
+        << "the squad at " << target.x << ", " << target.y << ", the view at " << ::game.cameraPosition.x << ", "
+        << ::game.cameraPosition.y;
+}
+
+// Two headquarters scenes: one looks at the top-left corner, one at the
+// far right of the 1230 x 600 headquarters.
+INSTANTIATE_TEST_SUITE_P(Headquarters, SceneCameraCut,
+                         testing::Values(SceneCamera{"hq-captured", {0.0f, 0.0f}},
+                                         SceneCamera{"hq-mutatesheep", {430.0f, 0.0f}}),
+                         [](const testing::TestParamInfo<SceneCamera>& info) {
+                             std::string name = info.param.cutscene;
+                             name.erase(std::remove(name.begin(), name.end(), '-'), name.end());
+                             return name;
+                         });
