@@ -13,7 +13,7 @@ namespace {
 using C = Class;
 using P = PropertyName;
 
-const LevelData& Level(int number) {
+const LevelData& NumberedLevel(int number) {
     return getLevelData(number - 1);
 }
 
@@ -231,7 +231,7 @@ const Spot spots[] = {
 TEST(LevelContentSpots, ValuesMatchTheLevelDesign) {
     for (const Spot& spot : spots) {
         SCOPED_TRACE(testing::Message() << "level " << spot.level << " object " << spot.id);
-        const LevelData::Object* object = FindObject(Level(spot.level), spot.id);
+        const LevelData::Object* object = FindObject(NumberedLevel(spot.level), spot.id);
         ASSERT_NE(object, nullptr);
         EXPECT_EQ(object->type, spot.type);
         ASSERT_NE(object->find(spot.key), nullptr);
@@ -240,19 +240,19 @@ TEST(LevelContentSpots, ValuesMatchTheLevelDesign) {
 }
 
 TEST(LevelContentSpots, TextsKeepTrailingBlanksAndBackslashes) {
-    const std::string_view hum = FindObject(Level(1), 260)->s(P::Pattern);
+    const std::string_view hum = FindObject(NumberedLevel(1), 260)->s(P::Pattern);
     EXPECT_TRUE(hum.ends_with("goto 1 "));
-    const std::string_view pattern = FindObject(Level(44), 271)->s(P::Pattern0);
+    const std::string_view pattern = FindObject(NumberedLevel(44), 271)->s(P::Pattern0);
     EXPECT_EQ(pattern.size(), 66u);
     EXPECT_EQ(pattern.back(), '\\');
 }
 
 TEST(LevelContentSpots, TitlesAndFileNamesAsStored) {
     // The title is spelled otherwise than the file name, and one file name ends in a dash.
-    EXPECT_EQ(Level(27).fileName, "grass-batalla-grande.xml");
-    EXPECT_EQ(Level(27).title, "Battala grande");
-    EXPECT_EQ(Level(38).fileName, "grass-take-me-to-your-leader-.xml");
-    EXPECT_EQ(Level(37).fileName, "grass-stayin'-alive.xml");
+    EXPECT_EQ(NumberedLevel(27).fileName, "grass-batalla-grande.xml");
+    EXPECT_EQ(NumberedLevel(27).title, "Battala grande");
+    EXPECT_EQ(NumberedLevel(38).fileName, "grass-take-me-to-your-leader-.xml");
+    EXPECT_EQ(NumberedLevel(37).fileName, "grass-stayin'-alive.xml");
 }
 
 TEST(LevelContentSpots, ObjectsOffTheClassLayer) {
@@ -266,7 +266,7 @@ TEST(LevelContentSpots, ObjectsOffTheClassLayer) {
         {54, 6, C::TriggerDestroyEnemyGenerators}, {54, 7, C::TriggerKillAllEnemy},
     };
     for (const auto& expected : onLayer2) {
-        const LevelData::Object* object = FindObject(Level(expected.level), expected.id);
+        const LevelData::Object* object = FindObject(NumberedLevel(expected.level), expected.id);
         ASSERT_NE(object, nullptr);
         EXPECT_EQ(object->type, expected.type);
         EXPECT_EQ(object->layer, 2u) << "level " << expected.level << " object " << expected.id;
@@ -276,7 +276,7 @@ TEST(LevelContentSpots, ObjectsOffTheClassLayer) {
 
 TEST(LevelContentSpots, ShortDelaysOfLevel27) {
     for (int32_t id : {194, 237}) {
-        const LevelData::Object* object = FindObject(Level(27), id);
+        const LevelData::Object* object = FindObject(NumberedLevel(27), id);
         ASSERT_NE(object, nullptr);
         EXPECT_EQ(object->type, C::TriggerDelay);
         EXPECT_EQ(Keys(*object), (std::vector{P::Delay, P::Layer, P::LinkTrigger, P::PositionX, P::PositionY}));
@@ -293,7 +293,7 @@ TEST(LevelContentSpots, Level52KeepsItsOwnObjectOrder) {
         235, 234, 233, 232, 231, 230, 229, 253, 251, 248, 247, 244, 242, 243, 240, 241,
     };
     std::vector<int32_t> ids;
-    for (const LevelData::Object& object : Level(52).objects) ids.push_back(object.id);
+    for (const LevelData::Object& object : NumberedLevel(52).objects) ids.push_back(object.id);
     EXPECT_EQ(ids, storedOrder);
 }
 
@@ -316,11 +316,11 @@ TEST(LevelContentSpots, Level52KeepsItsOwnKeyOrder) {
         {350, {P::Layer, P::Delay, P::LinkTrigger, P::PositionY, P::PositionX}},
     };
     for (const auto& expected : cases) {
-        const LevelData::Object* object = FindObject(Level(52), expected.id);
+        const LevelData::Object* object = FindObject(NumberedLevel(52), expected.id);
         ASSERT_NE(object, nullptr);
         EXPECT_EQ(Keys(*object), expected.keys) << "object " << expected.id;
     }
-    const LevelData::Object* post = FindObject(Level(52), 333);
+    const LevelData::Object* post = FindObject(NumberedLevel(52), 333);
     EXPECT_EQ(post->s(P::LinkConnection0), "199");
     EXPECT_EQ(post->s(P::LinkConnection1), "200");
     EXPECT_EQ(post->s(P::LinkConnection2), "0");
@@ -328,10 +328,10 @@ TEST(LevelContentSpots, Level52KeepsItsOwnKeyOrder) {
 }
 
 TEST(LevelContentSpots, HeadquartersLevelsDifferOnlyWhereDesigned) {
-    const LevelData& money = Level(55);
-    const LevelData& score = Level(56);
-    const LevelData& weather = Level(57);
-    const LevelData& hq = Level(58);
+    const LevelData& money = NumberedLevel(55);
+    const LevelData& score = NumberedLevel(56);
+    const LevelData& weather = NumberedLevel(57);
+    const LevelData& hq = NumberedLevel(58);
     for (const LevelData* level : {&money, &score, &weather}) {
         ASSERT_EQ(level->objects.size(), hq.objects.size());
         EXPECT_EQ(level->tiles, hq.tiles);
@@ -372,7 +372,7 @@ TEST(LevelContentSpots, HeadquartersWalkersStoreTheirOwnKeyOrder) {
     for (int n = 55; n <= 58; ++n) {
         const bool walks = n == 56 || n == 58;
         int walkers = 0;
-        for (const LevelData::Object& object : Level(n).objects) {
+        for (const LevelData::Object& object : NumberedLevel(n).objects) {
             if (object.type != C::RecruitImpostor) continue;
             ++walkers;
             EXPECT_EQ(Keys(object), walks ? withSpeed : withoutSpeed) << "level " << n << " object " << object.id;
@@ -398,7 +398,7 @@ TEST(LevelContentSpots, RoutesFollowTheirChains) {
     };
     for (const auto& route : routes) {
         for (size_t k = 0; k < route.chain.size(); ++k) {
-            const LevelData::Object* mark = FindObject(Level(route.level), route.chain[k]);
+            const LevelData::Object* mark = FindObject(NumberedLevel(route.level), route.chain[k]);
             ASSERT_NE(mark, nullptr);
             const std::string next = k + 1 < route.chain.size() ? std::to_string(route.chain[k + 1]) : std::string(route.last);
             EXPECT_EQ(mark->s(P::LinkNext), next) << "level " << route.level << " mark " << route.chain[k];

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Common/TextureFont.h"
+#include "Data/BriefingLayout.h"
 #include "Game/Game.h"
 #include "Game/Missions/Trigger.h"
 #include "Game/Renderer.h"
@@ -12,10 +13,10 @@ MissionObjectivesScreen missionObjectives;
 
 namespace {
 
-constexpr float FirstLineY = 111.0f;
-constexpr float LineStep = 16.0f;
-constexpr float TextX = 323.0f;
-constexpr float TextSize = 12.0f;
+using BriefingLayout::FirstLineY;
+using BriefingLayout::LineStep;
+using BriefingLayout::TextSize;
+using BriefingLayout::TextX;
 constexpr float PromptCentreY = 565.0f;
 
 } // namespace

@@ -402,12 +402,22 @@ Image GrenadeFrame(int frame) {
     return canvas.finish();
 }
 
+// Every creature wears the same near-black rim, about one and a half screen
+// pixels at the scale the game draws it, so that it stands out from grass,
+// sand, snow, concrete and water alike.
+Image Inked(Image image, double drawScale) {
+    static const uint8_t ink[3] = {0x14, 0x16, 0x12};
+    InkRim(image, 1.5 / drawScale, ink);
+    return image;
+}
+
 }  // namespace
+
 bool DrawCreature(const SliceEntry& entry, Image& out) {
     if (entry.group != Group::legacy) return false;
     const std::string& p = entry.picture;
     const int f = entry.frame;
-    if (p == "recruit") out = RecruitFrame(f);
+    if (p == "recruit") out = Inked(RecruitFrame(f), 0.75);
     else if (p == "recruit_blue") {
         // Drawn with its own hotspot (-17, -31) at 0.85, facing down; sized
         // so that it matches the recruits the animations draw at 0.75.
@@ -416,11 +426,11 @@ bool DrawCreature(const SliceEntry& entry, Image& out) {
         Soldier(s, {4, 0, false, false}, Hex(0x2f5da8), Hex(0x244a8a));
         s.render(canvas.cr());
         out = canvas.finish();
-    } else if (p == "alien") out = AlienFrame(f);
-    else if (p == "Robot") out = RobotFrame(f);
-    else if (p == "sheep") out = SheepFrame(f);
-    else if (p == "brain") out = BrainFrame(f);
-    else if (p == "furball") out = FurballFrame(f);
+    } else if (p == "alien") out = Inked(AlienFrame(f), 0.75);
+    else if (p == "Robot") out = Inked(RobotFrame(f), 1.0);
+    else if (p == "sheep") out = Inked(SheepFrame(f), 1.0);
+    else if (p == "brain") out = Inked(BrainFrame(f), 0.3);
+    else if (p == "furball") out = Inked(FurballFrame(f), 1.0);
     else if (p == "tombstone") out = TombstoneFrame(f);
     else if (p == "grenade") out = GrenadeFrame(f);
     else return false;

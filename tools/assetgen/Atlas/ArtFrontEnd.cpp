@@ -4,6 +4,7 @@
 #include "Atlas/ArtMotifs.h"
 #include "Atlas/ArtParts.h"
 #include "Atlas/Draw.h"
+#include "Data/BriefingLayout.h"
 
 #include <algorithm>
 #include <cmath>
@@ -180,9 +181,9 @@ void CloseButton(cairo_t* cr, int w, int h, bool hot) {
     cairo_stroke(cr);
 }
 
-// A desk with a briefing sheet: the briefing's lines are written from
-// (323, 111) down in steps of 16, in black, so the sheet lies under them
-// with a ruling that matches; a photograph and a stamp fill the left side.
+// A desk with a briefing sheet: the briefing's lines are written in black
+// from the layout's first line down, so the sheet lies under them, ruled
+// on their baselines; a photograph and a stamp fill the left side.
 void Briefing(cairo_t* cr, int w, int h, uint32_t seed) {
     cairo_pattern_t* desk = cairo_pattern_create_linear(0, 0, 0, h);
     const Rgb top = Hex(0x4e3c28), bottom = Hex(0x241a10);
@@ -209,14 +210,16 @@ void Briefing(cairo_t* cr, int w, int h, uint32_t seed) {
     SetColor(cr, Hex(0xf2ead2));
     cairo_fill(cr);
     cairo_set_line_width(cr, 1);
-    for (double y = 111 + 13.5; y < py + ph - 6; y += 16) {
+    for (int i = 0; BriefingLayout::Baseline(i) < py + ph - 6; ++i) {
+        const double y = std::floor(BriefingLayout::Baseline(i)) + 0.5;  // the pixel row just under the letters
         cairo_move_to(cr, px + 8, y);
         cairo_line_to(cr, px + pw - 8, y);
     }
     SetColor(cr, Hex(0xa8bcd8));
     cairo_stroke(cr);
-    cairo_move_to(cr, 316.5, py);
-    cairo_line_to(cr, 316.5, py + ph);
+    const double margin = BriefingLayout::TextX - 6.5;  // the red margin line, left of the text
+    cairo_move_to(cr, margin, py);
+    cairo_line_to(cr, margin, py + ph);
     SetColor(cr, Hex(0xd08080));
     cairo_stroke(cr);
 

@@ -11,7 +11,7 @@ namespace AssetGen::Atlas {
 
 namespace {
 
-enum class Ui { Button, Padding, Title, Cursor, Icon, Digit, Badge, Map, Bar, Board, BoardPicture, Curtain,
+enum class Ui { Button, Padding, Title, Cursor, Icon, Digit, Badge, Map, MapScenery, Bar, Board, BoardPicture, Curtain,
                 Pickup, Post, Turret, Raft, Plain, Keyboard, Mouse, Floppy, Carpet };
 
 struct UiArt {
@@ -25,7 +25,7 @@ struct UiArt {
 // clang-format off
 const UiArt UiPictures[] = {
     {"map", Ui::Map, 800, 600, "", 0x6a8a48},
-    {"map_stuff", Ui::Map, 256, 128, "", 0x8a6a40},
+    {"map_stuff", Ui::MapScenery, 256, 128, "", 0x3f6a2a},
     {"intro_logo", Ui::Title, 480, 160, "MORLICET", 0xd8b040},
     {"mainmenu02_start", Ui::Button, 256, 48, "START", 0x4a6a2a},
     {"mainmenu02_load", Ui::Button, 256, 48, "LOAD", 0x4a6a2a},
@@ -82,6 +82,27 @@ const UiArt* FindUi(const SliceEntry& entry) {
     return nullptr;
 }
 
+// One tree of the campaign map's forests.
+void MapTree(cairo_t* cr, double x, double y) { Ball(cr, x, y, 8, 7, Hex(0x3f6a2a), 0.8); }
+
+// Scenery the game lays over the campaign map at (585, 189): a wood and a
+// range of hills in the map's own hand, on nothing, so that the map shows
+// through. They keep to the two gaps that the paths of both campaigns and
+// their markers leave there: the paths run down at x 40 and 170 (picture
+// units), and along y 60 with a marker at (138, 62); past x 205 lies the
+// map's edge.
+void MapScenery(cairo_t* cr, uint32_t seed) {
+    for (int i = 0; i < 3; ++i) {  // hills, upper gap
+        const double x = 74 + i * 17, y = 38 - (i % 2) * 6, r = 11 - (i % 2) * 2;
+        cairo_move_to(cr, x - r, y);
+        cairo_curve_to(cr, x - r * 0.5, y - r * 1.3, x + r * 0.5, y - r * 1.3, x + r, y);
+        cairo_close_path(cr);
+        FillShaded(cr, Hex(0x9a8a5a), x, y - r, x, y, 1.2);
+    }
+    for (int i = 0; i < 10; ++i)  // a wood, lower gap
+        MapTree(cr, 76 + Rand01(seed, i) * 66, 86 + Rand01(seed, i + 20) * 28);
+}
+
 // The campaign map: land with rivers, forests and hills, drawn to fill 800 x 600.
 void Map(cairo_t* cr, int w, int h, uint32_t seed) {
     PaintPixels(cairo_get_target(cr), [&](int x, int y, double& r, double& g, double& b, double& a) {
@@ -91,10 +112,8 @@ void Map(cairo_t* cr, int w, int h, uint32_t seed) {
         c = Mix(c, Hex(0xe8dcb8), 0.25);  // old paper
         r = c.r, g = c.g, b = c.b, a = 1;
     });
-    for (int i = 0; i < 40; ++i) {  // forests
-        const double x = Rand01(seed, i) * w, y = Rand01(seed, i + 100) * h;
-        Ball(cr, x, y, 8, 7, Hex(0x3f6a2a), 0.8);
-    }
+    for (int i = 0; i < 40; ++i)  // forests
+        MapTree(cr, Rand01(seed, i) * w, Rand01(seed, i + 100) * h);
     RoundRect(cr, 4, 4, w - 8, h - 8, 6);
     SetColor(cr, Hex(0x5a4028));
     cairo_set_line_width(cr, 6);
@@ -639,6 +658,7 @@ Image DrawUi(const UiArt& ui, const SliceEntry& entry) {
     const int w = ui.w, h = ui.h;
     switch (ui.kind) {
     case Ui::Map: Map(cr, w, h, seed); break;
+    case Ui::MapScenery: MapScenery(cr, seed); break;
     case Ui::Button: Button(cr, w, h, ui.label, c, entry.frame == 1); break;
     case Ui::Padding:
         cairo_rectangle(cr, 0, 4, w, h - 8);

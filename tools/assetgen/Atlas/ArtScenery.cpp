@@ -5,6 +5,7 @@
 #include "Atlas/Draw.h"
 
 #include <cstring>
+#include <vector>
 
 namespace AssetGen::Atlas {
 
@@ -25,12 +26,12 @@ struct Prop {
 
 // clang-format off
 const Prop Props[] = {
-    {"tree01miniboro", 0, 224, 150, 63, 64, 96, 64, Kind::Pine, 0x2f6b35, 0},
+    {"tree01miniboro", 0, 224, 170, 63, 64, 96, 64, Kind::Pine, 0x2f6b35, 0},
     {"tree02brushwood", 0, 280, 112, 84, 32, 112, 64, Kind::Bush, 0x4d7f2e, 0},
-    {"tree03alej", 0, 320, 200, 135, 104, 48, 64, Kind::Tree, 0x3f7a2a, 0},
-    {"tree04boro", 0, 420, 300, 233, 211, 43, 80, Kind::Pine, 0x245c34, 0},
-    {"tree05megaboro", 0, 480, 310, 200, 223, 112, 75, Kind::Pine, 0x2a6638, 0},
-    {"tree06duby", 0, 480, 266, 186, 172, 120, 72, Kind::Tree, 0x4a7d27, 0},
+    {"tree03alej", 0, 320, 215, 135, 104, 48, 64, Kind::Tree, 0x3f7a2a, 0},
+    {"tree04boro", 0, 420, 330, 233, 211, 43, 80, Kind::Pine, 0x245c34, 0},
+    {"tree05megaboro", 0, 480, 340, 200, 223, 112, 75, Kind::Pine, 0x2a6638, 0},
+    {"tree06duby", 0, 480, 290, 186, 172, 120, 72, Kind::Tree, 0x4a7d27, 0},
     {"wall_horizontal_1", 0, 256, 56, 0, 1, 256, 37, Kind::Wall, 0x9a948a, 0},
     {"wall_horizontal_2", 0, 256, 56, 0, 2, 256, 37, Kind::Wall, 0x8f8a80, 0},
     {"wall_horizontal_left", 0, 96, 56, 35, 0, 54, 46, Kind::Wall, 0x9a948a, 0},
@@ -88,40 +89,105 @@ const Prop* FindProp(const SliceEntry& entry) {
     return nullptr;
 }
 
-// Trees: the trunk stands on the footprint, the crown above it.
-void Tree(cairo_t* cr, const Prop& p, uint32_t seed) {
-    const Rgb leaf = Hex(p.color);
-    const double tx = p.fx + p.fw / 2.0, base = p.fy + p.fh * 0.7;
-    const double crownR = std::min(p.w * 0.42, (base - 4) * 0.55);
-    const double cy = base - crownR * 1.15;
-    SoftEllipse(cr, tx + crownR * 0.3, base, crownR * 1.0, crownR * 0.35, Hex(0x000000), 0.35);
-    cairo_rectangle(cr, tx - 5, cy, 10, base - cy);
-    FillShaded(cr, Hex(0x6a4a2a), tx - 5, 0, tx + 5, 0, 1);
-    if (p.kind == Kind::Pine) {
-        for (int layer = 0; layer < 4; ++layer) {
-            const double w = crownR * (1.0 - layer * 0.2), y = cy + crownR * 0.8 - layer * crownR * 0.45;
-            cairo_move_to(cr, tx - w, y);
-            cairo_line_to(cr, tx, y - crownR * 0.95);
-            cairo_line_to(cr, tx + w, y);
-            cairo_close_path(cr);
-            FillShaded(cr, Shade(leaf, 1 + layer * 0.06), tx - w, y - crownR, tx + w, y, 1.5);
+// ---- Trees, seen from above -------------------------------------------------
+// A crown covers the footprint (where the trunk stands and nothing may walk)
+// and reaches a little past it, so that it hides little of what stands
+// beside it; its shadow falls to the lower right, as every shadow does.
+
+constexpr double CrownMargin = 7;  // how far a crown reaches past the footprint
+
+struct Crown {
+    double cx, cy;  // middle of the footprint
+    double rx, ry;  // half the crown's width and height
+};
+
+Crown CrownOf(const Prop& p) {
+    return {p.fx + p.fw / 2.0, p.fy + p.fh / 2.0, p.fw / 2.0 + CrownMargin, p.fh / 2.0 + CrownMargin};
+}
+
+void CrownShadow(cairo_t* cr, const Crown& c) {
+    SoftEllipse(cr, c.cx + 14, c.cy + 12, c.rx + 8, c.ry + 8, Hex(0x000000), 0.5);
+}
+
+// One conifer from above: rings of needled branches, each ring smaller and
+// lighter toward the tip in the middle, their ends ragged.
+void PineTop(cairo_t* cr, double cx, double cy, double r, Rgb leaf, uint32_t seed) {
+    const int spikes = 20 + static_cast<int>(r / 3);
+    for (int ring = 0; ring < 4; ++ring) {
+        const double outer = r * (1 - ring * 0.22);
+        const double turn = Rand01(seed, ring) * 2 * Pi;
+        for (int k = 0; k < spikes * 2; ++k) {
+            const double jag = k % 2 ? 0.72 + Rand01(seed, ring * 97 + k) * 0.1 : 0.86 + Rand01(seed, ring * 97 + k) * 0.14;
+            const double a = turn + k * Pi / spikes, radius = outer * jag;
+            const double x = cx + std::cos(a) * radius, y = cy + std::sin(a) * radius;
+            if (k == 0) cairo_move_to(cr, x, y);
+            else cairo_line_to(cr, x, y);
         }
-        return;
+        cairo_close_path(cr);
+        const Rgb shade = Shade(leaf, 0.7 + ring * 0.14);
+        FillShaded(cr, shade, cx - outer, cy - outer, cx + outer, cy + outer, ring == 0 ? 1.0 : 0);
     }
-    for (int i = 0; i < 14; ++i) {  // round clumps of leaves
-        const double a = Rand01(seed, i) * 2 * Pi, d = Rand01(seed, i + 50) * crownR * 0.55;
-        const double r = crownR * (0.35 + Rand01(seed, i + 90) * 0.2);
-        Ball(cr, tx + std::cos(a) * d, cy + std::sin(a) * d * 0.8, r, r * 0.9, Shade(leaf, 0.85 + Rand01(seed, i + 9) * 0.3),
-             1);
+    Ball(cr, cx, cy, r * 0.08, r * 0.08, Shade(leaf, 1.15), 0.6);  // the tip
+}
+
+// A stand of conifers filling the crown: one, or a few side by side along
+// its longer axis.
+void Pines(cairo_t* cr, const Crown& c, Rgb leaf, uint32_t seed) {
+    const bool wide = c.rx >= c.ry;
+    const double r = std::min(c.rx, c.ry), along = std::max(c.rx, c.ry) - r;
+    const int count = along < r * 0.25 ? 1 : 2;
+    for (int i = 0; i < count; ++i) {
+        const double t = count == 1 ? 0 : (i == 0 ? -along : along);
+        const double shrink = count == 1 ? 1 : 0.92 + Rand01(seed, 40 + i) * 0.08;
+        PineTop(cr, c.cx + (wide ? t : 0), c.cy + (wide ? 0 : t), r * shrink, Shade(leaf, 0.95 + i * 0.08),
+                seed + 7 * i);
     }
 }
 
-void Bush(cairo_t* cr, const Prop& p, uint32_t seed) {
-    for (int i = 0; i < 18; ++i) {
-        const double x = p.fx + Rand01(seed, i) * p.fw, y = p.fy + Rand01(seed, i + 30) * p.fh * 0.7;
-        const double r = 10 + Rand01(seed, i + 60) * 16;
-        Ball(cr, x, y, r, r * 0.85, Shade(Hex(p.color), 0.8 + Rand01(seed, i + 90) * 0.35), 1);
+// A leafy crown: a dark mass of the crown's outline, then clumps of leaves
+// lit from the upper left, the lightest on top.
+void LeafyTop(cairo_t* cr, const Crown& c, Rgb leaf, uint32_t seed, int clumps) {
+    for (int i = 0; i < clumps; ++i) {  // the outer clumps make the outline
+        const double a = i * 2 * Pi / clumps + Rand01(seed, i) * 0.3;
+        const double r = std::min(c.rx, c.ry) * (0.3 + Rand01(seed, i + 20) * 0.08);
+        Ball(cr, c.cx + std::cos(a) * (c.rx - r), c.cy + std::sin(a) * (c.ry - r), r, r, Shade(leaf, 0.75), 1.2);
     }
+    Ball(cr, c.cx, c.cy, c.rx * 0.78, c.ry * 0.78, Shade(leaf, 0.8), 0);
+    for (int i = 0; i < clumps + 4; ++i) {  // inner clumps, lighter toward the light
+        const double a = Rand01(seed, i + 40) * 2 * Pi, d = 0.15 + Rand01(seed, i + 60) * 0.5;
+        const double r = std::min(c.rx, c.ry) * (0.22 + Rand01(seed, i + 80) * 0.1);
+        const double x = c.cx + std::cos(a) * c.rx * d, y = c.cy + std::sin(a) * c.ry * d;
+        const double lit = 0.9 + 0.25 * (1 - (x - c.cx + y - c.cy) / (c.rx + c.ry));
+        Ball(cr, x, y, r, r * 0.95, Shade(leaf, lit), 0.6);
+    }
+}
+
+// Brushwood: low bushes spread over the footprint, each with its own shadow.
+void Bushes(cairo_t* cr, const Crown& c, Rgb leaf, uint32_t seed) {
+    struct Spot {
+        double x, y, r;
+    };
+    std::vector<Spot> spots;
+    for (int i = 0; i < 9; ++i) {
+        const double r = std::min(c.rx, c.ry) * (0.35 + Rand01(seed, i + 60) * 0.15);
+        spots.push_back({c.cx + (Rand01(seed, i) * 2 - 1) * (c.rx - r), c.cy + (Rand01(seed, i + 30) * 2 - 1) * (c.ry - r), r});
+    }
+    for (const Spot& s : spots) SoftEllipse(cr, s.x + 6, s.y + 5, s.r + 4, s.r + 3, Hex(0x000000), 0.35);
+    for (size_t i = 0; i < spots.size(); ++i)
+        Ball(cr, spots[i].x, spots[i].y, spots[i].r, spots[i].r * 0.95, Shade(leaf, 0.85 + Rand01(seed, i + 90) * 0.3),
+             1.2);
+}
+
+void TreeTop(cairo_t* cr, const Prop& p, uint32_t seed) {
+    const Crown crown = CrownOf(p);
+    const Rgb leaf = Hex(p.color);
+    if (p.kind == Kind::Bush) {
+        Bushes(cr, crown, leaf, seed);
+        return;
+    }
+    CrownShadow(cr, crown);
+    if (p.kind == Kind::Pine) Pines(cr, crown, leaf, seed);
+    else LeafyTop(cr, crown, leaf, seed, 11);
 }
 
 void Wall(cairo_t* cr, const Prop& p) {
@@ -386,8 +452,8 @@ Image DrawProp(const Prop& p, const SliceEntry& entry) {
     const uint32_t seed = HashString(entry.name);
     switch (p.kind) {
     case Kind::Tree:
-    case Kind::Pine: Tree(cr, p, seed); break;
-    case Kind::Bush: Bush(cr, p, seed); break;
+    case Kind::Pine:
+    case Kind::Bush: TreeTop(cr, p, seed); break;
     case Kind::Wall: Wall(cr, p); break;
     case Kind::Fence: Fence(cr, p); break;
     case Kind::Rock: Rock(cr, p, seed); break;

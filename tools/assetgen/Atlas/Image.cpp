@@ -1,6 +1,7 @@
 #include "Atlas/Image.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace AssetGen::Atlas {
 
@@ -70,6 +71,37 @@ void ForceTrim(Image& image, const Rect& rect) {
         for (int x : xs) {
             uint8_t& a = image.rgba[(static_cast<size_t>(y) * image.width + x) * 4 + 3];
             a = std::max<uint8_t>(a, 1);
+        }
+}
+
+namespace {
+
+bool Transparent(const Image& image, int x, int y) {
+    return x < 0 || y < 0 || x >= image.width || y >= image.height || image.alpha(x, y) < 128;
+}
+
+// The distance from a pixel to the nearest transparent one, looked for no
+// further than `reach`; beyond it, reach + 1.
+double DistanceToTransparent(const Image& image, int x, int y, int reach) {
+    double nearest = reach + 1;
+    for (int dy = -reach; dy <= reach; ++dy)
+        for (int dx = -reach; dx <= reach; ++dx)
+            if (Transparent(image, x + dx, y + dy)) nearest = std::min(nearest, std::hypot(dx, dy));
+    return nearest;
+}
+
+}  // namespace
+
+void InkRim(Image& image, double width, const uint8_t (&ink)[3]) {
+    const int reach = static_cast<int>(std::ceil(width)) + 1;
+    const Image source = image;
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x) {
+            if (source.alpha(x, y) == 0) continue;
+            const double d = DistanceToTransparent(source, x, y, reach);
+            const double t = std::clamp(width + 1 - d, 0.0, 1.0);  // 1 inside the rim, fading over a pixel
+            uint8_t* p = &image.rgba[(static_cast<size_t>(y) * image.width + x) * 4];
+            for (int c = 0; c < 3; ++c) p[c] = static_cast<uint8_t>(std::lround(p[c] + (ink[c] - p[c]) * t));
         }
 }
 

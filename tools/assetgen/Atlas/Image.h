@@ -52,4 +52,10 @@ Rect ComputeTrim(const Image& image);
 // outside it and gives its four corners the faintest visible alpha.
 void ForceTrim(Image& image, const Rect& rect);
 
+// Inks the silhouette's rim: every pixel within `width` of a transparent one
+// (alpha below half, or outside the picture) takes the colour `ink`, and
+// the next pixel inward blends into it. Alpha and size do not change, so
+// trims and anchors stay where they were.
+void InkRim(Image& image, double width, const uint8_t (&ink)[3]);
+
 }  // namespace AssetGen::Atlas
