@@ -11,14 +11,20 @@ PACKAGES := g++ cmake ninja-build pkg-config ccache make \
 	fonts-opendin fonts-comic-neue fonts-dejavu-core \
 	googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
 
+# Only the benchmarks use these: synthetic X input that walks bench/frame-cost.sh
+# through the screens, and the peer game it measures beside ours.
+BENCH_PACKAGES := xdotool freedroidrpg
+
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
 .PHONY: all run build test bench deps clean
 
 all: build
 
-deps:
-	@missing=$$(for p in $(PACKAGES); do \
+# Installs the missing packages of a list, as root; another user is shown
+# the command to run.
+define install_missing
+	@missing=$$(for p in $(1); do \
 		dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q '^install ok installed$$' || echo $$p; \
 	done); \
 	if [ -n "$$missing" ]; then \
@@ -34,6 +40,10 @@ deps:
 			exit 1; \
 		fi; \
 	fi
+endef
+
+deps:
+	$(call install_missing,$(PACKAGES))
 
 build: deps
 	cmake --preset release
@@ -51,10 +61,12 @@ test: deps
 	MORLICET_REQUIRE_DISPLAY=1 xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --preset test -j $(JOBS)
 
 bench: build
+	$(call install_missing,$(BENCH_PACKAGES))
 	cmake --preset bench
 	cmake --build --preset bench -j $(JOBS)
 	@for b in build-bench/bench/bench_*; do echo "== $$b"; $$b; done
 	@echo "== first frame of the game (build/bin/morlicet)"; bench/first-frame.sh
+	@echo "== CPU per presented frame on each screen (build/bin/morlicet)"; bench/frame-cost.sh
 
 clean:
 	rm -rf build build-test build-bench
