@@ -15,8 +15,10 @@ PACKAGES := g++ cmake ninja-build pkg-config ccache make \
 	fonts-opendin fonts-comic-neue fonts-dejavu-core
 # The tests add Google Test and the virtual X server their windows open on.
 TEST_PACKAGES := googletest libgtest-dev libgmock-dev xvfb xauth
-# The benchmarks add Google Benchmark and the X server of the first-frame probe.
-BENCH_PACKAGES := libbenchmark-dev xvfb
+# The benchmarks add Google Benchmark, the X server of the first-frame probe,
+# synthetic X input that walks bench/frame-cost.sh through the screens, and
+# the peer game it measures beside ours.
+BENCH_PACKAGES := libbenchmark-dev xvfb xdotool freedroidrpg
 
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
@@ -79,6 +81,7 @@ bench: bench-deps
 	cmake --build --preset bench -j $(JOBS)
 	@for b in build-bench/bench/bench_*; do echo "== $$b"; $$b; done
 	@echo "== first frame of the game (build/bin/morlicet)"; bench/first-frame.sh
+	@echo "== CPU per presented frame on each screen (build/bin/morlicet)"; bench/frame-cost.sh
 
 clean:
 	rm -rf build build-test build-bench

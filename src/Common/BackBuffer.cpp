@@ -83,6 +83,7 @@ void BackBuffer::resize(Vector2 contentSize, float scale, Vector2 fractions)
     id.sample_count = 1;
     id.label = "fsq color image";
     image = sg_make_image(id);
+    imageSize = {id.width, id.height};
 
     sg_view_desc attachment;
     attachment.color_attachment.image = image;
@@ -110,6 +111,17 @@ void BackBuffer::render()
     sg_apply_bindings(bindings);
     sg_apply_uniforms(0, SG_RANGE(uniforms));
     sg_draw(0, 4, 1);
+}
+
+bool BackBuffer::showsAsDrawn(IVector2 window) const
+{
+    const bool neutral = brightness == 1.0f && saturation == 1.0f && crop == 0.0f && lut.showsIdentity();
+    return neutral && quad == ContentQuad({0.0f, 0.0f}) && imageSize == window;
+}
+
+void BackBuffer::copyIntoPass() const
+{
+    Platform_CopyImageIntoPass(image);
 }
 
 void BackBuffer::loadIdentityColorLUT()
@@ -148,6 +160,7 @@ void BackBuffer::destroy()
     pipeline = {};
     shader = {};
     image = {};
+    imageSize = {};
     attachments = {};
     bindings = {};
     quadDirty = true;

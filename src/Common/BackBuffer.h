@@ -25,6 +25,7 @@ struct BackBuffer {
     sg_pass_action action = OffscreenPassAction();
     sg_attachments attachments;    // colour 0: the attachment view of image
     sg_image image;                // the off-screen colour image
+    IVector2 imageSize;            // its pixels
     sg_shader shader;
     float brightness = 1.0f;       // scales colour and alpha
     float saturation = 1.0f;       // 0: grey, 1: as drawn
@@ -41,6 +42,15 @@ struct BackBuffer {
     void resize(Vector2 contentSize, float scale, Vector2 fractions);
     // Draws the graded quad into the current pass.
     void render();
+    // Whether presenting would show the picture as drawn on a window of
+    // `window` pixels: the grading changes no colour (brightness and
+    // saturation 1, no crop, the identity table) and the image covers the
+    // window pixel for pixel. A frame may then be drawn straight into the
+    // window, which spares the software renderers a full-screen pass.
+    bool showsAsDrawn(IVector2 window) const;
+    // Copies the image as drawn, ungraded, into the current pass: a picture
+    // kept from an earlier frame.
+    void copyIntoPass() const;
     void loadIdentityColorLUT();
     void loadColorLUT(const std::filesystem::path& path, IVector2 size, int count, int index);
     // Remakes view 1 for the table's current image.

@@ -52,6 +52,7 @@ void ColorLUT::create(IVector2 size_, int count_)
     fadeTime = 0.0f;
     tables.resize(TablePixels(size) * size_t(count));
     pixels.resize(TablePixels(size));
+    identityShown = false;
     sg_image_desc d;
     d.usage.dynamic_update = true;
     d.width = size.x;
@@ -72,6 +73,7 @@ void ColorLUT::show(int which)
 {
     const size_t n = pixels.size();
     std::copy_n(tables.begin() + std::ptrdiff_t(n * size_t(which)), n, pixels.begin());
+    identityShown = pixels == IdentityColorTable();
 }
 
 void ColorLUT::identity()
@@ -128,6 +130,7 @@ bool ColorLUT::advance(float dt)
             const Color& q = target[i];
             p = {blend(p.r, q.r), blend(p.g, q.g), blend(p.b, q.b), blend(p.a, q.a)};
         }
+        identityShown = ends && pixels == IdentityColorTable();
         dirty = false;
         return true;
     }

@@ -18,6 +18,7 @@ struct ColorLUT {
     std::vector<Color> pixels;  // the table as shown now (during a fade, the blend)
     float fadeTime = 0.0f;      // seconds left of a running fade; 0 when none runs
     bool dirty = false;         // pixels changed and must be uploaded
+    bool identityShown = false; // pixels hold the identity cube
 
     // Room for `count` tables of `size` and a new, updatable image; the
     // image handle changes, so views of the old one must be remade.
@@ -39,6 +40,10 @@ struct ColorLUT {
 
     // Copies table `which` into pixels.
     void show(int which);
+    // Whether the table on the GPU maps every colour to itself: no fade is
+    // running, no change waits for upload and the shown table is the
+    // identity cube.
+    bool showsIdentity() const { return identityShown && fadeTime == 0.0f && !dirty; }
 };
 
 // The identity cube in the strip layout, 1024 x 32 pixels.

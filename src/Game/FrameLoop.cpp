@@ -10,6 +10,7 @@
 #include "Data/Campaigns.h"
 #include "Data/Cutscenes.h"
 #include "Game/Actor.h"
+#include "Game/Actors/Recruit.h"
 #include "Game/Body.h"
 #include "Game/Camera.h"
 #include "Game/DebugKeys.h"
@@ -391,6 +392,21 @@ void RenderLevel()
                           *renderer.sprites);
 }
 
+bool frozenFrameKept = false;
+
+bool ShowsFrozenLevel(ScreenState state)
+{
+    return state == ScreenState::AbortPrompt || state == ScreenState::MissionEnd;
+}
+
+bool FrozenLevelStill()
+{
+    for (const std::unique_ptr<Actor>& actor : game.actors)
+        if (actor->actorType() == ActorType::Recruit && static_cast<const Recruit&>(*actor).rankBadgePulses())
+            return false;
+    return true;
+}
+
 void LevelFrame(float now)
 {
     if ((engine.input.mouseButtons & MouseButtons::Left) == MouseButtons::None) swallowMouseUntilRelease = false;
@@ -467,6 +483,7 @@ void AbortPromptFrame()
         ShowScreen(answer == AbortPrompt::Abort ? ScreenState::CampaignMap : ScreenState::Level);
         return;
     }
+    if (frozenFrameKept) return;
     RenderLevel();
     abortPrompt.render(renderer, engine.screen.size);
 }
@@ -548,6 +565,7 @@ void MissionEndFrame(float now)
         swallowMouseUntilRelease = true;
         return;
     }
+    if (frozenFrameKept) return;
     RenderLevel();
     missionEnd.render(renderer, engine.screen.size);
 }

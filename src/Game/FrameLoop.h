@@ -77,6 +77,16 @@ void ShowScreen(ScreenState next);
 void LevelFrame(float now);
 // Draws the played level as it stands: map, actors, overlays, effects.
 void RenderLevel();
+// The abort prompt and the mission end show the level frozen under a
+// picture of their own that changes only with their answer. While the
+// level is still, their frame need not be drawn again: set while the back
+// buffer's image holds the screen's last frame, and those screens then draw
+// nothing and the frame loop copies that picture into the window.
+extern bool frozenFrameKept;
+bool ShowsFrozenLevel(ScreenState state);
+// Whether the frozen level looks the same in every frame: no rank badge
+// pulses or is about to.
+bool FrozenLevelStill();
 // The main menu over the menu background: Play opens the campaign map,
 // Credits the credits, Quit ends the program.
 void MainMenuFrame(float now);

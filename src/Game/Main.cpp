@@ -85,6 +85,7 @@ void UpdateScreenSize(Screen& screen)
     if (!screen.update({sapp_widthf(), sapp_heightf()}, sapp_dpi_scale(), Screen::safeAreaInsets()))
         return;
     engine.backBuffer.resize(screen.contentSize, screen.scale, {screen.pillarbox, screen.letterbox});
+    frozenFrameKept = false;  // the kept picture went with the old image
 }
 
 // The launch folder, the working folder the data files are read from, and
@@ -310,41 +311,94 @@ void HandleWindowEvents()
     }
 }
 
-// The frame's drawing into the back buffer. The screens draw their sprites
+// The frame's drawing into the current pass: the screens draw their sprites
 // and texts first; then the queued sprites and the two fonts' texts go out.
-void DrawOffscreen()
+void DrawScreen()
 {
-    sg_pass pass{};
-    pass.action = engine.backBuffer.action;
-    pass.attachments = engine.backBuffer.attachments;
-    pass.label = "offscreen fsq pass";
-    sg_begin_pass(&pass);
     RunScreen(static_cast<float>(Realtime::now));
     const Affine2 identity;
     const Vector2 size = engine.screen.size;
     engine.sprites.render(size, identity, 0);
     engine.dinFont.renderer.render(size, identity, 0);
     engine.comicFont.renderer.render(size, identity, 0);
-    sg_end_pass();
 }
 
-// Presents the back buffer through the grading shader and ends the frame.
-void FinishFrame(const sg_swapchain& swapchain)
+void BeginBackBufferPass()
 {
-    // A video capture's own pass goes here.
+    sg_pass pass{};
+    pass.action = engine.backBuffer.action;
+    pass.attachments = engine.backBuffer.attachments;
+    pass.label = "offscreen fsq pass";
+    sg_begin_pass(&pass);
+}
+
+void DrawDebugInterface()
+{
+    if (!parameters.debug) return;
+    sgimgui_draw(&engine.gfxInspector);
+    simgui_render();
+}
+
+void BeginSwapchainPass(const sg_swapchain& swapchain)
+{
     sg_pass pass{};
     pass.action = engine.swapchainPassAction;
     pass.swapchain = swapchain;
     pass.label = "swapchain pass";
     sg_begin_pass(&pass);
-    engine.backBuffer.render();
-    if (parameters.debug) {
-        sgimgui_draw(&engine.gfxInspector);
-        simgui_render();
-    }
+}
+
+void EndFrame()
+{
     sg_end_pass();
     sg_commit();
     engine.input.events.clear();  // later events belong to the next frame
+}
+
+// The frame through the back buffer: drawn off screen, then presented
+// through the grading shader.
+void DrawThroughBackBuffer(const sg_swapchain& swapchain)
+{
+    BeginBackBufferPass();
+    DrawScreen();
+    sg_end_pass();
+    // A video capture's own pass goes here.
+    BeginSwapchainPass(swapchain);
+    engine.backBuffer.render();
+    DrawDebugInterface();
+    EndFrame();
+}
+
+// The abort prompt and the mission end do not change while the frozen level
+// is still. Their frame is drawn once into the back buffer, ungraded, and
+// copied into the window in every frame after, in which the screen only
+// takes its input; a frame that answers the screen draws nothing, as ever.
+void DrawFrozenScreen(const sg_swapchain& swapchain)
+{
+    const ScreenState shown = screen;
+    const bool kept = frozenFrameKept;
+    if (!kept) {
+        BeginBackBufferPass();
+        DrawScreen();
+        sg_end_pass();
+    }
+    BeginSwapchainPass(swapchain);
+    if (kept) DrawScreen();  // input only: the kept frame is drawn below
+    const bool drawn = screen == shown;
+    if (drawn) engine.backBuffer.copyIntoPass();
+    frozenFrameKept = drawn && FrozenLevelStill();
+    DrawDebugInterface();
+    EndFrame();
+}
+
+// The frame drawn straight into the window, when presenting the back buffer
+// would show it unchanged: the same picture without a full-screen pass.
+void DrawStraightToWindow(const sg_swapchain& swapchain)
+{
+    BeginSwapchainPass(swapchain);
+    DrawScreen();
+    DrawDebugInterface();
+    EndFrame();
 }
 
 // A frame while loading: the window shows black and answers a quit. Other
@@ -354,11 +408,7 @@ void ShowLoadingFrame(const sg_swapchain& swapchain)
     for (const Event& event : engine.input.events)
         if (event.type == EventType::Quit)
             sapp_request_quit();
-    sg_pass pass{};
-    pass.action = engine.swapchainPassAction;
-    pass.swapchain = swapchain;
-    pass.label = "swapchain pass";
-    sg_begin_pass(&pass);
+    BeginSwapchainPass(swapchain);
     sg_end_pass();
     sg_commit();
 }
@@ -412,8 +462,14 @@ void SokolFrame()
     engine.sprites.current = 0;
     engine.mixer.recycleFinishedSounds();
     StartScreenFrame(static_cast<float>(Realtime::now));
-    DrawOffscreen();
-    FinishFrame(swapchain);
+    const bool straight = engine.backBuffer.showsAsDrawn({swapchain.width, swapchain.height});
+    if (!straight || !ShowsFrozenLevel(screen)) frozenFrameKept = false;
+    if (!straight)
+        DrawThroughBackBuffer(swapchain);
+    else if (ShowsFrozenLevel(screen))
+        DrawFrozenScreen(swapchain);
+    else
+        DrawStraightToWindow(swapchain);
 }
 
 // ============================================================== EVENTS

@@ -5,6 +5,7 @@
 // UPDATES | PASSES | DRAWING | QUERIES | READ-BACK
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -1466,6 +1467,30 @@ void sg_draw(int base_element, int num_elements, int num_instances)
                                 reinterpret_cast<const void*>(first), num_instances);
     }
     GL_CHECK("sg_draw");
+}
+
+void Platform_CopyImageIntoPass(sg_image image)
+{
+    if (!Ready("Platform_CopyImageIntoPass") || !gfx.passValid) return;
+    const Image* img = gfx.images.valid(image.id);
+    if (img == nullptr || !img->colorAttachment) {
+        GFX_ERROR("Platform_CopyImageIntoPass: image %u is not a valid colour attachment", image.id);
+        return;
+    }
+    GLint target = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, gfx.readFramebuffer);
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, img->gl, 0);
+    glReadBuffer(GL_COLOR_ATTACHMENT0);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    const int width = std::min(img->width, gfx.passWidth);
+    const int height = std::min(img->height, gfx.passHeight);
+    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, GLuint(target));
+    gfx.pipelineValid = false;
+    gfx.bindingsValid = false;
+    GL_CHECK("Platform_CopyImageIntoPass");
 }
 
 // ============================================================== QUERIES

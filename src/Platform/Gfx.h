@@ -583,6 +583,12 @@ void sg_draw(int base_element, int num_elements, int num_instances);
 void sg_end_pass();
 void sg_commit();
 
+// Our addition to the kit: copies a colour-attachment image pixel for pixel
+// into the current pass's target, from the lower-left corners, as far as
+// both reach (no shader, no blending; the scissor rectangle applies). Apply
+// the pipeline again before drawing on.
+void Platform_CopyImageIntoPass(sg_image image);
+
 // Reference overloads, so temporaries can be passed directly.
 inline sg_buffer sg_make_buffer(const sg_buffer_desc& d) { return sg_make_buffer(&d); }
 inline sg_image sg_make_image(const sg_image_desc& d) { return sg_make_image(&d); }

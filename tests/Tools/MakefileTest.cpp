@@ -32,7 +32,7 @@ Packages Installed(const std::string& target)
 }
 
 const Packages testTools = {"googletest", "libgtest-dev", "libgmock-dev", "xvfb", "xauth"};
-const Packages benchTools = {"libbenchmark-dev", "xvfb"};
+const Packages benchTools = {"libbenchmark-dev", "xvfb", "xdotool", "freedroidrpg"};
 
 bool Holds(const Packages& packages, const Packages& wanted)
 {

@@ -176,6 +176,9 @@ public:
     bool shouldRender() const;
     bool shouldRenderRank();
     void renderRank() const;
+    // Whether the rank badge pulses now, or starts to at the next render (a
+    // rank it has not shown yet): the recruit's picture changes by itself.
+    bool rankBadgePulses() const;
 
 private:
     float walkSpeed() const;

@@ -84,6 +84,12 @@ bool Recruit::shouldRenderRank()
     return pulsing || controlled || isControlledIndirectly();
 }
 
+bool Recruit::rankBadgePulses() const
+{
+    if (identity.rank != shownRank) return true;
+    return rankChangeTime != 0.0 && Realtime::now - rankChangeTime < PulseLength;
+}
+
 void Recruit::renderRank() const
 {
     float scale = 1.0f;

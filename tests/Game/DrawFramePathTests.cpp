@@ -1,0 +1,287 @@
+// The ways a frame reaches the window show the same picture: drawn off
+// screen and presented through the grading (the reference), drawn straight
+// into the window when the grading would change no colour, and kept in the
+// back buffer and copied, as a paused screen is. Both compared over the whole window, read back in one run,
+// on the real atlas and comic font at the default window size, where the
+// logical screen is magnified and filtering shows.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "Common/Canvas.h"
+#include "Data/LevelData.h"
+#include "LevelDrawHarness.h"
+
+namespace {
+
+constexpr int FramePathWidth = 1024;  // the game's default window
+constexpr int FramePathHeight = 768;
+
+// The identity table resolves each channel through 32 levels with
+// interpolation, which moves a channel by at most this much.
+constexpr int FramePathGradingTolerance = 2;
+// The back buffer's image and the window blend in their own pixel formats,
+// which may round a channel the other way.
+constexpr int FramePathKeptTolerance = 1;
+
+struct FrameDifference {
+    int largest = 0;  // over red, green and blue
+    int pixels = 0;   // pixels with any channel off by more than the tolerance
+};
+
+FrameDifference CompareFrames(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, int tolerance)
+{
+    FrameDifference d;
+    for (size_t i = 0; i + 3 < a.size() && i + 3 < b.size(); i += 4) {
+        int worst = 0;
+        for (size_t c = 0; c < 3; ++c) worst = std::max(worst, std::abs(int(a[i + c]) - int(b[i + c])));
+        d.largest = std::max(d.largest, worst);
+        if (worst > tolerance) ++d.pixels;
+    }
+    return d;
+}
+
+// Share of the window's pixels that are not dark: the scene fills it.
+double FrameLitShare(const std::vector<uint8_t>& pixels)
+{
+    size_t lit = 0;
+    for (size_t i = 0; i + 3 < pixels.size(); i += 4)
+        if (pixels[i] > 8 || pixels[i + 1] > 8 || pixels[i + 2] > 8) ++lit;
+    return double(lit) / double(pixels.size() / 4);
+}
+
+Tilemap FramePathMap()
+{
+    const LevelData& level = getTestLevelData();
+    Tilemap map(tileset1);
+    map.create(level.size, level.tileSize, level.tiles);
+    return map;
+}
+
+class DrawFramePath : public testing::Test {
+protected:
+    Renderer r;
+    Tilemap map = FramePathMap();
+    void SetUp() override { r.load(); }
+
+    // A level-like scene: the ground at a camera between pixels, translucent
+    // and rotated sprites over it, and a line of text.
+    void queueScene(LevelStage& s)
+    {
+        Canvas canvas;
+        canvas.offset = {-333.3f, -257.6f};
+        r.renderMap(map, canvas.toScreen(s.stage.screen.size), Layer::Ground);
+        for (int i = 0; i < 12; ++i) {
+            const Color c = {uint8_t(20 * i), uint8_t(255 - 17 * i), uint8_t(90 + 13 * i), uint8_t(60 + 16 * i)};
+            const Affine2 at = Affine2().translated(30.0f + 61.0f * float(i), 80.0f + 37.0f * float(i)).rotatedRad(0.2f * float(i)).scaled(4.3f);
+            s.sprites.draw(MakeSprite(r.white16, at, c, Layer::Objects));
+        }
+        Label label;
+        label.text = "Abort mission? Y / N";
+        label.position = {120.5f, 500.25f};
+        label.size = 40.0f;
+        label.color = {250, 240, 200, 255};
+        label.layer = Layer::Hud;
+        s.comic.draw(label);
+    }
+
+    // An overlay as a prompt puts over the frozen level.
+    void queueOverlay(LevelStage& s)
+    {
+        s.sprites.draw(MakeSprite(r.white16, Affine2().translated(200.0f, 220.0f).scaled(20.0f),
+                                  {255, 255, 255, 230}, Layer::CaptionBoxes));
+        Label label;
+        label.text = "MISSION FAILED";
+        label.position = {220.0f, 250.0f};
+        label.size = 30.0f;
+        label.color = {0, 0, 0, 255};
+        label.layer = Layer::Hud;
+        s.comic.draw(label);
+    }
+};
+
+void DrawQueuedSprites(LevelStage& s)
+{
+    s.sprites.render(s.stage.screen.size, Affine2(), 0);
+    s.comic.renderer.render(s.stage.screen.size, Affine2(), 0);
+}
+
+void BeginFramePathWindowPass()
+{
+    sg_pass pass;
+    pass.action.colors[0].load_action = SG_LOADACTION_CLEAR;
+    pass.action.colors[0].clear_value = {0.0f, 0.0f, 0.0f, 1.0f};
+    pass.swapchain = sglue_swapchain();
+    pass.label = "swapchain pass";
+    sg_begin_pass(pass);
+}
+
+std::vector<uint8_t> EndFramePathWindowPass()
+{
+    sg_end_pass();
+    std::vector<uint8_t> pixels = Platform_ReadPixels({}, 0, 0, FramePathWidth, FramePathHeight);
+    sg_commit();
+    return pixels;
+}
+
+// The scene drawn straight into the window, as the game does when the
+// grading would show it unchanged.
+std::vector<uint8_t> DrawStraightFrame(LevelStage& s)
+{
+    BeginFramePathWindowPass();
+    DrawQueuedSprites(s);
+    return EndFramePathWindowPass();
+}
+
+} // namespace
+
+TEST_F(DrawFramePath, StraightIntoTheWindowShowsWhatTheGradedBackBufferShows)
+{
+    REQUIRE_DISPLAY();
+    LevelStage s;
+    bool straight = false;
+    std::vector<uint8_t> graded, direct;
+    RunDrawFrames(FramePathWidth, FramePathHeight,
+                  {[&] {
+                       s.init(r);
+                       straight = s.stage.back.showsAsDrawn({s.stage.width, s.stage.height});
+                       queueScene(s);
+                       graded = s.present();
+                   },
+                   [&] {
+                       queueScene(s);
+                       direct = DrawStraightFrame(s);
+                       s.destroy(r);
+                   }});
+    EXPECT_TRUE(straight) << "the default window takes the straight path";
+    ASSERT_EQ(graded.size(), direct.size());
+    EXPECT_GT(FrameLitShare(graded), 0.9);
+    const FrameDifference d = CompareFrames(graded, direct, FramePathGradingTolerance);
+    EXPECT_EQ(d.pixels, 0) << "largest difference " << d.largest;
+    EXPECT_EQ(GfxErrorsText(), "");
+}
+
+TEST_F(DrawFramePath, AFrameKeptInTheBackBufferAndCopiedIsTheFrameDrawnStraight)
+{
+    REQUIRE_DISPLAY();
+    LevelStage s;
+    std::vector<uint8_t> straight, kept, copiedAgain;
+    RunDrawFrames(FramePathWidth, FramePathHeight,
+                  {[&] {
+                       s.init(r);
+                       queueScene(s);
+                       queueOverlay(s);
+                       straight = DrawStraightFrame(s);
+                   },
+                   [&] {
+                       sg_pass pass;
+                       pass.action = s.stage.back.action;
+                       pass.attachments = s.stage.back.attachments;
+                       pass.label = "offscreen fsq pass";
+                       sg_begin_pass(pass);
+                       queueScene(s);
+                       queueOverlay(s);
+                       DrawQueuedSprites(s);
+                       sg_end_pass();
+                       BeginFramePathWindowPass();
+                       s.stage.back.copyIntoPass();
+                       kept = EndFramePathWindowPass();
+                   },
+                   [&] {
+                       // A later frame draws nothing but the copy.
+                       BeginFramePathWindowPass();
+                       s.stage.back.copyIntoPass();
+                       copiedAgain = EndFramePathWindowPass();
+                       s.destroy(r);
+                   }});
+    ASSERT_EQ(straight.size(), kept.size());
+    EXPECT_GT(FrameLitShare(straight), 0.9);
+    const FrameDifference d = CompareFrames(straight, kept, FramePathKeptTolerance);
+    EXPECT_EQ(d.pixels, 0) << "largest difference " << d.largest;
+    EXPECT_EQ(CompareFrames(kept, copiedAgain, 0).pixels, 0);
+    EXPECT_EQ(GfxErrorsText(), "");
+}
+
+TEST_F(DrawFramePath, AnyGradingOrAnotherSizeKeepsTheBackBuffer)
+{
+    REQUIRE_DISPLAY();
+    struct Case {
+        const char* what;
+        void (*change)(BackBuffer&, const Screen&);
+        bool straight;
+    };
+    const Case cases[] = {
+        {"as set up", [](BackBuffer&, const Screen&) {}, true},
+        {"brightness 0.5", [](BackBuffer& b, const Screen&) { b.brightness = 0.5f; }, false},
+        {"saturation 0", [](BackBuffer& b, const Screen&) { b.saturation = 0.0f; }, false},
+        {"crop 0.1", [](BackBuffer& b, const Screen&) { b.crop = 0.1f; }, false},
+        {"table change waiting for upload", [](BackBuffer& b, const Screen&) { b.lut.dirty = true; }, false},
+        {"pillarboxed", [](BackBuffer& b, const Screen& s) { b.resize(s.contentSize, s.scale, {0.1f, 0.0f}); }, false},
+        {"smaller than the window", [](BackBuffer& b, const Screen& s) { b.resize(s.contentSize * 0.5f, s.scale, {}); },
+         false},
+    };
+    std::vector<std::string> wrong;
+    RunDrawFrames(FramePathWidth, FramePathHeight, {[&] {
+        for (const Case& c : cases) {
+            DrawStage stage;
+            stage.init();
+            c.change(stage.back, stage.screen);
+            if (stage.back.showsAsDrawn({stage.width, stage.height}) != c.straight) wrong.push_back(c.what);
+            stage.back.destroy();
+        }
+    }});
+    EXPECT_TRUE(wrong.empty()) << wrong.front();
+    EXPECT_EQ(GfxErrorsText(), "");
+}
+
+TEST_F(DrawFramePath, TheIdentityTableCountsOnlyWhileShownAndUploaded)
+{
+    REQUIRE_DISPLAY();
+    // One table update per frame, as the GPU layer allows: each step ends
+    // its frame.
+    ColorLUT lut;
+    std::vector<std::string> steps;
+    auto note = [&](const char* what) { steps.push_back(std::string(what) + (lut.showsIdentity() ? " yes" : " no")); };
+    RunDrawFrames(FramePathWidth, FramePathHeight,
+                  {[&] {
+                       lut.identity();
+                       note("identity");
+                       sg_commit();
+                   },
+                   [&] {
+                       lut.create({1024, 32}, 2);
+                       const std::vector<Color> identity = IdentityColorTable();
+                       std::copy(identity.begin(), identity.end(), lut.tables.begin());
+                       std::copy(identity.begin(), identity.end(), lut.tables.begin() + std::ptrdiff_t(identity.size()));
+                       lut.tables[identity.size() + 5].r ^= 0x40;  // table 1 differs in one colour
+                       lut.show(0);
+                       lut.upload();
+                       note("table 0");
+                       lut.fade(1, 1.0f);
+                       sg_commit();
+                   },
+                   [&] {
+                       lut.update(0.5f);
+                       note("half way");
+                       sg_commit();
+                   },
+                   [&] {
+                       lut.update(0.5f);
+                       note("table 1");
+                       lut.fade(0, 0.0f);
+                       note("switched, not uploaded");
+                       sg_commit();
+                   },
+                   [&] {
+                       lut.update(0.0f);
+                       note("uploaded");
+                       lut.destroy();
+                   }});
+    const std::vector<std::string> want = {"identity yes", "table 0 yes", "half way no",
+                                           "table 1 no",   "switched, not uploaded no", "uploaded yes"};
+    EXPECT_EQ(steps, want);
+    EXPECT_EQ(GfxErrorsText(), "");
+}
