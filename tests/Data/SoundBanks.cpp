@@ -1,6 +1,6 @@
 // The shipped sound banks, decoded the way the game decodes them: exact
 // lengths, music that is music, loops without a seam, no clipping, no DC,
-// no bleed between neighbours, explosions that crack and steps that thud.
+// no bleed between neighbours, explosions that crack, steps that thud without hiss.
 #include "Common/StbVorbis.h"
 #include "Generated/AssetSounds.h"
 #include "Generated/SoundTable.h"
@@ -353,6 +353,71 @@ TEST_F(SoundBanks, FootstepsSoundLikeSteps) {
             if (dipped && env[w] > lowest * 2.0 && env[w] > env[0] * 0.2) rose = true;
         }
         EXPECT_TRUE(rose) << "a single burst, no heel and toe";
+    }
+}
+
+
+// A biquad high-pass (two of them in a row make a steep one) for telling
+// how much of a sound lies above a frequency.
+struct HighPass {
+    double b0, b1, b2, a1, a2, x1 = 0.0, x2 = 0.0, y1 = 0.0, y2 = 0.0;
+    explicit HighPass(double hz) {
+        const double w = 2.0 * std::numbers::pi * hz / 44100.0, alpha = std::sin(w) / (2.0 * std::sqrt(0.5));
+        const double a0 = 1.0 + alpha, c = std::cos(w);
+        b0 = (1.0 + c) / 2.0 / a0;
+        b1 = -(1.0 + c) / a0;
+        b2 = b0;
+        a1 = -2.0 * c / a0;
+        a2 = (1.0 - alpha) / a0;
+    }
+    double next(double x) {
+        const double y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
+        x2 = x1;
+        x1 = x;
+        y2 = y1;
+        y1 = y;
+        return y;
+    }
+};
+
+// The share of a sound's energy above hz.
+double ShareAbove(const std::vector<double>& s, double hz) {
+    HighPass first(hz), second(hz);
+    double high = 0.0, all = 0.0;
+    for (const double v : s) {
+        const double h = second.next(first.next(v));
+        high += h * h;
+        all += v * v;
+    }
+    return all > 0.0 ? high / all : 0.0;
+}
+
+// The share of a sound's energy below hz (a four-pole low-pass).
+double ShareBelow(const std::vector<double>& s, double hz) {
+    const double a = 1.0 - std::exp(-2.0 * std::numbers::pi * hz / 44100.0);
+    double z[4] = {}, low = 0.0, all = 0.0;
+    for (const double v : s) {
+        double x = v;
+        for (double& p : z) x = p += a * (x - p);
+        low += x * x;
+        all += v * v;
+    }
+    return all > 0.0 ? low / all : 0.0;
+}
+
+// Footsteps (Walk: grass, sand, snow, concrete; Wade: shallow water) land
+// with a thump, not a hiss: under 3 % of their energy lies above 6 kHz and
+// at least a fifth below 250 Hz.
+TEST_F(SoundBanks, FootstepsThumpWithoutHiss) {
+    ASSERT_EQ(Mono().error, "");
+    std::vector<int32_t> steps;
+    for (int32_t id = Assets::Sound::Wade1; id <= Assets::Sound::Walk9; ++id) steps.push_back(id);
+    for (const int32_t id : steps) {
+        SCOPED_TRACE(id);
+        const std::vector<double> s = Levels(SoundSamples(id));
+        ASSERT_FALSE(s.empty());
+        EXPECT_LT(ShareAbove(s, 6000.0), 0.03) << "hiss";
+        EXPECT_GT(ShareBelow(s, 250.0), 0.2) << "no thump";
     }
 }
 
