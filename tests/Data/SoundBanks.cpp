@@ -1,6 +1,7 @@
 // The shipped sound banks, decoded the way the game decodes them: exact
 // lengths, music that is music, loops without a seam, no clipping, no DC,
-// no bleed between neighbours, explosions that crack and steps that thud.
+// no bleed between neighbours, explosions that crack, steps that thud without
+// hiss and voices whose pitch moves.
 #include "Common/StbVorbis.h"
 #include "Generated/AssetSounds.h"
 #include "Generated/SoundTable.h"
@@ -353,6 +354,152 @@ TEST_F(SoundBanks, FootstepsSoundLikeSteps) {
             if (dipped && env[w] > lowest * 2.0 && env[w] > env[0] * 0.2) rose = true;
         }
         EXPECT_TRUE(rose) << "a single burst, no heel and toe";
+    }
+}
+
+
+// A biquad high-pass (two of them in a row make a steep one) for telling
+// how much of a sound lies above a frequency.
+struct HighPass {
+    double b0, b1, b2, a1, a2, x1 = 0.0, x2 = 0.0, y1 = 0.0, y2 = 0.0;
+    explicit HighPass(double hz) {
+        const double w = 2.0 * std::numbers::pi * hz / 44100.0, alpha = std::sin(w) / (2.0 * std::sqrt(0.5));
+        const double a0 = 1.0 + alpha, c = std::cos(w);
+        b0 = (1.0 + c) / 2.0 / a0;
+        b1 = -(1.0 + c) / a0;
+        b2 = b0;
+        a1 = -2.0 * c / a0;
+        a2 = (1.0 - alpha) / a0;
+    }
+    double next(double x) {
+        const double y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
+        x2 = x1;
+        x1 = x;
+        y2 = y1;
+        y1 = y;
+        return y;
+    }
+};
+
+// The share of a sound's energy above hz.
+double ShareAbove(const std::vector<double>& s, double hz) {
+    HighPass first(hz), second(hz);
+    double high = 0.0, all = 0.0;
+    for (const double v : s) {
+        const double h = second.next(first.next(v));
+        high += h * h;
+        all += v * v;
+    }
+    return all > 0.0 ? high / all : 0.0;
+}
+
+// The share of a sound's energy below hz (a four-pole low-pass).
+double ShareBelow(const std::vector<double>& s, double hz) {
+    const double a = 1.0 - std::exp(-2.0 * std::numbers::pi * hz / 44100.0);
+    double z[4] = {}, low = 0.0, all = 0.0;
+    for (const double v : s) {
+        double x = v;
+        for (double& p : z) x = p += a * (x - p);
+        low += x * x;
+        all += v * v;
+    }
+    return all > 0.0 ? low / all : 0.0;
+}
+
+// Footsteps (Walk: grass, sand, snow, concrete; Wade: shallow water) land
+// with a thump, not a hiss: under 3 % of their energy lies above 6 kHz and
+// at least a fifth below 250 Hz.
+TEST_F(SoundBanks, FootstepsThumpWithoutHiss) {
+    ASSERT_EQ(Mono().error, "");
+    std::vector<int32_t> steps;
+    for (int32_t id = Assets::Sound::Wade1; id <= Assets::Sound::Walk9; ++id) steps.push_back(id);
+    for (const int32_t id : steps) {
+        SCOPED_TRACE(id);
+        const std::vector<double> s = Levels(SoundSamples(id));
+        ASSERT_FALSE(s.empty());
+        EXPECT_LT(ShareAbove(s, 6000.0), 0.03) << "hiss";
+        EXPECT_GT(ShareBelow(s, 250.0), 0.2) << "no thump";
+    }
+}
+
+// The pitch of a voice every 10 ms, in semitones above 100 Hz, where the
+// voice sounds. The sound is first halved in rate (pairs averaged); the pitch
+// of a 40 ms window is the lag of its strongest normalised autocorrelation
+// between 80 and 900 Hz (the shortest lag within 10 % of it, against octave
+// slips), for windows at least a tenth as loud as the loudest and periodic
+// enough (correlation 0.6) to carry a pitch. A running median of five
+// windows then removes single-window slips.
+std::vector<double> PitchTrack(const std::vector<double>& full) {
+    constexpr double kRate = 22050.0;
+    constexpr size_t kWindow = 882, kHop = 220, kShortest = 24, kLongest = 276;
+    std::vector<double> s;
+    for (size_t i = 0; i + 1 < full.size(); i += 2) s.push_back((full[i] + full[i + 1]) / 2.0);
+    std::vector<double> energy(s.size() + 1, 0.0);  // energy[i]: of the first i values
+    for (size_t i = 0; i < s.size(); ++i) energy[i + 1] = energy[i] + s[i] * s[i];
+    const auto energyOf = [&](size_t from) { return energy[from + kWindow] - energy[from]; };
+    std::vector<double> loudness;
+    for (size_t at = 0; at + kWindow + kLongest + 1 <= s.size(); at += kHop)
+        loudness.push_back(std::sqrt(energyOf(at) / kWindow));
+    const double loudest = loudness.empty() ? 0.0 : *std::max_element(loudness.begin(), loudness.end());
+    std::vector<double> raw;
+    for (size_t w = 0; w < loudness.size(); ++w) {
+        if (loudness[w] < loudest * 0.1) continue;
+        const size_t at = w * kHop;
+        std::vector<double> r(kLongest + 2, 0.0);
+        double best = 0.0;
+        for (size_t lag = kShortest - 1; lag <= kLongest + 1; ++lag) {
+            double xy = 0.0;
+            for (size_t i = at; i < at + kWindow; ++i) xy += s[i] * s[i + lag];
+            const double xx = energyOf(at), yy = energyOf(at + lag);
+            r[lag] = xx > 0.0 && yy > 0.0 ? xy / std::sqrt(xx * yy) : 0.0;
+            if (lag >= kShortest && lag <= kLongest) best = std::max(best, r[lag]);
+        }
+        if (best < 0.6) continue;
+        size_t lag = kShortest;
+        while (lag < kLongest && (r[lag] < best * 0.9 || r[lag] < r[lag - 1] || r[lag] < r[lag + 1])) ++lag;
+        raw.push_back(12.0 * std::log2(kRate / static_cast<double>(lag) / 100.0));
+    }
+    std::vector<double> track;
+    for (size_t i = 2; i + 2 < raw.size(); ++i) {
+        std::vector<double> five(raw.begin() + static_cast<std::ptrdiff_t>(i - 2),
+                                 raw.begin() + static_cast<std::ptrdiff_t>(i + 3));
+        std::nth_element(five.begin(), five.begin() + 2, five.end());
+        track.push_back(five[2]);
+    }
+    return track;
+}
+
+// How a pitch track moves: its span (10th to 90th percentile) and the mean
+// step between neighbouring windows, both in semitones.
+struct Movement {
+    double span = 0.0, step = 0.0;
+};
+
+Movement MovementOf(std::vector<double> track) {
+    Movement m;
+    if (track.size() < 3) return m;
+    for (size_t i = 1; i < track.size(); ++i) m.step += std::fabs(track[i] - track[i - 1]);
+    m.step /= static_cast<double>(track.size() - 1);
+    std::sort(track.begin(), track.end());
+    m.span = track[track.size() * 9 / 10] - track[track.size() / 10];
+    return m;
+}
+
+// Sheep, aliens and recruits speak with a moving pitch (glides, vibrato), not
+// one held tone: each voice's pitch spans at least 3 semitones and moves by
+// at least 0.15 semitones per 10 ms on average.
+TEST_F(SoundBanks, VoicesMoveTheirPitch) {
+    ASSERT_EQ(Mono().error, "");
+    std::vector<int32_t> voices = {Assets::Sound::Sheep01, Assets::Sound::Sheep02, Assets::Sound::Sheep03};
+    for (int32_t id = Assets::Sound::AlienVoiceHurt_1; id <= Assets::Sound::AlienVoiceIdle_9; ++id) voices.push_back(id);
+    for (int32_t id = Assets::Sound::mm1; id <= Assets::Sound::mm5; ++id) voices.push_back(id);
+    for (const int32_t id : voices) {
+        SCOPED_TRACE(id);
+        const std::vector<double> track = PitchTrack(Levels(SoundSamples(id)));
+        const Movement m = MovementOf(track);
+        ASSERT_GE(track.size(), 8u) << "too little pitched sound to follow";
+        EXPECT_GE(m.span, 3.0) << "a held pitch";
+        EXPECT_GE(m.step, 0.15) << "no vibrato or glide";
     }
 }
 

@@ -200,7 +200,7 @@ inline double Clamp01(double x) { return x < 0.0 ? 0.0 : (x > 1.0 ? 1.0 : x); }
 inline double SoftClip(double x) { return std::tanh(x); }
 
 // ---------------------------------------------------------------------------
-// Formant voice: a glottal pulse train through three resonators.
+// Formant voice: a glottal pulse train through four resonators.
 
 struct Vowel {
     double f1, f2, f3;  // formant centres in Hz
@@ -218,21 +218,39 @@ inline Vowel Mix(const Vowel& a, const Vowel& b, double t) {
     return {Lerp(a.f1, b.f1, t), Lerp(a.f2, b.f2, t), Lerp(a.f3, b.f3, t)};
 }
 
+// The airflow through the vocal folds over one cycle (phase in [0, 1)): a
+// smooth opening over 40 % of the cycle, a quicker closing over 16 % and
+// the folds shut for the rest.
+inline double GlottalFlow(double phase) {
+    constexpr double open = 0.4, close = 0.16;
+    double v = 0.0;
+    if (phase < open)
+        v = 0.5 - 0.5 * std::cos(kPi * phase / open);
+    else if (phase < open + close)
+        v = std::cos(0.5 * kPi * (phase - open) / close);
+    return v;
+}
+
 struct FormantVoice {
     Phase phase;
-    Svf r1, r2, r3;
+    Svf r1, r2, r3, r4;
     OnePoleLowPass tilt;
+    double lastFlow = 0.0;
     // One sample of the voice at pitch hz through vowel v, `breath` mixes in noise,
     // `shift` scales the formants (small creatures: above 1).
     double next(Rng& rng, double hz, const Vowel& v, double breath = 0.05, double shift = 1.0) {
         const double p = phase.advance(hz);
-        // A rounded glottal pulse: a saw with a softened fall.
-        const double pulse = SawAt(p, hz) * 0.7 + SineAt(p) * 0.3;
-        const double src = tilt.next(pulse, 3500.0) * (1.0 - breath) + rng.bipolar() * breath;
-        const double a = r1.next(src, v.f1 * shift, 8.0).band;
-        const double b = r2.next(src, v.f2 * shift, 10.0).band * 0.6;
-        const double c = r3.next(src, v.f3 * shift, 12.0).band * 0.3;
-        return a + b + c;
+        // What the mouth radiates is the change of the airflow: sharp at the
+        // folds' closing, which gives the voice its bright edge.
+        const double flow = GlottalFlow(p);
+        const double pulse = (flow - lastFlow) * kSampleRate / (hz * 6.0);
+        lastFlow = flow;
+        const double src = tilt.next(pulse, 4000.0) * (1.0 - breath) + rng.bipolar() * breath * 0.5;
+        const double a = r1.next(src, v.f1 * shift, 5.0).band;
+        const double b = r2.next(src, v.f2 * shift, 8.0).band * 0.6;
+        const double c = r3.next(src, v.f3 * shift, 10.0).band * 0.3;
+        const double d = r4.next(src, 3500.0 * shift, 10.0).band * 0.12;
+        return a + b + c + d;
     }
 };
 

@@ -442,60 +442,78 @@ Buffer FurballPop(const SoundRequest& r) {
 // ---------------------------------------------------------------------------
 // Footsteps and water
 
-// Walk1-5 grass, 6-9 sand, 10-12 snow, 13-14 gravel.
+// Low-passes a whole buffer through `poles` one-pole stages: what is left
+// of a footfall after the ground and the shoe have damped it.
+static void Dull(Buffer& samples, double cutoffHz, int poles) {
+    for (int p = 0; p < poles; ++p) {
+        OnePoleLowPass filter;
+        for (float& v : samples) v = static_cast<float>(filter.next(v, cutoffHz));
+    }
+}
+
+// One footfall: a low thump (a sine dropping onto its pitch) under a burst
+// of low-passed noise, the sole pressing into the ground.
+static Buffer Footfall(Rng& rng, double thudHz, double thudTau, double noiseHz, double noiseTau, double noiseGain) {
+    Sweep thud;
+    OnePoleLowPass press1, press2;
+    return RenderMono(Frames(0.14), [&](double t, int64_t) {
+        const double low = thud.next(t, thudHz * 1.6, thudHz, 0.01) * AttackDecay(t, 0.002, thudTau);
+        const double n = press2.next(press1.next(rng.bipolar(), noiseHz), noiseHz);
+        return low + n * AttackDecay(t, 0.003, noiseTau) * noiseGain;
+    });
+}
+
+// Walk1-5 grass, 6-9 sand, 10-12 snow, 13-14 concrete.
 Buffer Walk(const SoundRequest& r) {
     Rng rng(r.seed);
     const int v = r.variant;
-    // The surface: what the sole meets (centre of its grain, how often grains
-    // crack, how long they ring, how sharp they are) and how hard and dull
-    // the footfall is.
-    struct Surface {
-        double grainHz, grainRate, grainTau, q, thudHz, thudGain, bodyHz;
+    // The ground: the thump's pitch and length, the pressed noise's colour,
+    // length and level, and the grains under the sole (their centre, how
+    // often they crack, their sharpness and level).
+    struct Ground {
+        double thudHz, thudTau, noiseHz, noiseTau, noiseGain, grainHz, grainRate, grainQ, grainGain;
     };
-    const Surface surface = v <= 5    ? Surface{3800.0, 0.10, 0.030, 0.9, 75.0, 1.0, 300.0}   // grass: soft, muffled
-                            : v <= 9  ? Surface{2200.0, 0.20, 0.040, 1.0, 85.0, 0.8, 450.0}   // sand: crunchy
-                            : v <= 12 ? Surface{1600.0, 0.30, 0.050, 3.0, 70.0, 0.9, 380.0}   // snow: squeaky
-                                      : Surface{2800.0, 0.25, 0.030, 1.5, 95.0, 0.7, 700.0};  // gravel: stony
+    const Ground ground = v <= 5    ? Ground{70.0, 0.022, 500.0, 0.020, 3.0, 900.0, 0.02, 0.8, 0.15}      // grass: soft, muffled
+                          : v <= 9  ? Ground{80.0, 0.020, 700.0, 0.018, 2.5, 1600.0, 0.10, 1.5, 0.35}     // sand: granular
+                          : v <= 12 ? Ground{75.0, 0.020, 600.0, 0.022, 2.5, 1100.0, 0.25, 2.5, 0.30}     // snow: crunchy, dull
+                                    : Ground{105.0, 0.018, 1100.0, 0.012, 2.0, 1400.0, 0.0, 1.0, 0.0};  // concrete: short, firm
     const double toeAt = 0.045 + 0.012 * (v % 4);
+    const double hz = ground.thudHz * (1.0 + 0.04 * (v % 5));
     Buffer out(static_cast<size_t>(r.frames), 0.0f);
     // Heel strike, then the toe rolling down a little softer.
-    for (const auto& [at, gain] : {std::pair{0.0, 1.0}, std::pair{toeAt, 0.55}}) {
-        Sweep thud;
-        BandNoise scuff;
-        const double hz = surface.thudHz * (1.0 + 0.04 * (v % 5));
-        MixInto(out,
-                RenderMono(Frames(0.12),
-                           [&](double t, int64_t) {
-                               const double low =
-                                   thud.next(t, hz * 2.2, hz, 0.012) * AttackDecay(t, 0.001, 0.025) * surface.thudGain;
-                               const double mid =
-                                   scuff.next(rng, surface.bodyHz, 1.2) * AttackDecay(t, 0.002, 0.018) * 1.5;
-                               return low + mid;
-                           }),
-                Frames(at), gain);
-    }
-    // The surface's grains crunch under the sole between heel and toe.
+    for (const auto& [at, gain] : {std::pair{0.0, 1.0}, std::pair{toeAt, 0.55}})
+        MixInto(out, Footfall(rng, hz, ground.thudTau, ground.noiseHz, ground.noiseTau, ground.noiseGain), Frames(at),
+                gain);
+    // The ground's grains crunch under the sole between heel and toe.
     BandNoise grains;
     double grain = 0.0;
     MixInto(out, RenderMono(r.frames, [&](double t, int64_t) {
-                const double under = std::max(AttackDecay(t, 0.004, surface.grainTau),
-                                              0.6 * AttackDecay(t - toeAt, 0.004, surface.grainTau));
-                if (rng.chance(surface.grainRate * under)) grain = rng.range(0.4, 1.0);
-                grain *= 0.99;
-                return grains.next(rng, surface.grainHz * (1.0 + 0.1 * (v % 3)), surface.q) * grain * 0.45;
-            }));
+                const double under =
+                    std::max(AttackDecay(t, 0.004, 0.03), 0.6 * AttackDecay(t - toeAt, 0.004, 0.03));
+                if (rng.chance(ground.grainRate * under)) grain = rng.range(0.4, 1.0);
+                grain *= 0.985;
+                return grains.next(rng, ground.grainHz * (1.0 + 0.1 * (v % 3)), ground.grainQ) * grain;
+            }), 0, ground.grainGain);
+    Dull(out, 3000.0, 2);
     return FinishOneShot(std::move(out), 0.5);
 }
 
+// A foot in shallow water: the plunge's low slap, a swash of water pushed
+// aside and a few bubbles, all of it dulled by the water.
 Buffer Wade(const SoundRequest& r) {
     Rng rng(r.seed);
     BandNoise slosh;
+    Sweep plunge;
     const double length = TimeOf(r.frames);
+    const double plungeHz = 65.0 + 8.0 * r.variant;
     Buffer out = RenderMono(r.frames, [&](double t, int64_t) {
         const double x = t / length;
-        return slosh.next(rng, 350.0 + 1200.0 * Hann(x), 1.2) * Hann(std::pow(x, 0.6)) * 1.5;
+        const double swash = slosh.next(rng, 300.0 + 600.0 * Hann(x), 1.0) * Hann(std::pow(x, 0.6)) * 1.2;
+        const double slap = plunge.next(t, plungeHz * 1.8, plungeHz, 0.02) * AttackDecay(t, 0.004, 0.06) * 0.8;
+        return swash + slap;
     });
-    MixInto(out, Splash(rng, r.frames, 0.5), Frames(0.05), 0.5);
+    MixInto(out, Splash(rng, r.frames, 0.5), Frames(0.05), 0.35);
+    Dull(out, 2500.0, 2);
     return FinishOneShot(std::move(out), 0.55);
 }
 

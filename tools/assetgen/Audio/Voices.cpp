@@ -18,9 +18,22 @@ struct VoiceStyle {
     double growlHz = 0.0;  // amplitude modulation (0 = none)
     double growlDepth = 0.0;
     double vibratoHz = 5.0;
-    double vibratoDepth = 0.01;
+    double vibratoDepth = 0.01;  // reached a fifth into a syllable
     double jitter = 0.0;  // random pitch wobble
+    double arch = 0.0;  // semitones the pitch rises over a syllable's first part and falls back
+    double scoop = 0.0;  // semitones below its pitch a syllable starts, sliding up
 };
+
+// A syllable's pitch at fraction x of it (u seconds in): the glide from
+// pitch0 to pitch1, an arch over it, a scoop up into the first note and a
+// vibrato that grows in once the note is held.
+double PitchAt(const Syllable& s, const VoiceStyle& style, double x, double u, double t) {
+    double hz = s.pitch0 * std::pow(s.pitch1 / s.pitch0, x);
+    const double semitones = style.arch * std::sin(kPi * std::pow(x, 0.6)) - style.scoop * ExpDecay(u, 0.035);
+    hz *= std::pow(2.0, semitones / 12.0);
+    const double vibrato = style.vibratoDepth * Clamp01(x * 5.0) * std::sin(kTwoPi * style.vibratoHz * t);
+    return hz * (1.0 + vibrato);
+}
 
 Buffer Speak(Rng& rng, int64_t frames, const std::vector<Syllable>& syllables, const VoiceStyle& style) {
     FormantVoice voice;
@@ -35,8 +48,7 @@ Buffer Speak(Rng& rng, int64_t frames, const std::vector<Syllable>& syllables, c
             return 0.0;
         }
         const double x = Clamp01(u / s.length);
-        double hz = s.pitch0 * std::pow(s.pitch1 / s.pitch0, x);
-        hz *= 1.0 + style.vibratoDepth * std::sin(kTwoPi * style.vibratoHz * t) + style.jitter * wobble.at(t);
+        const double hz = PitchAt(s, style, x, u, t) * (1.0 + style.jitter * wobble.at(t));
         const double env = Adsr(u, s.length, 0.02, 0.05, 0.85, 0.05);
         double v = voice.next(rng, hz, Mix(s.from, s.to, x), style.breath, style.shift) * env;
         if (style.growlHz > 0.0) v *= 1.0 - style.growlDepth * (0.5 + 0.5 * std::sin(kTwoPi * style.growlHz * t));
@@ -80,10 +92,12 @@ Buffer AlienHurt(const SoundRequest& r) {
     const VoiceStyle style{.shift = rng.range(1.25, 1.5),
                            .breath = 0.15,
                            .growlHz = rng.range(30.0, 55.0),
-                           .growlDepth = 0.6,
-                           .vibratoHz = 11.0,
-                           .vibratoDepth = 0.04,
-                           .jitter = 0.05};
+                           .growlDepth = 0.3,
+                           .vibratoHz = rng.range(8.0, 11.0),
+                           .vibratoDepth = 0.045,
+                           .jitter = 0.05,
+                           .arch = 3.0,
+                           .scoop = 2.0};
     Buffer out = Speak(rng, r.frames, syllables, style);
     return FinishOneShot(std::move(out), 0.75);
 }
@@ -95,10 +109,12 @@ Buffer AlienIdle(const SoundRequest& r) {
     const VoiceStyle style{.shift = rng.range(1.2, 1.55),
                            .breath = 0.08,
                            .growlHz = rng.range(18.0, 45.0),
-                           .growlDepth = 0.45,
-                           .vibratoHz = 7.0,
-                           .vibratoDepth = 0.02,
-                           .jitter = 0.03};
+                           .growlDepth = 0.25,
+                           .vibratoHz = rng.range(5.5, 7.5),
+                           .vibratoDepth = 0.035,
+                           .jitter = 0.03,
+                           .arch = 2.5,
+                           .scoop = 2.0};
     Buffer out = Speak(rng, r.frames, Babble(rng, length, count, 170.0, 420.0), style);
     // Clicks of a strange tongue between some syllables.
     for (int i = 0; i < count / 2; ++i) {
@@ -144,23 +160,25 @@ Buffer RecruitMumble(const SoundRequest& r) {
     std::vector<Syllable> syllables;
     switch (r.variant % 3) {
     case 1:  // "mm-hm"
-        syllables = {{0.01, length * 0.35, pitch, pitch * 0.95, Vowels::M, Vowels::M},
-                     {length * 0.45, length * 0.45, pitch * 1.15, pitch * 0.9, Vowels::M, Vowels::A}};
+        syllables = {{0.01, length * 0.35, pitch, pitch * 0.9, Vowels::M, Vowels::M},
+                     {length * 0.45, length * 0.45, pitch * 1.25, pitch * 0.85, Vowels::M, Vowels::A}};
         break;
     case 2:  // "hm?"
-        syllables = {{0.01, length * 0.85, pitch, pitch * 1.35, Vowels::M, Vowels::E}};
+        syllables = {{0.01, length * 0.85, pitch * 0.95, pitch * 1.5, Vowels::M, Vowels::E}};
         break;
     default:  // "mmh."
-        syllables = {{0.01, length * 0.85, pitch * 1.1, pitch * 0.85, Vowels::M, Vowels::O}};
+        syllables = {{0.01, length * 0.85, pitch * 1.15, pitch * 0.8, Vowels::M, Vowels::O}};
         break;
     }
     const VoiceStyle style{.shift = 1.0,
                            .breath = 0.06,
                            .growlHz = 0.0,
                            .growlDepth = 0.0,
-                           .vibratoHz = 5.0,
-                           .vibratoDepth = 0.008,
-                           .jitter = 0.01};
+                           .vibratoHz = rng.range(4.5, 5.5),
+                           .vibratoDepth = 0.015,
+                           .jitter = 0.015,
+                           .arch = 1.5,
+                           .scoop = 1.5};
     return FinishOneShot(Speak(rng, r.frames, syllables, style), 0.6);
 }
 
@@ -168,15 +186,18 @@ Buffer Sheep(const SoundRequest& r) {
     Rng rng(r.seed);
     const double length = TimeOf(r.frames);
     const double pitch = 270.0 + 30.0 * r.variant;
-    const std::vector<Syllable> syllables{{0.02, length * 0.8, pitch, pitch * 0.85, Vowels::E, Vowels::A}};
-    // The bleat: a fast shaky tremolo in pitch and loudness.
+    const std::vector<Syllable> syllables{{0.02, length * 0.8, pitch, pitch * 0.75, Vowels::E, Vowels::A}};
+    // The bleat: it slides up into a quavering "baa" that sinks at its end,
+    // shaking in pitch and loudness.
     const VoiceStyle style{.shift = 1.15,
                            .breath = 0.18,
                            .growlHz = 7.5,
-                           .growlDepth = 0.55,
+                           .growlDepth = 0.45,
                            .vibratoHz = 7.5,
-                           .vibratoDepth = 0.035,
-                           .jitter = 0.02};
+                           .vibratoDepth = 0.05,
+                           .jitter = 0.02,
+                           .arch = 3.0,
+                           .scoop = 3.0};
     return FinishOneShot(Speak(rng, r.frames, syllables, style), 0.7);
 }
 
