@@ -417,6 +417,8 @@ void SokolEvent(const sapp_event* e)
 void SokolCleanup()
 {
     atlasLoad.cancel();  // a quit while loading
+    OpenProgressAgain();
+    engine.preferences.close();  // what a locked file kept from being saved
     engine.audioOutput.connect(nullptr);  // the audio thread writes silence from here on
     engine.audioOutput.close();
     engine.mixer.tap.store(nullptr);
