@@ -1,6 +1,7 @@
 // Sections: DECODING | OPENING AND CLOSING | LOOKUP
 #include "Common/SoundBank.h"
 
+#include "Common/DataFileCheck.h"
 #include "Common/Log.h"
 #include "Common/OggPages.h"
 #include "Common/StbVorbis.h"
@@ -132,12 +133,16 @@ void SoundBank::startOpening(const SoundBankFiles& files, StartThreadFunction st
     if (format != formatVorbis) {
         // A raw bank is used in place, so a short one must not be read past its end.
         monoMapping = File(monoPath).load(expectedMonoBytes);
+        CheckDataFile(monoPath, monoMapping, monoChecksum);
         stereoMapping = File(stereoPath).load(expectedStereoBytes);
+        CheckDataFile(stereoPath, stereoMapping, stereoChecksum);
         pointSounds(monoPath, stereoPath, monoMapping.data, stereoMapping.data);
         return;
     }
     monoMapping = File(monoPath).load();
+    CheckDataFile(monoPath, monoMapping, monoChecksum);
     stereoMapping = File(stereoPath).load();
+    CheckDataFile(stereoPath, stereoMapping, stereoChecksum);
     opening = std::make_shared<SoundBankOpening>();
     SoundBankOpening& o = *opening;
     o.monoPath = monoPath;

@@ -1,5 +1,6 @@
 #include "Common/TextureUploadSokol.h"
 
+#include "Common/DataFileCheck.h"
 #include "Common/File.h"
 
 #include <fmt/format.h>
@@ -46,9 +47,15 @@ int DecodeBlock(const File::Loaded& packed, void* destination, size_t size)
                                int(std::min(packed.size, MaxDecodedBytes)), capacity);
 }
 
+// A negative result is the decoder's error: the block is malformed, or it
+// would decode to more than the destination holds.
 void CheckDecoded(const std::filesystem::path& path, int decoded, size_t size)
 {
-    if (decoded < 0 || uint64_t(decoded) != size)
+    if (decoded < 0)
+        File::fatal(path, fmt::format("cannot be decoded (its compressed data is malformed or holds more than "
+                                      "the {} bytes expected)",
+                                      size));
+    if (uint64_t(decoded) != size)
         File::fatal(path, fmt::format("decodes to {} bytes where {} were expected", decoded, size));
 }
 
@@ -70,10 +77,11 @@ void* DecodeOnThread(void* argument)
 
 } // namespace
 
-sg_image LoadTextureArrayFromFile(const std::filesystem::path& path, IVector2 size, size_t layers)
+sg_image LoadTextureArrayFromFile(const std::filesystem::path& path, IVector2 size, size_t layers,
+                                  std::optional<uint64_t> checksum)
 {
     TextureArrayLoad load;
-    load.start(path, size, layers);
+    load.start(path, size, layers, checksum);
     return load.finish();
 }
 
@@ -92,7 +100,8 @@ sg_image CreateTextureArrayFromData(IVector2 size, const void* data, size_t laye
 
 // ============================================================== LOADING ON A THREAD
 
-void TextureArrayLoad::start(const std::filesystem::path& file, IVector2 arraySize, size_t arrayLayers)
+void TextureArrayLoad::start(const std::filesystem::path& file, IVector2 arraySize, size_t arrayLayers,
+                             std::optional<uint64_t> checksum)
 {
     path = file;
     size = arraySize;
@@ -100,11 +109,13 @@ void TextureArrayLoad::start(const std::filesystem::path& file, IVector2 arraySi
     const uint64_t expected = ArrayBytes(size, layers);
     if (path.extension() != ".lz4") {
         packed = File(path).load(expected); // the pixels themselves, used in place
+        CheckDataFile(path, packed, checksum);
         done.store(true, std::memory_order_release);
         return;
     }
     RefuseOversized(path, expected);
     packed = File(path).load(0);
+    CheckDataFile(path, packed, checksum);
     pixels.reset(new uint8_t[expected]);
     threaded = pthread_create(&thread, nullptr, DecodeOnThread, this) == 0;
     if (!threaded)

@@ -4,7 +4,9 @@
 // must decode to width x height x 4 x layers bytes; any other file holds the
 // pixels themselves and must be at least that long. Pixels are layer after
 // layer, rows top down, bytes R, G, B, A with straight alpha. A missing,
-// short, unmappable or undecodable file ends the program through File::fatal.
+// short, unmappable or undecodable file ends the program through File::fatal,
+// and so does one whose bytes do not sum to the checksum recorded for it
+// (when one is given).
 #pragma once
 
 #include "Common/Vector2.h"
@@ -19,10 +21,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 // Loads the file as an immutable 2D-array image of `layers` layers of
 // size.x x size.y pixels, with one mip level.
-sg_image LoadTextureArrayFromFile(const std::filesystem::path& path, IVector2 size, size_t layers);
+sg_image LoadTextureArrayFromFile(const std::filesystem::path& path, IVector2 size, size_t layers,
+                                  std::optional<uint64_t> checksum = std::nullopt);
 
 // Decodes the whole file as one LZ4 block into `destination` of `size`
 // bytes; returns only when exactly `size` bytes were decoded.
@@ -54,7 +58,8 @@ struct TextureArrayLoad {
     TextureArrayLoad& operator=(const TextureArrayLoad&) = delete;
     ~TextureArrayLoad() { cancel(); }
 
-    void start(const std::filesystem::path& file, IVector2 arraySize, size_t arrayLayers);
+    void start(const std::filesystem::path& file, IVector2 arraySize, size_t arrayLayers,
+               std::optional<uint64_t> checksum = std::nullopt);
     bool ready() const;
     sg_image finish();
     // Waits for the decoding and drops everything (a quit while loading).

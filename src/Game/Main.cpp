@@ -29,6 +29,7 @@
 #include "Game/Camera.h"
 #include "Game/PlayerControls.h"
 #include "Game/Renderer.h"
+#include "Generated/AtlasFile.h"
 #include "Generated/Fonts.h"
 #include "Platform/App.h"
 #include "Platform/DebugUI.h"
@@ -156,11 +157,12 @@ void OpenProgress()
     levelsCompleted = static_cast<int>(campaignProgress.levels.size());
 }
 
-// The two big decodes, each on threads of its own. A missing file stops
-// the program here; a damaged one once it has been decoded.
+// The two big decodes, each on threads of its own. A missing file, or one
+// that does not match its recorded checksum, stops the program here; one
+// that does not decode, once it has been decoded.
 void StartLoading()
 {
-    atlasLoad.start(DataFile("textures.lz4"), atlasLayerSize, atlasLayers);
+    atlasLoad.start(DataFile("textures.lz4"), atlasLayerSize, atlasLayers, textures_checksum);
     engine.soundBank->startOpening({DataFile("audio_mono"), DataFile("audio_stereo")});
 }
 
