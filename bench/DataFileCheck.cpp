@@ -1,6 +1,7 @@
 // What the data files' checksum check adds to start-up: each of the five
-// files mapped, summed against the recorded checksum and unmapped, as the
-// loaders do before decoding, beside the decode of the atlas for scale.
+// files mapped, summed against the recorded checksum and unmapped (the first
+// touch of each page included), the sum alone over pages already in place,
+// and the decode of the atlas for scale.
 #include "Common/Checksum.h"
 #include "Common/DataFileCheck.h"
 #include "Common/File.h"
@@ -47,6 +48,25 @@ void CheckAllFiles(benchmark::State& state)
     state.SetBytesProcessed(bytes);
 }
 
+// The sum alone, over mappings whose pages are already in place: what the
+// check costs once the pages are faulted in, as the decoders need them anyway.
+void SumMappedFiles(benchmark::State& state)
+{
+    File::Loaded mappings[std::size(Files)];
+    for (size_t i = 0; i < std::size(Files); ++i)
+        mappings[i] = File(Folder / Files[i].file).load();
+    int64_t bytes = 0;
+    for (auto _ : state) {
+        for (const File::Loaded& mapping : mappings) {
+            benchmark::DoNotOptimize(Checksum64(mapping.data, mapping.size));
+            bytes += static_cast<int64_t>(mapping.size);
+        }
+    }
+    state.SetBytesProcessed(bytes);
+    for (File::Loaded& mapping : mappings)
+        mapping.unload();
+}
+
 // Mapping and unmapping alone: what the loaders paid before the check.
 void MapAllFiles(benchmark::State& state)
 {
@@ -75,4 +95,5 @@ void DecodeAtlas(benchmark::State& state)
 
 BENCHMARK(MapAllFiles)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(CheckAllFiles)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(SumMappedFiles)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(DecodeAtlas)->Unit(benchmark::kMillisecond)->UseRealTime();

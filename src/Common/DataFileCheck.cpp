@@ -2,9 +2,14 @@
 
 #include "Common/Checksum.h"
 
+bool DataFileIntact(const File::Loaded& mapping, std::optional<uint64_t> checksum)
+{
+    return !checksum || Checksum64(mapping.data, mapping.size) == *checksum;
+}
+
 void CheckDataFile(const std::filesystem::path& path, const File::Loaded& mapping,
                    std::optional<uint64_t> checksum)
 {
-    if (checksum && Checksum64(mapping.data, mapping.size) != *checksum)
-        File::fatal(path, "is damaged (its checksum does not match)");
+    if (!DataFileIntact(mapping, checksum))
+        File::fatal(path, DamagedDataFileReason);
 }

@@ -26,7 +26,9 @@ constexpr uint64_t pieceFrames = 1 << 16;
 void* DecodeJob(void* argument)
 {
     BankDecode& job = *static_cast<BankDecode*>(argument);
-    job.reason = DecodeVorbis(*job.mapping, job.channels, job.expectedBytes, &job.samples, job.cancel);
+    job.reason = DataFileIntact(*job.mapping, job.checksum)
+                     ? DecodeVorbis(*job.mapping, job.channels, job.expectedBytes, &job.samples, job.cancel)
+                     : DamagedDataFileReason;
     job.done.store(true, std::memory_order_release);
     return nullptr;
 }
@@ -140,9 +142,7 @@ void SoundBank::startOpening(const SoundBankFiles& files, StartThreadFunction st
         return;
     }
     monoMapping = File(monoPath).load();
-    CheckDataFile(monoPath, monoMapping, monoChecksum);
     stereoMapping = File(stereoPath).load();
-    CheckDataFile(stereoPath, stereoMapping, stereoChecksum);
     opening = std::make_shared<SoundBankOpening>();
     SoundBankOpening& o = *opening;
     o.monoPath = monoPath;
@@ -150,9 +150,11 @@ void SoundBank::startOpening(const SoundBankFiles& files, StartThreadFunction st
     BankDecode* jobs[2] = {&o.mono, &o.stereo};
     const File::Loaded* mappings[2] = {&monoMapping, &stereoMapping};
     const uint32_t bytes[2] = {expectedMonoBytes, expectedStereoBytes};
+    const std::optional<uint64_t> checksums[2] = {monoChecksum, stereoChecksum};
     for (int i = 0; i < 2; ++i) {
         BankDecode& job = *jobs[i];
         job.mapping = mappings[i];
+        job.checksum = checksums[i];
         job.channels = i + 1;
         job.expectedBytes = bytes[i];
         job.cancel = &o.cancel;

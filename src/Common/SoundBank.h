@@ -31,6 +31,7 @@ struct BankDecode {
     const File::Loaded* mapping = nullptr;
     int channels = 1;
     uint32_t expectedBytes = 0;
+    std::optional<uint64_t> checksum = std::nullopt; // recorded for the file, checked before decoding
     int16_t* samples = nullptr;
     const char* reason = nullptr; // null on success
     const std::atomic<bool>* cancel = nullptr;

@@ -70,7 +70,9 @@ void RefuseOversized(const std::filesystem::path& path, uint64_t expected)
 void* DecodeOnThread(void* argument)
 {
     TextureArrayLoad& load = *static_cast<TextureArrayLoad*>(argument);
-    load.decoded = DecodeBlock(load.packed, load.pixels.get(), size_t(ArrayBytes(load.size, load.layers)));
+    load.intact = DataFileIntact(load.packed, load.checksum);
+    if (load.intact)
+        load.decoded = DecodeBlock(load.packed, load.pixels.get(), size_t(ArrayBytes(load.size, load.layers)));
     load.done.store(true, std::memory_order_release);
     return nullptr;
 }
@@ -101,9 +103,11 @@ sg_image CreateTextureArrayFromData(IVector2 size, const void* data, size_t laye
 // ============================================================== LOADING ON A THREAD
 
 void TextureArrayLoad::start(const std::filesystem::path& file, IVector2 arraySize, size_t arrayLayers,
-                             std::optional<uint64_t> checksum)
+                             std::optional<uint64_t> fileChecksum)
 {
     path = file;
+    checksum = fileChecksum;
+    intact = true;
     size = arraySize;
     layers = arrayLayers;
     const uint64_t expected = ArrayBytes(size, layers);
@@ -115,7 +119,6 @@ void TextureArrayLoad::start(const std::filesystem::path& file, IVector2 arraySi
     }
     RefuseOversized(path, expected);
     packed = File(path).load(0);
-    CheckDataFile(path, packed, checksum);
     pixels.reset(new uint8_t[expected]);
     threaded = pthread_create(&thread, nullptr, DecodeOnThread, this) == 0;
     if (!threaded)
@@ -135,6 +138,8 @@ sg_image TextureArrayLoad::finish()
     sg_image image;
     if (pixels) {
         packed.unload();
+        if (!intact)
+            File::fatal(path, DamagedDataFileReason);
         CheckDecoded(path, decoded, size_t(ArrayBytes(size, layers)));
         image = MakeArray(size, pixels.get(), layers);
     } else {

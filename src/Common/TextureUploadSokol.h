@@ -38,7 +38,7 @@ sg_image CreateTextureArrayFromData(IVector2 size, const void* data, size_t laye
 // A packed texture array loaded in two halves, so that the caller can go on
 // (show frames, say) while a thread of its own decodes the pixels: start
 // maps the file, which stops the program there when it is missing or
-// empty, and starts decoding; ready tells whether the decoding has
+// empty, and starts checking it against its recorded checksum and decoding; ready tells whether the decoding has
 // finished; finish waits for it, stops the program with the fatal message
 // when the file is damaged, and makes the image. Nothing can draw from the
 // array before finish has returned it.
@@ -46,6 +46,8 @@ struct TextureArrayLoad {
     std::filesystem::path path;
     IVector2 size = {};
     size_t layers = 0;
+    std::optional<uint64_t> checksum; // recorded for the file, checked on the decoding thread
+    bool intact = true;               // the file matched it
     File::Loaded packed;
     std::unique_ptr<uint8_t[]> pixels;
     int decoded = 0;            // bytes the decoder produced, negative on failure

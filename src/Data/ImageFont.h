@@ -33,5 +33,5 @@ struct ImageFont {
     const Slice* slices = nullptr;         // one per glyph index
     size_t sliceCount = 0;
     int layers = 1;                        // layer count of the font's texture
-    std::optional<uint64_t> fileChecksum;  // Checksum64 of the texture file, when the generator wrote it
+    std::optional<uint64_t> fileChecksum = std::nullopt; // Checksum64 of the texture file, when the generator wrote it
 };

@@ -157,9 +157,9 @@ void OpenProgress()
     levelsCompleted = static_cast<int>(campaignProgress.levels.size());
 }
 
-// The two big decodes, each on threads of its own. A missing file, or one
-// that does not match its recorded checksum, stops the program here; one
-// that does not decode, once it has been decoded.
+// The two big decodes, each on threads of its own. A missing file stops
+// the program here; a damaged one once the threads have checked it against
+// its recorded checksum and decoded it.
 void StartLoading()
 {
     atlasLoad.start(DataFile("textures.lz4"), atlasLayerSize, atlasLayers, textures_checksum);

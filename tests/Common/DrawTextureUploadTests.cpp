@@ -128,8 +128,9 @@ TEST_F(DrawTexturePackDeathTest, MissingOrShortFilesStopWithTheFileMessages)
 }
 
 // The generator records each pack's checksum: a pack whose bytes differ is
-// refused as soon as it is mapped, even where its block would still decode
-// (a flip in a literal run changes pixels, not the size).
+// refused when the load finishes (the decoding thread checks it first), even
+// where its block would still decode (a flip in a literal run changes
+// pixels, not the size).
 TEST_F(DrawTexturePackDeathTest, APackThatDoesNotMatchItsChecksumIsRefused)
 {
     const TexelArray tex = TwoLayers();
@@ -146,6 +147,7 @@ TEST_F(DrawTexturePackDeathTest, APackThatDoesNotMatchItsChecksumIsRefused)
         {
             TextureArrayLoad load;
             load.start(pack, {4, 4}, 2, checksum);
+            load.finish();
         },
         testing::ExitedWithCode(1), testing::HasSubstr("pack.lz4 is damaged (its checksum does not match)."));
     WriteBytes(pack, block);
