@@ -126,7 +126,10 @@ bool Database::open(const std::filesystem::path& path)
         handle = nullptr;
     }
     const std::u8string name = path.u8string();
-    return sqlite3_open(reinterpret_cast<const char*>(name.c_str()), &handle) == SQLITE_OK;
+    const bool opened = sqlite3_open(reinterpret_cast<const char*>(name.c_str()), &handle) == SQLITE_OK;
+    if (handle)
+        sqlite3_busy_timeout(handle, BusyTimeoutMilliseconds);
+    return opened;
 }
 
 Query Database::prepare(std::string_view sql)

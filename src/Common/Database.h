@@ -81,6 +81,11 @@ struct Query {
     std::string columnText(int column) const;
 };
 
+// How long a statement waits for a lock that another connection holds
+// before it gives up: short enough that a save at a mission's end does not
+// stall play noticeably, long enough for another program's own commit.
+constexpr int BusyTimeoutMilliseconds = 100;
+
 struct Database {
     sqlite3* handle = nullptr; // null until opened
     bool usable = false;       // set by the store that owns the connection
@@ -90,7 +95,8 @@ struct Database {
     Database& operator=(const Database&) = delete;
     ~Database();
 
-    // Opens or creates the file; true when SQLite accepted it.
+    // Opens or creates the file; true when SQLite accepted it. A lock held
+    // by another connection is waited for up to BusyTimeoutMilliseconds.
     bool open(const std::filesystem::path& path);
 
     // An empty Query when the text does not prepare or nothing is open.

@@ -1,6 +1,7 @@
 // Sections: DECODING | OPENING AND CLOSING | LOOKUP
 #include "Common/SoundBank.h"
 
+#include "Common/DataFileCheck.h"
 #include "Common/Log.h"
 #include "Common/OggPages.h"
 #include "Common/StbVorbis.h"
@@ -25,7 +26,9 @@ constexpr uint64_t pieceFrames = 1 << 16;
 void* DecodeJob(void* argument)
 {
     BankDecode& job = *static_cast<BankDecode*>(argument);
-    job.reason = DecodeVorbis(*job.mapping, job.channels, job.expectedBytes, &job.samples, job.cancel);
+    job.reason = DataFileIntact(*job.mapping, job.checksum)
+                     ? DecodeVorbis(*job.mapping, job.channels, job.expectedBytes, &job.samples, job.cancel)
+                     : DamagedDataFileReason;
     job.done.store(true, std::memory_order_release);
     return nullptr;
 }
@@ -132,7 +135,9 @@ void SoundBank::startOpening(const SoundBankFiles& files, StartThreadFunction st
     if (format != formatVorbis) {
         // A raw bank is used in place, so a short one must not be read past its end.
         monoMapping = File(monoPath).load(expectedMonoBytes);
+        CheckDataFile(monoPath, monoMapping, monoChecksum);
         stereoMapping = File(stereoPath).load(expectedStereoBytes);
+        CheckDataFile(stereoPath, stereoMapping, stereoChecksum);
         pointSounds(monoPath, stereoPath, monoMapping.data, stereoMapping.data);
         return;
     }
@@ -145,9 +150,11 @@ void SoundBank::startOpening(const SoundBankFiles& files, StartThreadFunction st
     BankDecode* jobs[2] = {&o.mono, &o.stereo};
     const File::Loaded* mappings[2] = {&monoMapping, &stereoMapping};
     const uint32_t bytes[2] = {expectedMonoBytes, expectedStereoBytes};
+    const std::optional<uint64_t> checksums[2] = {monoChecksum, stereoChecksum};
     for (int i = 0; i < 2; ++i) {
         BankDecode& job = *jobs[i];
         job.mapping = mappings[i];
+        job.checksum = checksums[i];
         job.channels = i + 1;
         job.expectedBytes = bytes[i];
         job.cancel = &o.cancel;

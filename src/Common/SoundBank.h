@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -30,6 +31,7 @@ struct BankDecode {
     const File::Loaded* mapping = nullptr;
     int channels = 1;
     uint32_t expectedBytes = 0;
+    std::optional<uint64_t> checksum = std::nullopt; // recorded for the file, checked before decoding
     int16_t* samples = nullptr;
     const char* reason = nullptr; // null on success
     const std::atomic<bool>* cancel = nullptr;
@@ -83,6 +85,8 @@ struct SoundBank {
     int16_t* stereoSamples = nullptr;
     uint32_t expectedMonoBytes = 0;   // decoded sizes the sound table was made for
     uint32_t expectedStereoBytes = 0;
+    std::optional<uint64_t> monoChecksum;   // Checksum64 of each bank file, when the generator wrote it
+    std::optional<uint64_t> stereoChecksum;
     SoundBuffer* sounds = nullptr;    // the sound table
     size_t soundCount = 0;
     const uint32_t* ids = nullptr;    // sorted identifiers; entry i belongs to sounds[i]

@@ -145,7 +145,7 @@ TextureFont CreateTextureFont(const ImageFont& font, const std::filesystem::path
     TextureFont result = CopyImageFont(font);
     result.renderer.layers = font.layers;
     result.renderer.texsize = font.atlasSize;
-    result.renderer.image = LoadTextureArrayFromFile(file, font.atlasSize, size_t(font.layers));
+    result.renderer.image = LoadTextureArrayFromFile(file, font.atlasSize, size_t(font.layers), font.fileChecksum);
     return result;
 }
 

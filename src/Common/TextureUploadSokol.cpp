@@ -1,5 +1,6 @@
 #include "Common/TextureUploadSokol.h"
 
+#include "Common/DataFileCheck.h"
 #include "Common/File.h"
 
 #include <fmt/format.h>
@@ -46,9 +47,15 @@ int DecodeBlock(const File::Loaded& packed, void* destination, size_t size)
                                int(std::min(packed.size, MaxDecodedBytes)), capacity);
 }
 
+// A negative result is the decoder's error: the block is malformed, or it
+// would decode to more than the destination holds.
 void CheckDecoded(const std::filesystem::path& path, int decoded, size_t size)
 {
-    if (decoded < 0 || uint64_t(decoded) != size)
+    if (decoded < 0)
+        File::fatal(path, fmt::format("cannot be decoded (its compressed data is malformed or holds more than "
+                                      "the {} bytes expected)",
+                                      size));
+    if (uint64_t(decoded) != size)
         File::fatal(path, fmt::format("decodes to {} bytes where {} were expected", decoded, size));
 }
 
@@ -63,17 +70,20 @@ void RefuseOversized(const std::filesystem::path& path, uint64_t expected)
 void* DecodeOnThread(void* argument)
 {
     TextureArrayLoad& load = *static_cast<TextureArrayLoad*>(argument);
-    load.decoded = DecodeBlock(load.packed, load.pixels.get(), size_t(ArrayBytes(load.size, load.layers)));
+    load.intact = DataFileIntact(load.packed, load.checksum);
+    if (load.intact)
+        load.decoded = DecodeBlock(load.packed, load.pixels.get(), size_t(ArrayBytes(load.size, load.layers)));
     load.done.store(true, std::memory_order_release);
     return nullptr;
 }
 
 } // namespace
 
-sg_image LoadTextureArrayFromFile(const std::filesystem::path& path, IVector2 size, size_t layers)
+sg_image LoadTextureArrayFromFile(const std::filesystem::path& path, IVector2 size, size_t layers,
+                                  std::optional<uint64_t> checksum)
 {
     TextureArrayLoad load;
-    load.start(path, size, layers);
+    load.start(path, size, layers, checksum);
     return load.finish();
 }
 
@@ -92,14 +102,18 @@ sg_image CreateTextureArrayFromData(IVector2 size, const void* data, size_t laye
 
 // ============================================================== LOADING ON A THREAD
 
-void TextureArrayLoad::start(const std::filesystem::path& file, IVector2 arraySize, size_t arrayLayers)
+void TextureArrayLoad::start(const std::filesystem::path& file, IVector2 arraySize, size_t arrayLayers,
+                             std::optional<uint64_t> fileChecksum)
 {
     path = file;
+    checksum = fileChecksum;
+    intact = true;
     size = arraySize;
     layers = arrayLayers;
     const uint64_t expected = ArrayBytes(size, layers);
     if (path.extension() != ".lz4") {
         packed = File(path).load(expected); // the pixels themselves, used in place
+        CheckDataFile(path, packed, checksum);
         done.store(true, std::memory_order_release);
         return;
     }
@@ -124,6 +138,8 @@ sg_image TextureArrayLoad::finish()
     sg_image image;
     if (pixels) {
         packed.unload();
+        if (!intact)
+            File::fatal(path, DamagedDataFileReason);
         CheckDecoded(path, decoded, size_t(ArrayBytes(size, layers)));
         image = MakeArray(size, pixels.get(), layers);
     } else {

@@ -4,7 +4,9 @@
 // must decode to width x height x 4 x layers bytes; any other file holds the
 // pixels themselves and must be at least that long. Pixels are layer after
 // layer, rows top down, bytes R, G, B, A with straight alpha. A missing,
-// short, unmappable or undecodable file ends the program through File::fatal.
+// short, unmappable or undecodable file ends the program through File::fatal,
+// and so does one whose bytes do not sum to the checksum recorded for it
+// (when one is given).
 #pragma once
 
 #include "Common/Vector2.h"
@@ -19,10 +21,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 // Loads the file as an immutable 2D-array image of `layers` layers of
 // size.x x size.y pixels, with one mip level.
-sg_image LoadTextureArrayFromFile(const std::filesystem::path& path, IVector2 size, size_t layers);
+sg_image LoadTextureArrayFromFile(const std::filesystem::path& path, IVector2 size, size_t layers,
+                                  std::optional<uint64_t> checksum = std::nullopt);
 
 // Decodes the whole file as one LZ4 block into `destination` of `size`
 // bytes; returns only when exactly `size` bytes were decoded.
@@ -34,7 +38,7 @@ sg_image CreateTextureArrayFromData(IVector2 size, const void* data, size_t laye
 // A packed texture array loaded in two halves, so that the caller can go on
 // (show frames, say) while a thread of its own decodes the pixels: start
 // maps the file, which stops the program there when it is missing or
-// empty, and starts decoding; ready tells whether the decoding has
+// empty, and starts checking it against its recorded checksum and decoding; ready tells whether the decoding has
 // finished; finish waits for it, stops the program with the fatal message
 // when the file is damaged, and makes the image. Nothing can draw from the
 // array before finish has returned it.
@@ -42,6 +46,8 @@ struct TextureArrayLoad {
     std::filesystem::path path;
     IVector2 size = {};
     size_t layers = 0;
+    std::optional<uint64_t> checksum; // recorded for the file, checked on the decoding thread
+    bool intact = true;               // the file matched it
     File::Loaded packed;
     std::unique_ptr<uint8_t[]> pixels;
     int decoded = 0;            // bytes the decoder produced, negative on failure
@@ -54,7 +60,8 @@ struct TextureArrayLoad {
     TextureArrayLoad& operator=(const TextureArrayLoad&) = delete;
     ~TextureArrayLoad() { cancel(); }
 
-    void start(const std::filesystem::path& file, IVector2 arraySize, size_t arrayLayers);
+    void start(const std::filesystem::path& file, IVector2 arraySize, size_t arrayLayers,
+               std::optional<uint64_t> checksum = std::nullopt);
     bool ready() const;
     sg_image finish();
     // Waits for the decoding and drops everything (a quit while loading).

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,4 +33,5 @@ struct ImageFont {
     const Slice* slices = nullptr;         // one per glyph index
     size_t sliceCount = 0;
     int layers = 1;                        // layer count of the font's texture
+    std::optional<uint64_t> fileChecksum = std::nullopt; // Checksum64 of the texture file, when the generator wrote it
 };

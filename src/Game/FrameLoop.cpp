@@ -131,6 +131,7 @@ std::string CampaignLevelName(const LevelData& record)
 
 void FinishWonLevel(float now)
 {
+    OpenProgressAgain();
     const Campaign* campaign = FindCampaign(mainCampaign);
     const std::string name = CampaignLevelName(level);
     if (campaign) {
@@ -150,6 +151,7 @@ void FinishWonLevel(float now)
 
 void FinishFailedLevel(float now)
 {
+    OpenProgressAgain();
     RecordSquad(false);
     missionEnd.open(game, false, level.title, now);
     ShowScreen(ScreenState::MissionEnd);

@@ -188,6 +188,28 @@ void RecordSquad(bool promote)
     engine.preferences.saveRoster(mainCampaign, campaignRoster);
 }
 
+void OpenProgressAgain()
+{
+    if (!engine.preferences.openAgain()) {
+        return;
+    }
+    const Campaign* campaign = FindCampaign(mainCampaign);
+    if (!campaign) {
+        return;
+    }
+    CampaignProgress stored;
+    CampaignRoster storedRoster;
+    engine.preferences.loadProgress(mainCampaign, stored);
+    engine.preferences.loadRoster(mainCampaign, storedRoster, engine.identityDb);
+    for (const std::string& name : campaignProgress.levels) {
+        stored.finishLevel(name);
+    }
+    campaignProgress = std::move(stored);
+    campaignRoster.takeInStored(std::move(storedRoster.identities), engine.identityDb);
+    campaignMap.update(*campaign, campaignProgress);
+    levelsCompleted = static_cast<int>(campaignProgress.levels.size());
+}
+
 void SetLevelsCompleted(int n)
 {
     const Campaign* campaign = FindCampaign(mainCampaign);
@@ -195,6 +217,7 @@ void SetLevelsCompleted(int n)
         return;
     }
     const std::vector<const CampaignItem*> items = Progress::LevelsForMap(*campaign);
+    OpenProgressAgain();
     levelsCompleted = std::clamp(n, 0, static_cast<int>(items.size()));
     campaignProgress.levels.clear();
     for (int i = 0; i < levelsCompleted; ++i) {

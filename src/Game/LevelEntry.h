@@ -49,6 +49,10 @@ Vector2 LevelStartTarget(const LevelData& level);
 // level was won) into the roster, the assigned recruits who did not come
 // back marked dead and dropped; the roster is saved.
 void RecordSquad(bool promote);
+// Opens the progress store again when another program held it locked at
+// start-up, and takes in what it holds: the stored levels and recruits
+// first, this run's after them. Called before each save and at exit.
+void OpenProgressAgain();
 // Rewrites the main campaign's progress as its first n level items
 // finished (n limited to the campaign) and stores it.
 void SetLevelsCompleted(int n);

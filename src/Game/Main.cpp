@@ -31,6 +31,7 @@
 #include "Game/CaptureStart.h"
 #include "Game/PlayerControls.h"
 #include "Game/Renderer.h"
+#include "Generated/AtlasFile.h"
 #include "Generated/Fonts.h"
 #include "Platform/App.h"
 #include "Platform/DebugUI.h"
@@ -171,10 +172,11 @@ void OpenProgress()
 }
 
 // The two big decodes, each on threads of its own. A missing file stops
-// the program here; a damaged one once it has been decoded.
+// the program here; a damaged one once the threads have checked it against
+// its recorded checksum and decoded it.
 void StartLoading()
 {
-    atlasLoad.start(DataFile("textures.lz4"), atlasLayerSize, atlasLayers);
+    atlasLoad.start(DataFile("textures.lz4"), atlasLayerSize, atlasLayers, textures_checksum);
     engine.soundBank->startOpening({DataFile("audio_mono"), DataFile("audio_stereo")});
 }
 
@@ -486,6 +488,8 @@ void SokolEvent(const sapp_event* e)
 void SokolCleanup()
 {
     atlasLoad.cancel();  // a quit while loading
+    OpenProgressAgain();
+    engine.preferences.close();  // what a locked file kept from being saved
     engine.audioOutput.connect(nullptr);  // the audio thread writes silence from here on
     engine.audioOutput.close();
     engine.mixer.tap.store(nullptr);

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 #include <gmock/gmock.h>
 
+#include <lz4.h>
+
 #include <cstdio>
 #include <cstring>
 #include <thread>
 
+#include "Common/Checksum.h"
 #include "DrawHarness.h"
 
 namespace {
@@ -97,9 +100,11 @@ TEST_F(DrawTexturePackDeathTest, DecodedSizeMustMatchExactly)
     } const cases[] = {
         {"one byte short", Lz4Block(tex.data(), tex.bytes() - 1), "pack\\.lz4 decodes to 127 bytes where 128 were expected"},
         {"one byte long", Lz4Block(Raw(tex).append("x").data(), tex.bytes() + 1),
-         "pack\\.lz4 decodes to -[0-9]+ bytes where 128 were expected"},
+         "pack\\.lz4 cannot be decoded \\(its compressed data is malformed or holds more than the 128 bytes "
+         "expected\\)\\."},
         {"corrupt block", std::string("\xff\xff\xff\xff\x00\x01\x02\x03", 8),
-         "pack\\.lz4 decodes to -[0-9]+ bytes where 128 were expected"},
+         "pack\\.lz4 cannot be decoded \\(its compressed data is malformed or holds more than the 128 bytes "
+         "expected\\)\\."},
     };
     for (const Case& c : cases) {
         WriteBytes(pack, c.block);
@@ -113,13 +118,42 @@ TEST_F(DrawTexturePackDeathTest, MissingOrShortFilesStopWithTheFileMessages)
 {
     const TexelArray tex = TwoLayers();
     EXPECT_EXIT(LoadTextureArrayFromFile(folder / "absent.lz4", {4, 4}, 2), testing::ExitedWithCode(1),
-                testing::HasSubstr("absent.lz4 cannot be opened."));
+                testing::HasSubstr("absent.lz4 cannot be opened (it does not exist)."));
     WriteBytes(folder / "short.raw", Raw(tex).substr(1));
     EXPECT_EXIT(LoadTextureArrayFromFile(folder / "short.raw", {4, 4}, 2), testing::ExitedWithCode(1),
                 testing::HasSubstr("short.raw is 127 bytes where 128 were expected, so it is truncated or corrupt."));
     WriteBytes(pack, "");
     EXPECT_EXIT(LoadTextureArrayFromFile(pack, {4, 4}, 2), testing::ExitedWithCode(1),
                 testing::HasSubstr("pack.lz4 cannot be mapped into memory."));
+}
+
+// The generator records each pack's checksum: a pack whose bytes differ is
+// refused when the load finishes (the decoding thread checks it first), even
+// where its block would still decode (a flip in a literal run changes
+// pixels, not the size).
+TEST_F(DrawTexturePackDeathTest, APackThatDoesNotMatchItsChecksumIsRefused)
+{
+    const TexelArray tex = TwoLayers();
+    const std::string block = Lz4Block(tex.data(), tex.bytes());
+    const uint64_t checksum = Checksum64(block.data(), block.size());
+    std::string flipped = block;
+    flipped.back() = char(flipped.back() ^ 0x01); // the last literal: one pixel's alpha
+    WriteBytes(pack, flipped);
+    std::vector<char> out(tex.bytes());
+    ASSERT_EQ(LZ4_decompress_safe(flipped.data(), out.data(), int(flipped.size()), int(out.size())),
+              int(tex.bytes()));
+
+    EXPECT_EXIT(
+        {
+            TextureArrayLoad load;
+            load.start(pack, {4, 4}, 2, checksum);
+            load.finish();
+        },
+        testing::ExitedWithCode(1), testing::HasSubstr("pack.lz4 is damaged (its checksum does not match)."));
+    WriteBytes(pack, block);
+    TextureArrayLoad load;
+    load.start(pack, {4, 4}, 2, checksum);
+    load.cancel();
 }
 
 TEST_F(DrawTexturePackDeathTest, ArraysBeyondTheDecoderRangeAreRefusedBeforeAllocating)

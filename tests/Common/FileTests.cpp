@@ -2,6 +2,7 @@
 
 #include "ScratchFolder.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -209,13 +210,6 @@ TEST_F(FileStreams, LoadWithoutExpectedSizeMapsTheWholeFile)
 
 using FileFatalDeathTest = FileStreams;
 
-TEST_F(FileFatalDeathTest, MissingFileStopsTheProgram)
-{
-    const std::filesystem::path missing = folder / "audio_mono.ogg";
-    EXPECT_EXIT(File(missing).load(16), ::testing::ExitedWithCode(1),
-                ::testing::HasSubstr(FatalLog(missing, "cannot be opened")));
-}
-
 TEST_F(FileFatalDeathTest, ShortFileStopsWithBothSizes)
 {
     WriteWhole(path, "123456789");
@@ -231,22 +225,47 @@ TEST_F(FileFatalDeathTest, EmptyFileCannotBeMapped)
                 ::testing::HasSubstr(FatalLog(path, "cannot be mapped into memory")));
 }
 
-// A data file replaced by a pipe, a folder or a device: the pipe has no
+// Each way a data file can fail to open says which it is. A pipe has no
 // writer, so an open that waited for one would never return.
-TEST_F(FileFatalDeathTest, OnlyRegularFilesAreLoaded)
+TEST_F(FileFatalDeathTest, AFileThatCannotBeOpenedSaysWhy)
 {
     const std::filesystem::path pipe = folder / "audio_mono.ogg";
     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0) << std::strerror(errno);
     const std::filesystem::path directory = folder / "textures.lz4";
     std::filesystem::create_directory(directory);
+    const std::filesystem::path loop = folder / "font_din.lz4";
+    std::filesystem::create_symlink("font_comic.lz4", loop);
+    std::filesystem::create_symlink("font_din.lz4", folder / "font_comic.lz4");
+    WriteWhole(path, "0123456789");
 
-    for (const std::filesystem::path& special : {pipe, directory, std::filesystem::path("/dev/zero")}) {
+    const struct {
+        std::filesystem::path path;
+        const char* reason;
+    } cases[] = {
+        {folder / "audio_stereo.ogg", "it does not exist"},
+        {pipe, "it is a pipe"},
+        {directory, "it is a directory"},
+        {"/dev/zero", "it is a device"},
+        {loop, "its symbolic links form a loop"},
+        {path / "inside", "a folder on its path is not a folder"},
+    };
+    for (const auto& c : cases) {
         for (const uint64_t expected : {uint64_t{0}, uint64_t{16}}) {
-            EXPECT_EXIT(File(special).load(expected), ::testing::ExitedWithCode(1),
-                        ::testing::Eq(FatalLog(special, "cannot be opened")))
-                << special << ", " << expected << " bytes expected";
+            EXPECT_EXIT(File(c.path).load(expected), ::testing::ExitedWithCode(1),
+                        ::testing::Eq(FatalLog(c.path, fmt::format("cannot be opened ({})", c.reason))))
+                << c.path << ", " << expected << " bytes expected";
         }
     }
+}
+
+TEST_F(FileFatalDeathTest, AFileWithoutReadPermissionSaysSo)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "the superuser may read any file";
+    WriteWhole(path, "0123456789");
+    ASSERT_EQ(chmod(path.c_str(), 0), 0);
+    EXPECT_EXIT(File(path).load(0), ::testing::ExitedWithCode(1),
+                ::testing::Eq(FatalLog(path, "cannot be opened (permission denied)")));
 }
 
 TEST_F(FileFatalDeathTest, FatalNamesTheFileFirstAndThePathLast)

@@ -243,7 +243,7 @@ TEST_F(SoundBankFiles, ADamagedBankFoundWhileDecodingStopsAtFinish)
 TEST_F(SoundBankFiles, MissingBankStopsTheProgram)
 {
     Write("audio_stereo.ogg", Shipped("audio_stereo.ogg"));
-    EXPECT_EXIT(Open(), testing::ExitedWithCode(1), Fatal("audio_mono.ogg", "cannot be opened"));
+    EXPECT_EXIT(Open(), testing::ExitedWithCode(1), Fatal("audio_mono.ogg", "cannot be opened \\(it does not exist\\)"));
 }
 
 TEST_F(SoundBankFiles, StereoBankHoldingAMonoStreamDoesNotMatch)
@@ -306,6 +306,28 @@ TEST_F(SoundBankFiles, OneFlippedByteInAnyPageIsCaughtByItsChecksum)
         EXPECT_EXIT(Open(), testing::ExitedWithCode(1), Fatal("audio_mono.ogg", "is truncated or corrupt"))
             << c.where;
     }
+}
+
+// With the checksums the generator recorded, a changed byte is refused as
+// soon as the bank is mapped, even one whose page checksum was made to fit
+// again, which the decoder alone would play as wrong sound.
+TEST_F(SoundBankFiles, ABankThatDoesNotMatchItsRecordedChecksumIsRefused)
+{
+    bank.monoChecksum = sound_bank_mono_checksum;
+    bank.stereoChecksum = sound_bank_stereo_checksum;
+    ShipBoth();
+    Open(); // the shipped banks match
+    bank.close();
+
+    std::string stereo = Shipped("audio_stereo.ogg");
+    const std::vector<size_t> pages = Pages(stereo);
+    const size_t middle = pages[pages.size() / 2];
+    const size_t sample = middle + 27 + static_cast<uint8_t>(stereo[middle + 26]) + 300;
+    stereo[sample] = static_cast<char>(stereo[sample] ^ 0x01);
+    Reseal(stereo, middle);
+    Write("audio_stereo.ogg", stereo);
+    EXPECT_EXIT(Open(), testing::ExitedWithCode(1),
+                Fatal("audio_stereo.ogg", "is damaged \\(its checksum does not match\\)"));
 }
 
 TEST_F(SoundBankFiles, AHeaderThatAsksForAHugeAllocationCannotBeDecoded)

@@ -8,11 +8,9 @@
 #include "Game/Missions/CampaignProgress.h"
 #include "Game/Missions/CampaignRoster.h"
 #include "Game/Missions/Preferences.h"
-#include "Generated/Fonts.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
-#include <lz4.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -21,7 +19,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <ostream>
 #include <string>
 #include <thread>
@@ -132,7 +129,8 @@ TEST(StartupProgress, RunKeepsStoredProgressAndRoster) {
 
 // ------------------------------------------------------------ damaged data files
 
-// Flipped: one byte of an audio page changed, the file's size kept.
+// Flipped: one byte changed (of an audio page, or in the middle of a
+// packed texture), the file's size kept.
 // Pipe: a named pipe without a writer in the file's place.
 enum class Damage { Missing, Truncated, Empty, Flipped, Pipe };
 
@@ -159,32 +157,18 @@ void WriteBytes(const fs::path& path, const std::string& bytes) {
     out.write(bytes.data(), std::streamsize(bytes.size()));
 }
 
-// Decoded size of a packed texture file: width x height x 4 bytes per layer.
-uint64_t PackedSize(const std::string& file) {
-    if (file == "textures.lz4") return 2048ull * 2048ull * 4ull * 4ull;
-    const ImageFont& font = file == "font_din.lz4" ? font_din50 : font_comic50;
-    return uint64_t(font.atlasSize.x) * uint64_t(font.atlasSize.y) * 4ull * uint64_t(font.layers);
-}
-
-// What the game's LZ4 decoder makes of a block: the decoded size or its
-// negative error.
-int DecodedSize(const std::string& block, uint64_t capacity) {
-    const std::unique_ptr<char[]> out(new char[capacity]);
-    return LZ4_decompress_safe(block.data(), out.get(), int(block.size()), int(capacity));
-}
-
-// The reason start-up gives for the damaged file whose bytes are left.
-std::string Reason(const DamageCase& c, const std::string& left) {
+// The reason start-up gives for the damaged file: every file is checked
+// against the checksum recorded for it as soon as it is mapped, before any
+// decoding.
+std::string Reason(const DamageCase& c) {
     switch (c.damage) {
-    case Damage::Missing: return "cannot be opened";
-    case Damage::Pipe: return "cannot be opened";
+    case Damage::Missing: return "cannot be opened (it does not exist)";
+    case Damage::Pipe: return "cannot be opened (it is a pipe)";
     case Damage::Empty: return "cannot be mapped into memory";
-    case Damage::Flipped: return "is truncated or corrupt";
+    case Damage::Flipped:
     case Damage::Truncated: break;
     }
-    if (fs::path(c.file).extension() == ".ogg") return "does not match the generated code";
-    const uint64_t expected = PackedSize(c.file);
-    return fmt::format("decodes to {} bytes where {} were expected", DecodedSize(left, expected), expected);
+    return "is damaged (its checksum does not match)";
 }
 
 class StartupDataFiles : public testing::TestWithParam<DamageCase> {};
@@ -207,9 +191,10 @@ TEST_P(StartupDataFiles, DamagedFileStopsStartUpWithTheFatalMessage) {
     }
     if (c.damage == Damage::Flipped) {
         left = ReadAll(bin / c.file);
-        const size_t page = left.find("OggS", left.size() / 2);
-        ASSERT_NE(page, std::string::npos);
-        left[page + 200] = char(left[page + 200] ^ 0x01);
+        const bool ogg = fs::path(c.file).extension() == ".ogg";
+        const size_t at = ogg ? left.find("OggS", left.size() / 2) + 200 : left.size() / 2;
+        ASSERT_LT(at, left.size());
+        left[at] = char(left[at] ^ 0x01);
     }
     if (c.damage == Damage::Pipe)
         ASSERT_EQ(mkfifo((data / c.file).c_str(), 0600), 0);
@@ -219,16 +204,15 @@ TEST_P(StartupDataFiles, DamagedFileStopsStartUpWithTheFatalMessage) {
     const Running r = Start({"--here", "--mute"}, GameEnvironment(dir / "home"), dir, data);
     EXPECT_EQ(Wait(r, startLimit), 1);
     const std::string text =
-        fmt::format("{} {}.\n\nMissing or damaged data files. Try reinstalling.", c.file, Reason(c, left));
+        fmt::format("{} {}.\n\nMissing or damaged data files. Try reinstalling.", c.file, Reason(c));
     EXPECT_EQ(ReadAll(r.errPath), fmt::format("{} ({})\n", text, (data / c.file).string()));
 }
 
 std::vector<DamageCase> AllCases() {
     std::vector<DamageCase> cases;
     for (const char* file : dataFiles)
-        for (const Damage damage : {Damage::Missing, Damage::Truncated, Damage::Empty, Damage::Pipe})
+        for (const Damage damage : {Damage::Missing, Damage::Truncated, Damage::Empty, Damage::Pipe, Damage::Flipped})
             cases.push_back({file, damage});
-    for (const char* file : {"audio_mono.ogg", "audio_stereo.ogg"}) cases.push_back({file, Damage::Flipped});
     return cases;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <unordered_set>
 
 CampaignRoster campaignRoster;
 
@@ -83,4 +84,17 @@ void CampaignRoster::update(const RecruitIdentity& changed)
 void CampaignRoster::removeDead()
 {
     std::erase_if(identities, [](const RecruitIdentity& identity) { return identity.dead; });
+}
+
+void CampaignRoster::takeInStored(std::vector<RecruitIdentity> stored, IdentityDb& identities)
+{
+    std::unordered_set<uint64_t> storedIds;
+    for (const RecruitIdentity& identity : stored)
+        storedIds.insert(identity.id);
+    for (RecruitIdentity& identity : this->identities) {
+        if (storedIds.count(identity.id))
+            identity.id = identities.nextId++;
+        stored.push_back(std::move(identity));
+    }
+    this->identities = std::move(stored);
 }

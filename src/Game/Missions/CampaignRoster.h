@@ -24,6 +24,10 @@ struct CampaignRoster {
 
     // Erases the dead identities; the others keep their order.
     void removeDead();
+    // Puts the stored identities, loaded late, before this run's own; one of
+    // this run's whose id is stored already gets the next id of identities,
+    // which the load has raised above every stored id.
+    void takeInStored(std::vector<RecruitIdentity> stored, IdentityDb& identities = identityDb);
 };
 
 // The roster of the campaign being played.

@@ -1,5 +1,6 @@
 #include "Game/Missions/Preferences.h"
 
+#include <algorithm>
 #include <ctime>
 #include <limits>
 #include <optional>
@@ -41,19 +42,45 @@ std::string LastError(Database& database)
     return database.handle ? sqlite3_errmsg(database.handle) : "not opened";
 }
 
+// Why a statement failed: SQLite's code and its text.
+struct Fault {
+    int code = SQLITE_OK;
+    std::string reason;
+};
+
+Fault LastFault(Database& database)
+{
+    return {database.handle ? sqlite3_errcode(database.handle) : SQLITE_CANTOPEN, LastError(database)};
+}
+
+// Another connection holds a lock that the statement needed.
+bool IsLocked(int code)
+{
+    const int primary = code & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
+// The rows themselves were refused (a constraint, a value too big): trying
+// them again could never store them.
+bool IsRefused(int code)
+{
+    const int primary = code & 0xff;
+    return primary == SQLITE_CONSTRAINT || primary == SQLITE_MISMATCH || primary == SQLITE_TOOBIG;
+}
+
 // Runs body between BEGIN and COMMIT. When any part fails, SQLite's reason
-// goes to reason and the transaction is rolled back, so that nothing of it
+// goes to fault and the transaction is rolled back, so that nothing of it
 // is kept.
 template <typename Body>
-bool InTransaction(Database& database, std::string& reason, Body body)
+bool InTransaction(Database& database, Fault& fault, Body body)
 {
     if (!database.begin()) {
-        reason = LastError(database);
+        fault = LastFault(database);
         return false;
     }
     if (body() && database.commit())
         return true;
-    reason = LastError(database);
+    fault = LastFault(database);
     database.run("ROLLBACK");
     return false;
 }
@@ -84,7 +111,7 @@ bool Preferences::open(const std::filesystem::path& file)
     path = file;
     database.usable = false;
     if (!database.open(path)) {
-        giveUp(LastError(database));
+        giveUpOnLastError();
         return false;
     }
     // Commits do not wait for the disk, so saving after a mission does not
@@ -95,14 +122,20 @@ bool Preferences::open(const std::filesystem::path& file)
     if (!migrate())
         return false;
     database.usable = true;
+    locked = false;
     return true;
+}
+
+bool Preferences::openAgain()
+{
+    return locked && open(path);
 }
 
 bool Preferences::checkIntegrity()
 {
     const std::optional<std::vector<std::string>> damage = QuickCheck(database);
     if (!damage) {
-        giveUp(LastError(database));
+        giveUpOnLastError();
         return false;
     }
     if (damage->empty())
@@ -115,7 +148,7 @@ bool Preferences::checkIntegrity()
                    path.string());
         return true;
     }
-    giveUp("damaged: " + reason);
+    giveUp("damaged: " + reason, SQLITE_CORRUPT);
     return false;
 }
 
@@ -123,11 +156,11 @@ bool Preferences::migrate()
 {
     const std::optional<int> version = database.version();
     if (!version) {
-        giveUp(LastError(database));
+        giveUpOnLastError();
         return false;
     }
-    std::string reason;
-    const bool done = InTransaction(database, reason, [&] {
+    Fault fault;
+    const bool done = InTransaction(database, fault, [&] {
         for (const std::string_view create : CreateTables) {
             if (!database.run(create))
                 return false;
@@ -135,7 +168,7 @@ bool Preferences::migrate()
         return *version == SchemaVersion || database.set_version(SchemaVersion);
     });
     if (!done)
-        giveUp(reason);
+        giveUp(fault.reason, fault.code);
     return done;
 }
 
@@ -157,44 +190,31 @@ void Preferences::loadProgress(std::string_view campaign, CampaignProgress& prog
     });
     if (!read) {
         progress.levels.clear();
-        giveUp(LastError(database));
+        giveUpOnLastError();
     }
 }
 
 bool Preferences::finishLevel(std::string_view campaign, std::string_view level)
 {
-    if (!database.usable)
+    if (!keepsSaves())
         return false;
-    Query add = prepare(AddLevel);
-    if (!add.valid())
-        return false;
-    if (add.execute(campaign, std::string(level), Now()))
-        return true;
-    failedToSave(LastError(database));
-    return false;
+    std::vector<FinishedLevel>& levels = unsaved[std::string(campaign)].levels;
+    const auto same = [&](const FinishedLevel& finished) { return finished.level == level; };
+    if (std::none_of(levels.begin(), levels.end(), same))
+        levels.push_back({std::string(level), Now()});
+    return saveUnsaved();
 }
 
 bool Preferences::setProgress(std::string_view campaign, const CampaignProgress& progress)
 {
-    if (!database.usable)
+    if (!keepsSaves())
         return false;
-    Query clear = prepare(ClearLevels);
-    Query add = prepare(AddLevel);
-    if (!clear.valid() || !add.valid())
-        return false;
-    std::string reason;
-    const bool saved = InTransaction(database, reason, [&] {
-        if (!clear.execute(campaign))
-            return false;
-        for (const std::string& level : progress.levels) {
-            if (!add.execute(campaign, level, Now()))
-                return false;
-        }
-        return true;
-    });
-    if (!saved)
-        failedToSave(reason);
-    return saved;
+    Unsaved& part = unsaved[std::string(campaign)];
+    part.replaceLevels = true;
+    part.levels.clear();
+    for (const std::string& level : progress.levels)
+        part.levels.push_back({level, Now()});
+    return saveUnsaved();
 }
 
 void Preferences::loadRoster(std::string_view campaign, CampaignRoster& roster, IdentityDb& identities)
@@ -218,54 +238,137 @@ void Preferences::loadRoster(std::string_view campaign, CampaignRoster& roster, 
     });
     if (!read) {
         roster.identities.clear();
-        giveUp(LastError(database));
+        giveUpOnLastError();
     }
 }
 
 bool Preferences::saveRoster(std::string_view campaign, const CampaignRoster& roster)
 {
-    if (!database.usable)
+    if (!keepsSaves())
         return false;
-    Query clear = prepare(ClearRecruits);
-    Query add = prepare(AddRecruit);
-    if (!clear.valid() || !add.valid())
+    unsaved[std::string(campaign)].recruits = roster.identities;
+    return saveUnsaved();
+}
+
+bool Preferences::close()
+{
+    if (saveUnsaved())
+        return true;
+    if (!unsaved.empty())
+        Log::error("The progress that could not be saved to {} is lost: the game ended before it could be "
+                   "stored.",
+                   path.string());
+    return false;
+}
+
+bool Preferences::saveUnsaved()
+{
+    if (unsaved.empty())
+        return true;
+    if (!database.usable) {
+        if (locked)
+            failedToSave("the file is locked by another program", true);
         return false;
-    std::string reason;
-    const bool saved = InTransaction(database, reason, [&] {
-        if (!clear.execute(campaign))
-            return false;
-        for (const RecruitIdentity& identity : roster.identities) {
-            const long id = static_cast<long>(identity.id);
-            if (!add.execute(campaign, id, identity.name, static_cast<int>(identity.rank)))
+    }
+    Fault fault;
+    const bool saved = InTransaction(database, fault, [&] {
+        for (const auto& [campaign, part] : unsaved) {
+            if (!write(campaign, part))
                 return false;
         }
         return true;
     });
-    if (!saved)
-        failedToSave(reason);
-    return saved;
+    if (saved) {
+        unsaved.clear();
+        if (saveFailed)
+            Log::error("Progress saved to {} again: nothing kept since the failed save is lost.", path.string());
+        saveFailed = false;
+        return true;
+    }
+    if (!database.usable) {
+        // The file turned out unusable; giveUp has said so.
+        unsaved.clear();
+        return false;
+    }
+    const bool kept = !IsRefused(fault.code);
+    if (!kept)
+        unsaved.clear();
+    failedToSave(fault.reason, kept);
+    return false;
+}
+
+bool Preferences::write(std::string_view campaign, const Unsaved& part)
+{
+    if (part.replaceLevels && !prepareToSave(ClearLevels).execute(campaign))
+        return false;
+    if (!part.levels.empty()) {
+        Query add = prepareToSave(AddLevel);
+        for (const FinishedLevel& finished : part.levels) {
+            if (!add.execute(campaign, finished.level, finished.time))
+                return false;
+        }
+    }
+    if (!part.recruits)
+        return true;
+    if (!prepareToSave(ClearRecruits).execute(campaign))
+        return false;
+    Query add = prepareToSave(AddRecruit);
+    for (const RecruitIdentity& identity : *part.recruits) {
+        const long id = static_cast<long>(identity.id);
+        if (!add.execute(campaign, id, identity.name, static_cast<int>(identity.rank)))
+            return false;
+    }
+    return true;
 }
 
 Query Preferences::prepare(std::string_view sql)
 {
     Query query = database.prepare(sql);
     if (!query.valid())
-        giveUp(LastError(database));
+        giveUpOnLastError();
     return query;
 }
 
-void Preferences::giveUp(std::string_view reason)
+Query Preferences::prepareToSave(std::string_view sql)
+{
+    Query query = database.prepare(sql);
+    if (!query.valid() && !IsLocked(LastFault(database).code))
+        giveUpOnLastError();
+    return query;
+}
+
+void Preferences::giveUpOnLastError()
+{
+    const Fault fault = LastFault(database);
+    giveUp(fault.reason, fault.code);
+}
+
+void Preferences::giveUp(std::string_view reason, int code)
 {
     database.usable = false;
+    if (IsLocked(code)) {
+        if (!locked)
+            Log::error("The progress database {} is locked by another program ({}); finished levels and "
+                       "recruits are kept and it is opened again when they are next saved.",
+                       path.string(), reason);
+        locked = true;
+        return;
+    }
+    locked = false;
     complain(fmt::format("The progress database {} cannot be used ({}); finished levels and recruits "
                          "will not be loaded or saved this run",
                          path.string(), reason));
 }
 
-void Preferences::failedToSave(std::string_view reason)
+void Preferences::failedToSave(std::string_view reason, bool kept)
 {
-    complain(fmt::format("Could not save progress to {} ({}); what was saved before is kept",
-                         path.string(), reason));
+    saveFailed = true;
+    if (kept)
+        Log::error("Could not save progress to {} ({}); it is kept and saved with the next save or at exit.",
+                   path.string(), reason);
+    else
+        Log::error("Could not save progress to {} ({}); that save is dropped and what was saved before is kept.",
+                   path.string(), reason);
 }
 
 void Preferences::complain(std::string_view message)

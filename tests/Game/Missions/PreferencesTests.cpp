@@ -2,6 +2,7 @@
 
 #include "Common/Database.h"
 #include "Common/ScratchFolder.h"
+#include "Game/Missions/RecruitRank.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -132,6 +133,41 @@ std::vector<std::string> Describe(const CampaignRoster& roster)
         rows.push_back(std::to_string(identity.id) + "|" + identity.name + "|" +
                        std::to_string(static_cast<int>(identity.rank)) + (identity.dead ? "|dead" : ""));
     return rows;
+}
+
+// Another program's connection to the file holding a transaction open: a
+// reader's (a read done inside BEGIN keeps its shared lock) or an exclusive
+// one, which keeps even readers out. letGo ends it.
+class OtherConnection {
+public:
+    enum class Lock { Read, Exclusive };
+
+    OtherConnection(const std::filesystem::path& path, Lock lock)
+    {
+        EXPECT_TRUE(db_.open(path));
+        if (lock == Lock::Exclusive) {
+            EXPECT_TRUE(db_.run("BEGIN EXCLUSIVE")) << sqlite3_errmsg(db_.handle);
+            return;
+        }
+        EXPECT_TRUE(db_.begin());
+        EXPECT_TRUE(db_.run("SELECT count(*) FROM sqlite_master")) << sqlite3_errmsg(db_.handle);
+    }
+    void letGo() { EXPECT_TRUE(db_.commit()) << sqlite3_errmsg(db_.handle); }
+
+private:
+    Database db_;
+};
+
+std::vector<RecruitIdentity> Promoted(std::vector<RecruitIdentity> identities)
+{
+    for (RecruitIdentity& identity : identities)
+        identity.rank = NextRank(identity.rank);
+    return identities;
+}
+
+bool Mentions(const std::string& line, std::string_view word)
+{
+    return line.find(word) != std::string::npos;
 }
 
 // Makes a file unwritable even for the superuser (the immutable flag), or
@@ -496,8 +532,10 @@ TEST_F(PreferencesTest, AFailedInsertAfterTheDeleteKeepsWhatWasStored)
 
     EXPECT_EQ(Rows(path, "SELECT * FROM progress"), progressBefore);
     EXPECT_EQ(Rows(path, "SELECT * FROM recruits ORDER BY unique_id"), recruitsBefore);
-    ASSERT_EQ(complaints.size(), 1u);
-    EXPECT_NE(complaints[0].find("refused"), std::string::npos) << complaints[0];
+    // Each failed save is reported; refused rows are not tried again.
+    ASSERT_EQ(complaints.size(), 3u);
+    for (const std::string& complaint : complaints)
+        EXPECT_TRUE(Mentions(complaint, "refused") && Mentions(complaint, "dropped")) << complaint;
 
     // The store still works for saves that can be made.
     EXPECT_TRUE(store.saveRoster(MainCampaign, Roster({Identity(8, "Good Egg")})));
@@ -756,8 +794,9 @@ TEST_F(PreferencesTest, AReadOnlyFileIsReadAndNotChanged)
     const std::vector<std::string> complaints = Complaints();
 
     EXPECT_EQ(ReadWhole(path), before);
-    ASSERT_EQ(complaints.size(), 1u);
-    EXPECT_NE(complaints[0].find("readonly"), std::string::npos) << complaints[0];
+    ASSERT_EQ(complaints.size(), 3u);
+    for (const std::string& complaint : complaints)
+        EXPECT_TRUE(Mentions(complaint, "readonly") && Mentions(complaint, "kept")) << complaint;
 }
 
 TEST_F(PreferencesTest, AnOldShapeOfTableMakesTheStoreUnusableInsteadOfRunningBrokenStatements)
@@ -800,6 +839,119 @@ TEST_F(PreferencesTest, AFolderThatDoesNotExistLeavesTheStoreUnusable)
 
     EXPECT_FALSE(std::filesystem::exists(nowhere));
     EXPECT_EQ(complaints.size(), 1u);
+}
+
+// ---------------------------------------------------------------------------
+// Another program holding the file
+
+TEST_F(PreferencesTest, WinsMadeWhileAnotherProgramReadsAreAllStoredOnceItLetsGo)
+{
+    std::vector<RecruitIdentity> squad = {Identity(1, "Ace Adrian"), Identity(2, "Big Ben")};
+    {
+        Preferences store;
+        ASSERT_TRUE(store.open(path));
+        ASSERT_TRUE(store.saveRoster(MainCampaign, Roster(squad)));
+        OtherConnection reader(path, OtherConnection::Lock::Read);
+
+        Listen();
+        for (const char* level : {"level01", "level02"}) {
+            squad = Promoted(squad);
+            EXPECT_FALSE(store.finishLevel(MainCampaign, level));
+            EXPECT_FALSE(store.saveRoster(MainCampaign, Roster(squad)));
+        }
+        reader.letGo();
+        squad = Promoted(squad);
+        EXPECT_TRUE(store.finishLevel(MainCampaign, "level03"));
+        EXPECT_TRUE(store.saveRoster(MainCampaign, Roster(squad)));
+        const std::vector<std::string> complaints = Complaints();
+
+        ASSERT_EQ(complaints.size(), 5u);
+        for (size_t i = 0; i < 4; ++i)
+            EXPECT_TRUE(Mentions(complaints[i], path.string()) && Mentions(complaints[i], "locked") &&
+                        Mentions(complaints[i], "kept"))
+                << complaints[i];
+        EXPECT_TRUE(Mentions(complaints[4], "saved") && Mentions(complaints[4], "again")) << complaints[4];
+    }
+
+    Preferences restarted;
+    ASSERT_TRUE(restarted.open(path));
+    CampaignProgress progress;
+    CampaignRoster roster;
+    restarted.loadProgress(MainCampaign, progress);
+    restarted.loadRoster(MainCampaign, roster, identities);
+    std::sort(progress.levels.begin(), progress.levels.end());
+    EXPECT_EQ(progress.levels, (std::vector<std::string>{"level01", "level02", "level03"}));
+    EXPECT_EQ(Describe(roster), (std::vector<std::string>{"1|Ace Adrian|3", "2|Big Ben|3"}));
+}
+
+TEST_F(PreferencesTest, WhatALockKeptFromBeingSavedIsWrittenAtExit)
+{
+    StoreSomething();
+    Preferences store;
+    ASSERT_TRUE(store.open(path));
+    OtherConnection reader(path, OtherConnection::Lock::Read);
+    Listen();
+    EXPECT_FALSE(store.finishLevel(MainCampaign, "level02"));
+    EXPECT_FALSE(store.saveRoster(MainCampaign, Roster({Identity(3, "Ace Adrian", RecruitRank::General)})));
+    reader.letGo();
+    EXPECT_TRUE(store.close());
+    Complaints();
+
+    EXPECT_EQ(Rows(path, "SELECT level FROM progress ORDER BY level"),
+              (std::vector<std::string>{"level01", "level02"}));
+    EXPECT_EQ(Rows(path, "SELECT unique_id, name, rank FROM recruits"),
+              std::vector<std::string>{"3|Ace Adrian|6"});
+}
+
+// Locked while opening: a stored file that another program holds
+// exclusively (reading it waits), or a new file that another program reads
+// (setting it up waits).
+TEST_F(PreferencesTest, AStoreLockedAtOpeningKeepsItsSavesAndOpensAgainLater)
+{
+    const struct {
+        bool stored;
+        OtherConnection::Lock lock;
+        std::vector<std::string> levelsAfter;
+    } cases[] = {
+        {true, OtherConnection::Lock::Exclusive, {"level01", "level02", "level03"}},
+        {false, OtherConnection::Lock::Read, {"level02", "level03"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored ? "stored file, exclusive lock" : "new file, read lock");
+        std::filesystem::remove(path);
+        if (c.stored)
+            StoreSomething();
+        else
+            WriteWhole(path, "");
+        OtherConnection other(path, c.lock);
+
+        Listen();
+        Preferences store;
+        EXPECT_FALSE(store.open(path));
+        CampaignProgress progress;
+        store.loadProgress(MainCampaign, progress);
+        EXPECT_FALSE(store.finishLevel(MainCampaign, "level02"));
+        EXPECT_FALSE(store.openAgain());
+        const std::vector<std::string> whileLocked = Complaints();
+
+        EXPECT_TRUE(progress.levels.empty());
+        ASSERT_EQ(whileLocked.size(), 2u);
+        EXPECT_TRUE(Mentions(whileLocked[0], "locked") && Mentions(whileLocked[0], "opened again"))
+            << whileLocked[0];
+        EXPECT_TRUE(Mentions(whileLocked[1], "locked") && Mentions(whileLocked[1], "kept")) << whileLocked[1];
+
+        other.letGo();
+        ASSERT_TRUE(store.openAgain());
+        EXPECT_FALSE(store.openAgain()); // open already
+        store.loadProgress(MainCampaign, progress);
+        EXPECT_EQ(progress.levels.size(), c.stored ? 1u : 0u);
+        Listen();
+        EXPECT_TRUE(store.finishLevel(MainCampaign, "level03"));
+        Complaints();
+
+        EXPECT_EQ(Schema(path), ExactSchema);
+        EXPECT_EQ(Rows(path, "SELECT level FROM progress ORDER BY level"), c.levelsAfter);
+    }
 }
 
 TEST_F(PreferencesTest, AnUnopenedStoreDoesNothing)

@@ -310,4 +310,26 @@ TEST_F(RosterTest, UpdateCopiesRankAndDeathIntoTheFirstMatchOnly)
     EXPECT_FALSE(roster.identities[2].dead);
 }
 
+// A store locked at start-up is loaded late: the stored veterans come first
+// and keep their ids; this run's recruits follow, renumbered where the file
+// uses their id already.
+TEST_F(RosterTest, TakeInStoredPutsTheVeteransFirstAndRenumbersClashingIds)
+{
+    roster.identities = {RosterIdentity(1, "New One"), RosterIdentity(2, "New Two", RecruitRank::Sergeant),
+                         RosterIdentity(7, "New Three")};
+    source.nextId = 10; // raised by the late load above the stored ids 1, 2, 9
+
+    roster.takeInStored({RosterIdentity(9, "Old Nine", RecruitRank::Major), RosterIdentity(2, "Old Two"),
+                         RosterIdentity(1, "Old One", RecruitRank::General)},
+                        source);
+
+    EXPECT_EQ(Ids(roster.identities), (std::vector<uint64_t>{9, 2, 1, 10, 11, 7}));
+    std::vector<std::string> names;
+    for (const RecruitIdentity& identity : roster.identities)
+        names.push_back(identity.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"Old Nine", "Old Two", "Old One", "New One", "New Two", "New Three"}));
+    EXPECT_EQ(roster.identities[4].rank, RecruitRank::Sergeant);
+    EXPECT_EQ(source.nextId, 12u);
+}
+
 } // namespace

@@ -5,6 +5,7 @@
 #include "Atlas/Catalogue.h"
 #include "Atlas/Pack.h"
 #include "Atlas/Tables.h"
+#include "Common/Checksum.h"
 
 #include <lz4.h>
 #include <lz4hc.h>
@@ -85,7 +86,8 @@ void Blit(std::vector<uint8_t>& atlas, const Image& image, const Rect& trim, con
     }
 }
 
-bool WriteTextures(const std::filesystem::path& path, const std::vector<uint8_t>& atlas) {
+// The atlas as one LZ4 block; the checksum of the file's bytes goes to checksum.
+bool WriteTextures(const std::filesystem::path& path, const std::vector<uint8_t>& atlas, uint64_t& checksum) {
     const int capacity = LZ4_compressBound(static_cast<int>(atlas.size()));
     std::vector<char> packed(static_cast<size_t>(capacity));
     const int size = LZ4_compress_HC(reinterpret_cast<const char*>(atlas.data()), packed.data(),
@@ -94,6 +96,7 @@ bool WriteTextures(const std::filesystem::path& path, const std::vector<uint8_t>
         std::fprintf(stderr, "assetgen: LZ4 compression of the atlas failed\n");
         return false;
     }
+    checksum = Checksum64(packed.data(), static_cast<size_t>(size));
     return WriteFileIfChanged(path, packed.data(), static_cast<size_t>(size));
 }
 
@@ -132,7 +135,9 @@ bool GenerateAtlas(const std::filesystem::path& binDir, const std::filesystem::p
             return false;
         }
 
-    return WriteTextures(binDir / "textures.lz4", atlas) && WriteTables(genDir, rects, FrameOffsetsOfArt());
+    uint64_t checksum = 0;
+    return WriteTextures(binDir / "textures.lz4", atlas, checksum) &&
+           WriteTables(genDir, rects, FrameOffsetsOfArt(), checksum);
 }
 
 }  // namespace AssetGen

@@ -136,10 +136,19 @@ std::string FrameOffsetsHeader(const ArtOffsets& offsets) {
     return out;
 }
 
+// What the game checks textures.lz4 against when it maps the file.
+std::string AtlasFileHeader(uint64_t checksum) {
+    std::string out = Banner;
+    out += "#pragma once\n\n#include <cstdint>\n\n";
+    out += "// Checksum64 of the bytes of textures.lz4.\n";
+    out += Format("constexpr uint64_t textures_checksum = 0x%016llxull;\n", static_cast<unsigned long long>(checksum));
+    return out;
+}
+
 }  // namespace
 
 bool WriteTables(const std::filesystem::path& genDir, const std::vector<SliceRect>& rects,
-                 const ArtOffsets& offsets) {
+                 const ArtOffsets& offsets, uint64_t checksum) {
     if (rects.size() != AllSlices().size()) {
         std::fprintf(stderr, "assetgen: %zu slice rectangles for %zu slices\n", rects.size(),
                      AllSlices().size());
@@ -149,7 +158,8 @@ bool WriteTables(const std::filesystem::path& genDir, const std::vector<SliceRec
            Write(genDir / "SliceList.h", SliceListHeader()) &&
            Write(genDir / "AssetImages.h", AssetImagesHeader()) &&
            Write(genDir / "AssetImages.cpp", AssetImagesSource()) &&
-           Write(genDir / "FrameOffsets.h", FrameOffsetsHeader(offsets));
+           Write(genDir / "FrameOffsets.h", FrameOffsetsHeader(offsets)) &&
+           Write(genDir / "AtlasFile.h", AtlasFileHeader(checksum));
 }
 
 }  // namespace AssetGen::Atlas

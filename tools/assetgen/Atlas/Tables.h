@@ -3,6 +3,7 @@
 
 #include "Atlas/Catalogue.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <vector>
 
@@ -20,8 +21,9 @@ struct ArtOffsets {
     std::vector<FrameOffset> sheep;  // 40 frames
 };
 
-// rects[i] belongs to AllSlices()[i]. Returns false after printing why.
+// rects[i] belongs to AllSlices()[i]; checksum is that of textures.lz4.
+// Returns false after printing why.
 bool WriteTables(const std::filesystem::path& genDir, const std::vector<SliceRect>& rects,
-                 const ArtOffsets& offsets);
+                 const ArtOffsets& offsets, uint64_t checksum);
 
 }  // namespace AssetGen::Atlas

@@ -6,6 +6,7 @@
 #include "Audio/SoundCatalog.h"
 #include "Audio/SoundTables.h"
 #include "Audio/Vorbis.h"
+#include "Common/Checksum.h"
 
 #include <algorithm>
 #include <atomic>
@@ -177,7 +178,9 @@ bool GenerateAudio(const std::filesystem::path& binDir, const std::filesystem::p
     }
     for (const BankJob& bank : banks)
         if (!WriteFileIfChanged(binDir / bank.file, bank.encoded.data(), bank.encoded.size())) return false;
-    if (!WriteSoundTables(sounds, genDir)) return false;
+    const BankChecksums checksums = {Checksum64(banks[0].encoded.data(), banks[0].encoded.size()),
+                                     Checksum64(banks[1].encoded.data(), banks[1].encoded.size())};
+    if (!WriteSoundTables(sounds, checksums, genDir)) return false;
 
     std::printf(
         "assetgen audio: %zu sounds synthesised in %.1f s; banks of %zu and %zu bytes encoded and checked (%d and %d "

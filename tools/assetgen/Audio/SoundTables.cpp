@@ -24,14 +24,17 @@ std::string AssetSoundsHeader(const std::vector<SoundDef>& sounds) {
     return text;
 }
 
-std::string SoundTableHeader(size_t count, uint64_t monoBytes, uint64_t stereoBytes) {
+std::string SoundTableHeader(size_t count, uint64_t monoBytes, uint64_t stereoBytes, const BankChecksums& checksums) {
     std::string text = kBanner;
     text += "#pragma once\n\n#include \"Data/SoundBuffer.h\"\n\n#include <cstddef>\n#include <cstdint>\n\n";
     text += "// Bank file format: 1 = Ogg Vorbis (\".ogg\"); anything else means raw samples (\".raw\").\n";
     text += "constexpr int32_t sound_bank_format = 1;\n";
     text += "// Decoded sizes of the two banks in bytes (16-bit samples).\n";
     text += fmt::format("constexpr uint32_t sound_bank_mono_bytes = {};\n", monoBytes);
-    text += fmt::format("constexpr uint32_t sound_bank_stereo_bytes = {};\n\n", stereoBytes);
+    text += fmt::format("constexpr uint32_t sound_bank_stereo_bytes = {};\n", stereoBytes);
+    text += "// Checksum64 of the bytes of the two bank files.\n";
+    text += fmt::format("constexpr uint64_t sound_bank_mono_checksum = 0x{:016x}ull;\n", checksums.mono);
+    text += fmt::format("constexpr uint64_t sound_bank_stereo_checksum = 0x{:016x}ull;\n\n", checksums.stereo);
     text += fmt::format("constexpr size_t sound_ids_count = {};\n", count);
     text += fmt::format("constexpr size_t sound_buffers_count = {};\n\n", count);
     text += "// The Assets::Sound ids in ascending order; entry i belongs to sound_buffers[i].\n";
@@ -61,12 +64,13 @@ std::string SoundTableSource(const std::vector<SoundDef>& sounds) {
 
 }  // namespace
 
-bool WriteSoundTables(const std::vector<SoundDef>& sounds, const std::filesystem::path& genDir) {
+bool WriteSoundTables(const std::vector<SoundDef>& sounds, const BankChecksums& checksums,
+                      const std::filesystem::path& genDir) {
     uint64_t bytes[3] = {0, 0, 0};
     for (const SoundDef& s : sounds)
         bytes[s.channels] += static_cast<uint64_t>(s.frames) * static_cast<uint64_t>(s.channels) * 2;
     return Write(genDir / "AssetSounds.h", AssetSoundsHeader(sounds)) &&
-           Write(genDir / "SoundTable.h", SoundTableHeader(sounds.size(), bytes[1], bytes[2])) &&
+           Write(genDir / "SoundTable.h", SoundTableHeader(sounds.size(), bytes[1], bytes[2], checksums)) &&
            Write(genDir / "SoundTable.cpp", SoundTableSource(sounds));
 }
 

@@ -82,7 +82,8 @@ std::string FontDefinition(const FontRecord& font) {
     out += "    .fixedAdvance = -1.0f,\n";
     out += Format("    .slices = %s_slices,\n", font.name.c_str());
     out += Format("    .sliceCount = %zu,\n", font.glyphs.size());
-    out += "    .layers = 1,\n};\n";
+    out += "    .layers = 1,\n";
+    out += Format("    .fileChecksum = 0x%016llxull,\n};\n", static_cast<unsigned long long>(font.fileChecksum));
     return out;
 }
 

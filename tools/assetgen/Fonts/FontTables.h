@@ -29,6 +29,7 @@ struct FontRecord {
     std::vector<AtlasPlace> places;   // one per glyph
     std::array<int, 128> glyphIndex{};
     float lineHeight = 0.0f;
+    uint64_t fileChecksum = 0;        // Checksum64 of the texture file's bytes
 };
 
 // Returns false after printing why.

@@ -4,6 +4,8 @@
 // the generated tables Generated/Fonts.h and Generated/Fonts.cpp.
 #include "AssetGen.h"
 #include "Fonts/FontTables.h"
+
+#include "Common/Checksum.h"
 #include "Fonts/GlyphFields.h"
 
 #include <lz4.h>
@@ -153,8 +155,9 @@ std::vector<uint8_t> DrawTexture(const FontRecord& font) {
     return pixels;
 }
 
-// One raw LZ4 block, checked by decoding it again.
-bool WritePacked(const std::filesystem::path& path, const std::vector<uint8_t>& pixels) {
+// One raw LZ4 block, checked by decoding it again; the checksum of the
+// file's bytes goes to checksum.
+bool WritePacked(const std::filesystem::path& path, const std::vector<uint8_t>& pixels, uint64_t& checksum) {
     const int size = static_cast<int>(pixels.size());
     std::vector<char> packed(static_cast<size_t>(LZ4_compressBound(size)));
     const int packedSize = LZ4_compress_HC(reinterpret_cast<const char*>(pixels.data()), packed.data(), size,
@@ -166,6 +169,7 @@ bool WritePacked(const std::filesystem::path& path, const std::vector<uint8_t>& 
         std::fprintf(stderr, "assetgen: cannot pack %s\n", path.c_str());
         return false;
     }
+    checksum = Checksum64(packed.data(), static_cast<size_t>(packedSize));
     return WriteFileIfChanged(path, packed.data(), static_cast<size_t>(packedSize));
 }
 
@@ -198,7 +202,8 @@ bool GenerateFonts(const std::filesystem::path& binDir, const std::filesystem::p
     for (const Fonts::FontSpec& spec : Fonts::FontSpecs()) {
         Fonts::FontRecord& font = fonts.emplace_back();
         if (!Fonts::BuildFont(spec, order, font)) return false;
-        if (!Fonts::WritePacked(binDir / font.textureFile, Fonts::DrawTexture(font))) return false;
+        if (!Fonts::WritePacked(binDir / font.textureFile, Fonts::DrawTexture(font), font.fileChecksum))
+            return false;
     }
     return Fonts::WriteFontTables(genDir, fonts);
 }
