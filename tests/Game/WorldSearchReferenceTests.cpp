@@ -1,8 +1,9 @@
 // The indexed path search against the reference search it replaced, on the
 // waypoint graphs of built-in levels: the same path for random queries, and
-// for one in ten the same parent, g and h left on every node. Most queries join waypoints
-// a few hundred units apart; some cross the whole level or find no way, and
-// a few reach most of the graph.
+// for one in ten the same parent, g and h left on every node. Most queries
+// join linked waypoints a few hundred units apart; some cross the whole
+// level, a few look for a waypoint they cannot reach, and a few reach most
+// of the graph.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -123,8 +124,7 @@ std::unordered_map<const MapSearchNode*, size_t> LinkedGroups(const std::vector<
 }
 
 // Runs queries on one level until `queries` of them went through both
-// searches from the same cleared node states, and reports the first
-// difference. The reference costs the square of the nodes it reaches, so
+// searches, and reports the first difference. The reference costs the square of the nodes it reaches, so
 // only one search per level that reaches more than 250 is compared.
 void CompareOnLevel(std::string_view name, int queries, QueryCounts& counts)
 {
