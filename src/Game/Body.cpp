@@ -4,10 +4,12 @@
 #include <utility>
 
 #include "Game/GameGeometry.h"
+#include "Game/MovingIndex.h"
 
 Body::Body(Actor* owner_, BodyMaterial material_)
     : owner(owner_), material(material_), motion(std::make_unique<MotionModelStatic>())
 {
+    motion->body = this;
 }
 
 Body::Body(Actor* owner_, BodyMaterial material_, std::unique_ptr<MotionModel> motion_)
@@ -16,6 +18,7 @@ Body::Body(Actor* owner_, BodyMaterial material_, std::unique_ptr<MotionModel> m
     if (!motion) {
         motion = std::make_unique<MotionModelStatic>();
     }
+    motion->body = this;
     motion->stop();
 }
 
@@ -23,6 +26,15 @@ void Body::reset()
 {
     motion->stop();
     boxes.clear();
+    changed();
+}
+
+void Body::changed()
+{
+    if (movingIndex && !movedSinceFiled) {
+        movedSinceFiled = true;
+        movingIndex->moved(this);
+    }
 }
 
 Box Body::getBoundingBox() const

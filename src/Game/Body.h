@@ -11,6 +11,7 @@
 #include "Game/MotionModel.h"
 
 class Actor;
+class MovingIndex;
 
 // What a body is made of; blocking checks are sets of these.
 enum class BodyMaterial : uint8_t {
@@ -57,6 +58,10 @@ public:
     Actor* owner = nullptr;  // not owned
     BodyMaterial material = BodyMaterial::None;
     std::unique_ptr<MotionModel> motion;  // holds the position
+    // The map's index of moving bodies while it lists this body, and whether
+    // the body moved since the index last filed it; both kept by the index.
+    MovingIndex* movingIndex = nullptr;
+    bool movedSinceFiled = false;
 
     // A static model at (0, 0).
     Body(Actor* owner_, BodyMaterial material_);
@@ -72,10 +77,18 @@ public:
 
     // Stops the model and removes all boxes.
     void reset();
-    void addBox(float x, float y, float w, float h) { boxes.push_back({x, y, w, h}); }
-    void addBox(Box box) { boxes.push_back(box); }
+    void addBox(float x, float y, float w, float h) { addBox(Box{x, y, w, h}); }
+    void addBox(Box box)
+    {
+        boxes.push_back(box);
+        changed();
+    }
     // A box of w by h centred on the position.
-    void addBox(float w, float h) { boxes.push_back({-w / 2.0f, -h / 2.0f, w, h}); }
+    void addBox(float w, float h) { addBox(Box{-w / 2.0f, -h / 2.0f, w, h}); }
+
+    // The position or the boxes changed: a listing index hears of it once
+    // until it files the body again.
+    void changed();
 
     // The smallest box holding all boxes, at the position; (0, 0, 0, 0)
     // without boxes.

@@ -12,13 +12,6 @@ float Distance(Vector2 a, Vector2 b)
     return std::sqrt(DistanceSquared(a, b));
 }
 
-float DistanceSquared(Vector2 a, Vector2 b)
-{
-    const float dx = b.x - a.x;
-    const float dy = b.y - a.y;
-    return dx * dx + dy * dy;
-}
-
 bool WithinRange(Vector2 a, Vector2 b, float range)
 {
     return range * range > DistanceSquared(a, b);

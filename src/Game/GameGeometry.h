@@ -10,7 +10,12 @@ class MapBlockingCheck;
 namespace GameGeometry {
 
 float Distance(Vector2 a, Vector2 b);
-float DistanceSquared(Vector2 a, Vector2 b);
+inline float DistanceSquared(Vector2 a, Vector2 b)
+{
+    const float dx = b.x - a.x;
+    const float dy = b.y - a.y;
+    return dx * dx + dy * dy;
+}
 // Strictly nearer than the range: at exactly the range it is false.
 bool WithinRange(Vector2 a, Vector2 b, float range);
 // x <= px < x + w and y <= py < y + h.

@@ -1,13 +1,16 @@
 #include "Game/Map.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 
 #include "Game/Body.h"
 #include "Game/GameGeometry.h"
 #include "Game/MapBlockingCheck.h"
+#include "Game/PointerSet.h"
 
 namespace {
 
@@ -160,6 +163,7 @@ void Map::add(Body* body)
 {
     if (body) {
         dynamicBodies.push_back(body);
+        movingIndex.add(body);
     }
 }
 
@@ -223,6 +227,7 @@ void Map::remove(Body* body)
     // Every registration goes, so the map never keeps a pointer to a body
     // its owner is about to free.
     dynamicBodies.erase(std::remove(dynamicBodies.begin(), dynamicBodies.end(), body), dynamicBodies.end());
+    movingIndex.remove(body);
     unfileStatic(body);
 }
 
@@ -247,47 +252,61 @@ std::vector<Body*> Map::getAt(Vector2 p) const
             }
         }
     }
-    for (Body* body : dynamicBodies) {
-        if (BodyUtil::pointInBody(*body, p)) {
-            result.push_back(body);
-        }
-    }
+    appendMovingNear(p, p, [&](const Body& body) { return BodyUtil::pointInBody(body, p); }, result);
     return result;
 }
 
 std::vector<Body*> Map::getTouchingBox(Vector2 corner, float w, float h) const
 {
+    return touchingBox(corner, w, h, [](const Body&) { return true; });
+}
+
+std::vector<Body*> Map::getInRadius(Vector2 centre, float r) const
+{
+    return inRadius(centre, r, [](const Body&) { return true; });
+}
+
+std::vector<Body*> Map::getInRadius(Vector2 centre, float r, const std::function<bool(const Body&)>& keep) const
+{
+    return inRadius(centre, r, keep);
+}
+
+template <typename Keep>
+std::vector<Body*> Map::touchingBox(Vector2 corner, float w, float h, const Keep& keep) const
+{
     std::vector<Body*> result;
+    result.reserve(16);
     std::vector<IVector2> sectors;
     classifyBox({corner.x, corner.y, w, h}, sectors);
+    PointerSet seen;  // a static body filed in several sectors is taken once
     for (IVector2 sector : sectors) {
         const std::vector<Body*>* list = getSectorContents(sector);
         if (!list) {
             continue;
         }
         for (Body* body : *list) {
-            if (BodyUtil::bodyBoxOverlapping(*body, corner, w, h) && !Contains(result, body)) {
+            if (keep(*body) && BodyUtil::bodyBoxOverlapping(*body, corner, w, h) && seen.insert(body)) {
                 result.push_back(body);
             }
         }
     }
-    for (Body* body : dynamicBodies) {
-        if (BodyUtil::bodyBoxOverlapping(*body, corner, w, h)) {
-            result.push_back(body);
-        }
-    }
+    const auto overlapping = [&](const Body& body) { return keep(body) && BodyUtil::bodyBoxOverlapping(body, corner, w, h); };
+    appendMovingNear(corner, corner + Vector2{w, h}, overlapping, result);
     return result;
 }
 
-std::vector<Body*> Map::getInRadius(Vector2 centre, float r) const
+template <typename Keep>
+std::vector<Body*> Map::inRadius(Vector2 centre, float r, const Keep& keep) const
 {
     std::vector<Body*> result;
-    for (Body* body : getTouchingBox(centre - Vector2{r, r}, 2.0f * r, 2.0f * r)) {
+    result.reserve(16);
+    PointerSet seen;  // a body listed twice (moving and static) is taken once
+    for (Body* body : touchingBox(centre - Vector2{r, r}, 2.0f * r, 2.0f * r, keep)) {
         const Vector2 at = body->getPosition();
         for (const Box& box : body->boxes) {
             const Box placed{at.x + box.x, at.y + box.y, box.w, box.h};
             if (GameGeometry::CircleIntersectingBox(centre.x, centre.y, r, placed)) {
-                if (!Contains(result, body)) {
+                if (seen.insert(body)) {
                     result.push_back(body);
                 }
                 break;
@@ -347,19 +366,23 @@ std::vector<Body*> Map::getOnLine(Vector2 a, Vector2 b) const
     std::vector<Body*> result;
     std::vector<IVector2> sectors;
     classifyLine(a, b, sectors);
+    PointerSet seen;
     for (IVector2 sector : sectors) {
         const std::vector<Body*>* list = getSectorContents(sector);
         if (!list) {
             continue;
         }
         for (Body* body : *list) {
-            if (!Contains(result, body) && BodyOnLine(*body, a, b)) {
+            if (!seen.contains(body) && BodyOnLine(*body, a, b)) {
+                seen.insert(body);
                 result.push_back(body);
             }
         }
     }
-    for (Body* body : dynamicBodies) {
-        if (!Contains(result, body) && BodyOnLine(*body, a, b)) {
+    std::vector<Body*> movers;
+    appendMovingNear(a, b, [&](const Body& body) { return BodyOnLine(body, a, b); }, movers);
+    for (Body* body : movers) {
+        if (seen.insert(body)) {
             result.push_back(body);
         }
     }
@@ -380,9 +403,104 @@ void Map::buildSearchNodes()
     searchNodes = MapSearch::filterNonNullNodes(searchGrid);
 }
 
+template <typename Test>
+void Map::appendMovingNear(Vector2 a, Vector2 b, const Test& test, std::vector<Body*>& out) const
+{
+    // A NaN meets everything or nothing by the tests' comparisons: the whole list decides.
+    if (!std::isnan(a.x) && !std::isnan(a.y) && !std::isnan(b.x) && !std::isnan(b.y) &&
+        movingIndex.collectNear(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y), test,
+                                out)) {
+        return;
+    }
+    for (Body* body : dynamicBodies) {
+        if (test(*body)) {
+            out.push_back(body);
+        }
+    }
+}
+
+// ============================================================== BLOCKING ANSWERS
+
+template <typename Sectors, typename Test>
+bool Map::anyInSectors(const Sectors& sectors, Test test) const
+{
+    for (IVector2 sector : sectors) {
+        if (const std::vector<Body*>* list = getSectorContents(sector)) {
+            for (const Body* body : *list) {
+                if (test(*body)) {
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
+template <typename Test>
+bool Map::anyMovingNear(Vector2 a, Vector2 b, Test test) const
+{
+    const auto visit = [&](const Body* body) { return test(*body); };
+    if (!std::isnan(a.x) && !std::isnan(a.y) && !std::isnan(b.x) && !std::isnan(b.y)) {
+        const std::optional<bool> found =
+            movingIndex.anyNear(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y), visit);
+        if (found) {
+            return *found;
+        }
+    }
+    return std::any_of(dynamicBodies.begin(), dynamicBodies.end(), visit);
+}
+
+bool Map::blocksAt(Vector2 p, const MapBlockingCheck& check) const
+{
+    const auto blocks = [&](const Body& body) {
+        return check.isMaterialBlocking(body.material) && BodyUtil::pointInBody(body, p);
+    };
+    return anyInSectors(std::array<IVector2, 1>{classifyPoint(p)}, blocks) || anyMovingNear(p, p, blocks);
+}
+
+bool Map::blocksTouchingBox(Vector2 corner, float w, float h, const MapBlockingCheck& check, const Body* ignored) const
+{
+    const auto blocks = [&](const Body& body) {
+        return &body != ignored && check.isMaterialBlocking(body.material) &&
+               BodyUtil::bodyBoxOverlapping(body, corner, w, h);
+    };
+    std::vector<IVector2> sectors;
+    classifyBox({corner.x, corner.y, w, h}, sectors);
+    return anyInSectors(sectors, blocks) || anyMovingNear(corner, corner + Vector2{w, h}, blocks);
+}
+
+bool Map::blocksInRadius(Vector2 centre, float r, const MapBlockingCheck& check) const
+{
+    const Vector2 corner = centre - Vector2{r, r};
+    const float size = 2.0f * r;
+    const auto blocks = [&](const Body& body) {
+        if (!check.isMaterialBlocking(body.material) || !BodyUtil::bodyBoxOverlapping(body, corner, size, size)) {
+            return false;
+        }
+        const Vector2 at = body.getPosition();
+        return std::any_of(body.boxes.begin(), body.boxes.end(), [&](const Box& box) {
+            return GameGeometry::CircleIntersectingBox(centre.x, centre.y, r, {at.x + box.x, at.y + box.y, box.w, box.h});
+        });
+    };
+    std::vector<IVector2> sectors;
+    classifyBox({corner.x, corner.y, size, size}, sectors);
+    return anyInSectors(sectors, blocks) || anyMovingNear(corner, corner + Vector2{size, size}, blocks);
+}
+
+bool Map::blocksOnLine(Vector2 a, Vector2 b, const MapBlockingCheck& check) const
+{
+    const auto blocks = [&](const Body& body) {
+        return check.isMaterialBlocking(body.material) && BodyOnLine(body, a, b);
+    };
+    std::vector<IVector2> sectors;
+    classifyLine(a, b, sectors);
+    return anyInSectors(sectors, blocks) || anyMovingNear(a, b, blocks);
+}
+
 void Map::clear()
 {
     dynamicBodies.clear();
+    movingIndex.clear();
     staticSectors.clear();
     bodySectors.clear();
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -11,6 +12,7 @@
 
 #include "Common/Vector2.h"
 #include "Game/MapSearch.h"
+#include "Game/MovingIndex.h"
 
 class Body;
 class MapBlockingCheck;
@@ -35,6 +37,9 @@ public:
     // the coordinates exchanged.
     bool swapSectorAxes = false;
     std::vector<Body*> dynamicBodies;
+    // The same list filed by place, for queries that cover a few cells; a
+    // query files the bodies that moved since the last one.
+    mutable MovingIndex movingIndex;
     std::unordered_map<IVector2, std::vector<Body*>, SectorKey> staticSectors;
     std::unordered_map<Body*, std::vector<IVector2>> bodySectors;
     MapSearch::Grid searchGrid;
@@ -71,8 +76,21 @@ public:
     std::vector<Body*> getAt(Vector2 p) const;
     std::vector<Body*> getTouchingBox(Vector2 corner, float w, float h) const;
     std::vector<Body*> getInRadius(Vector2 centre, float r) const;
+    // The same bodies less those that fail `keep`, which is asked first, before
+    // any geometry, so that bodies of no interest cost little. `keep` must
+    // not query the map.
+    std::vector<Body*> getInRadius(Vector2 centre, float r, const std::function<bool(const Body&)>& keep) const;
     std::vector<Body*> getOnLine(Vector2 a, Vector2 b) const;
     bool bodyLineIntersecting(const Body& body, Vector2 a, Vector2 b) const;
+
+    // Whether a body whose material blocks for the check is at the point,
+    // touches the box (other than `ignored`), lies within the radius or on
+    // the segment: the answers of the queries above, found without listing
+    // what they find, so in no order and stopping at the first.
+    bool blocksAt(Vector2 p, const MapBlockingCheck& check) const;
+    bool blocksTouchingBox(Vector2 corner, float w, float h, const MapBlockingCheck& check, const Body* ignored) const;
+    bool blocksInRadius(Vector2 centre, float r, const MapBlockingCheck& check) const;
+    bool blocksOnLine(Vector2 a, Vector2 b, const MapBlockingCheck& check) const;
 
     // Rebuilds the waypoint graph for the current size and bodies.
     void buildSearchNodes();
@@ -81,5 +99,20 @@ public:
 
 private:
     void unfileStatic(Body* body);
+    // Appends the moving bodies that pass the test, in list order, reading
+    // only those the index files near the extent spanned by a and b when
+    // that is cheaper than the whole list.
+    template <typename Test>
+    void appendMovingNear(Vector2 a, Vector2 b, const Test& test, std::vector<Body*>& out) const;
+    template <typename Keep>
+    std::vector<Body*> touchingBox(Vector2 corner, float w, float h, const Keep& keep) const;
+    template <typename Keep>
+    std::vector<Body*> inRadius(Vector2 centre, float r, const Keep& keep) const;
+    // Whether a static body filed in one of the sectors, or a moving body
+    // that may meet the extent spanned by a and b, passes the test.
+    template <typename Sectors, typename Test>
+    bool anyInSectors(const Sectors& sectors, Test test) const;
+    template <typename Test>
+    bool anyMovingNear(Vector2 a, Vector2 b, Test test) const;
     void classifyExtent(float left, float top, float right, float bottom, std::vector<IVector2>& out) const;
 };

@@ -10,6 +10,12 @@ namespace {
 // positions, not a step deeper into a body.
 constexpr float OverlapSlack = 0.01f;
 
+uint32_t BitOf(BodyMaterial material)
+{
+    const auto bit = static_cast<unsigned>(material);
+    return bit < 32 ? 1u << bit : 0u;
+}
+
 uint64_t NextCheckId()
 {
     static uint64_t last = 0;
@@ -38,7 +44,7 @@ float OverlapArea(Box box, const Body& body)
 MapBlockingCheck::MapBlockingCheck(Map* map_) : map(map_), id(NextCheckId()) {}
 
 MapBlockingCheck::MapBlockingCheck(const MapBlockingCheck& other)
-    : map(other.map), materials(other.materials), id(NextCheckId())
+    : map(other.map), materials(other.materials), id(NextCheckId()), materialBits(other.materialBits)
 {
 }
 
@@ -46,13 +52,15 @@ MapBlockingCheck& MapBlockingCheck::operator=(const MapBlockingCheck& other)
 {
     map = other.map;
     materials = other.materials;
+    materialBits = other.materialBits;
     return *this;
 }
 
 void MapBlockingCheck::addBlockingMaterial(BodyMaterial material)
 {
-    if (!isMaterialBlocking(material)) {
+    if (std::find(materials.begin(), materials.end(), material) == materials.end()) {
         materials.push_back(material);
+        materialBits |= BitOf(material);
     }
 }
 
@@ -61,40 +69,23 @@ void MapBlockingCheck::removeBlockingMaterial(BodyMaterial material)
     const auto it = std::find(materials.begin(), materials.end(), material);
     if (it != materials.end()) {
         materials.erase(it);
+        materialBits &= ~BitOf(material);
     }
-}
-
-bool MapBlockingCheck::isMaterialBlocking(BodyMaterial material) const
-{
-    return std::find(materials.begin(), materials.end(), material) != materials.end();
-}
-
-bool MapBlockingCheck::anyBlocking(const std::vector<Body*>& bodies, const Body* ignored) const
-{
-    if (materials.empty()) {
-        return false;
-    }
-    for (const Body* body : bodies) {
-        if (body != ignored && isMaterialBlocking(body->material)) {
-            return true;
-        }
-    }
-    return false;
 }
 
 bool MapBlockingCheck::isPointBlocked(Vector2 p) const
 {
-    return map && anyBlocking(map->getAt(p));
+    return map && !materials.empty() && map->blocksAt(p, *this);
 }
 
 bool MapBlockingCheck::isRadiusBlocked(Vector2 p, float r) const
 {
-    return map && anyBlocking(map->getInRadius(p, r));
+    return map && !materials.empty() && map->blocksInRadius(p, r, *this);
 }
 
 bool MapBlockingCheck::isLineBlocked(Vector2 a, Vector2 b) const
 {
-    return map && anyBlocking(map->getOnLine(a, b));
+    return map && !materials.empty() && map->blocksOnLine(a, b, *this);
 }
 
 bool MapBlockingCheck::isBodyBlocked(Vector2 position, const Body& body) const
@@ -104,7 +95,7 @@ bool MapBlockingCheck::isBodyBlocked(Vector2 position, const Body& body) const
     }
     for (const Box& box : body.boxes) {
         const Vector2 corner{position.x + box.x, position.y + box.y};
-        if (anyBlocking(map->getTouchingBox(corner, box.w, box.h), &body)) {
+        if (map->blocksTouchingBox(corner, box.w, box.h, *this, &body)) {
             return true;
         }
     }

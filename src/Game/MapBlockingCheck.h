@@ -17,6 +17,9 @@ public:
     // Identifies this check for the waypoint caches. Unlike an address it is
     // never reused by a later check, so a cached answer never outlives it.
     uint64_t id = 0;
+    // One bit per material of the set, for the test every query makes of
+    // every body it meets; kept by the two functions below.
+    uint32_t materialBits = 0;
 
     explicit MapBlockingCheck(Map* map_);
     // A copy is a different check with a fresh id.
@@ -25,7 +28,11 @@ public:
 
     void addBlockingMaterial(BodyMaterial material);
     void removeBlockingMaterial(BodyMaterial material);
-    bool isMaterialBlocking(BodyMaterial material) const;
+    bool isMaterialBlocking(BodyMaterial material) const
+    {
+        const auto bit = static_cast<unsigned>(material);
+        return bit < 32 && ((materialBits >> bit) & 1u) != 0;
+    }
 
     bool isPointBlocked(Vector2 p) const;
     bool isRadiusBlocked(Vector2 p, float r) const;
@@ -43,6 +50,5 @@ public:
     std::vector<Body*> getBlockingObjects(Vector2 p) const;
 
 private:
-    bool anyBlocking(const std::vector<Body*>& bodies, const Body* ignored = nullptr) const;
     bool deepensOverlap(Vector2 from, Vector2 to, const Body& body) const;
 };

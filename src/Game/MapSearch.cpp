@@ -1,6 +1,8 @@
 #include "Game/MapSearch.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <limits>
 
 #include "Common/Random.h"
 #include "Common/Realtime.h"
@@ -31,8 +33,14 @@ float MapSearchNode::getEstimatedCost(const MapSearchNode* goal) const
 
 std::vector<MapSearchNode*> MapSearchNode::getNeighbors(const MapBlockingCheck& check)
 {
-    const double now = Realtime::now;
     std::vector<MapSearchNode*> result;
+    appendNeighbors(check, result);
+    return result;
+}
+
+void MapSearchNode::appendNeighbors(const MapBlockingCheck& check, std::vector<MapSearchNode*>& out)
+{
+    const double now = Realtime::now;
     for (MapSearchNode* n : neighbours) {
         const bool cached = n->cacheEnabled && n->lastCheck == check.id && now <= n->lastCheckTime + n->cacheLifetime;
         if (!cached) {
@@ -41,15 +49,94 @@ std::vector<MapSearchNode*> MapSearchNode::getNeighbors(const MapBlockingCheck& 
             n->lastCheck = check.id;
         }
         if (!n->lastBlocked) {
-            result.push_back(n);
+            out.push_back(n);
         }
     }
-    return result;
 }
 
 namespace MapSearch {
 
 namespace {
+
+// Searches run so far; a node's `search` tells whether its list is current.
+uint64_t searches = 0;
+
+// The open list of a search: nodes in the order they are taken, each newly
+// opened node going before the first waiting node whose total (g + h) is at
+// least its own. A waiting node whose cost falls keeps its place, so the
+// list is not sorted by total. It is kept in runs of a few dozen nodes, each
+// with an upper bound of its nodes' totals: an insertion skips every run
+// whose bound is below its total. A total only falls while its node waits,
+// so a bound stays an upper bound; a run scanned in vain has its bound
+// lowered to the largest total seen.
+class OpenList {
+public:
+    bool empty() const { return first == runs.size(); }
+
+    MapSearchNode* takeFirst()
+    {
+        Run& run = runs[first];
+        MapSearchNode* node = run.nodes[run.taken++];
+        if (run.taken == run.nodes.size()) {
+            ++first;
+        }
+        return node;
+    }
+
+    void insert(MapSearchNode* node)
+    {
+        const float total = node->g + node->h;
+        for (size_t i = first; i < runs.size(); ++i) {
+            Run& run = runs[i];
+            if (run.bound < total) {
+                continue;
+            }
+            float largest = -std::numeric_limits<float>::infinity();
+            for (size_t k = run.taken; k < run.nodes.size(); ++k) {
+                const MapSearchNode* t = run.nodes[k];
+                const float waiting = t->g + t->h;
+                if (total <= waiting) {
+                    run.nodes.insert(run.nodes.begin() + static_cast<std::ptrdiff_t>(k), node);
+                    splitIfLong(i);
+                    return;
+                }
+                largest = std::max(largest, waiting);
+            }
+            run.bound = largest;
+        }
+        if (empty() || runs.back().nodes.size() - runs.back().taken >= runLength) {
+            runs.push_back({{}, 0, total});
+        }
+        Run& last = runs.back();
+        last.nodes.push_back(node);
+        last.bound = std::max(last.bound, total);
+    }
+
+private:
+    static constexpr size_t runLength = 32;
+
+    struct Run {
+        std::vector<MapSearchNode*> nodes;
+        size_t taken = 0;  // nodes at the front already taken off
+        float bound = 0.0f;
+    };
+
+    std::vector<Run> runs;
+    size_t first = 0;  // runs before it are used up
+
+    // A run grown to twice the length is cut in two; both halves keep its bound.
+    void splitIfLong(size_t i)
+    {
+        Run& run = runs[i];
+        if (run.nodes.size() - run.taken < 2 * runLength) {
+            return;
+        }
+        const auto middle = run.nodes.begin() + static_cast<std::ptrdiff_t>(run.taken + runLength);
+        Run second{{middle, run.nodes.end()}, 0, run.bound};
+        run.nodes.erase(middle, run.nodes.end());
+        runs.insert(runs.begin() + static_cast<std::ptrdiff_t>(i) + 1, std::move(second));
+    }
+};
 
 struct Scan {
     int dc;
@@ -147,17 +234,18 @@ std::vector<MapSearchNode*> findPath(MapSearchNode* start, MapSearchNode* goal, 
     if (!start || !goal) {
         return path;
     }
+    const uint64_t search = ++searches;
     start->g = 0.0f;
     start->h = start->getEstimatedCost(goal);
     start->parent = nullptr;
-    std::vector<MapSearchNode*> open{start};
-    std::vector<MapSearchNode*> closed;
-    const auto contains = [](const std::vector<MapSearchNode*>& list, const MapSearchNode* n) {
-        return std::find(list.begin(), list.end(), n) != list.end();
-    };
+    OpenList open;
+    open.insert(start);
+    start->search = search;
+    start->list = SearchList::Open;
+    std::vector<MapSearchNode*> neighbours;
     while (!open.empty()) {
-        MapSearchNode* current = open.front();
-        open.erase(open.begin());
+        MapSearchNode* current = open.takeFirst();
+        current->list = SearchList::None;
         if (current == goal) {
             for (MapSearchNode* n = goal; n->parent; n = n->parent) {
                 path.push_back(n);
@@ -165,27 +253,29 @@ std::vector<MapSearchNode*> findPath(MapSearchNode* start, MapSearchNode* goal, 
             std::reverse(path.begin(), path.end());
             return path;
         }
-        for (MapSearchNode* n : current->getNeighbors(check)) {
+        neighbours.clear();
+        current->appendNeighbors(check, neighbours);
+        for (MapSearchNode* n : neighbours) {
             const float g = current->g + current->getCost(n);
-            const bool onOpen = contains(open, n);
-            const auto closedAt = std::find(closed.begin(), closed.end(), n);
-            const bool onClosed = closedAt != closed.end();
-            if ((onOpen || onClosed) && !(g < n->g)) {
+            const SearchList list = n->search == search ? n->list : SearchList::None;
+            if (list != SearchList::None && !(g < n->g)) {
                 continue;
             }
             n->parent = current;
             n->g = g;
             n->h = n->getEstimatedCost(goal);
-            if (onClosed) {
-                closed.erase(closedAt);
-            }
-            if (!onOpen) {
-                const float f = n->g + n->h;
-                const auto at = std::find_if(open.begin(), open.end(), [f](const MapSearchNode* t) { return f <= t->g + t->h; });
-                open.insert(at, n);
+            n->search = search;
+            // A node already waiting keeps its place at the cheaper cost;
+            // one on the closed list or on neither is opened anew.
+            if (list != SearchList::Open) {
+                n->list = SearchList::Open;
+                open.insert(n);
             }
         }
-        closed.push_back(current);
+        // A node linked to itself has just opened itself again and stays open.
+        if (current->list == SearchList::None) {
+            current->list = SearchList::Closed;
+        }
     }
     return path;
 }

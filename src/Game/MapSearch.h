@@ -11,6 +11,9 @@
 
 class MapBlockingCheck;
 
+// Which list of the running search holds a node.
+enum class SearchList : uint8_t { None, Open, Closed };
+
 class MapSearchNode {
 public:
     Vector2 position;                     // a cell corner
@@ -25,6 +28,10 @@ public:
     // Seconds a test result stays valid: 0 until the first neighbour
     // arrives, then drawn once in [100, 120).
     float cacheLifetime = 0.0f;
+    // The search that last listed the node, and the list it is on there;
+    // from any other search the node is on neither list.
+    uint64_t search = 0;
+    SearchList list = SearchList::None;
 
     explicit MapSearchNode(Vector2 position_) : position(position_) {}
 
@@ -35,6 +42,8 @@ public:
     // The neighbours whose position is free for the check, answered from
     // each neighbour's cache while it is valid for this check.
     std::vector<MapSearchNode*> getNeighbors(const MapBlockingCheck& check);
+    // The same, appended to `out`.
+    void appendNeighbors(const MapBlockingCheck& check, std::vector<MapSearchNode*>& out);
 };
 
 namespace MapSearch {

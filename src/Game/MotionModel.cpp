@@ -3,7 +3,15 @@
 #include <algorithm>
 #include <utility>
 
+#include "Game/Body.h"
 #include "Game/GameGeometry.h"
+
+void MotionModel::moved() const
+{
+    if (body) {
+        body->changed();
+    }
+}
 
 Vector2 MotionModelLinear::test(float dt) const
 {
@@ -14,7 +22,12 @@ Vector2 MotionModelLinear::test(float dt) const
 
 float MotionModelLinear::move(float dt)
 {
-    return GameGeometry::Move(position, goal, speed, dt);
+    const Vector2 before = position;
+    const float r = GameGeometry::Move(position, goal, speed, dt);
+    if (!(position == before)) {
+        moved();
+    }
+    return r;
 }
 
 MotionModelAccelerating::MotionModelAccelerating(Vector2 position_, float maxSpeed_, float acceleration_,
@@ -53,7 +66,11 @@ float MotionModelAccelerating::move(float dt)
 {
     speed = getAdjustedSpeed();
     const Vector2 goal = goalSwitch->getGoal();
+    const Vector2 before = position;
     const float r = GameGeometry::Move(position, goal, speed, dt);
+    if (!(position == before)) {
+        moved();
+    }
     if (r >= 0.0f) {
         return r;
     }

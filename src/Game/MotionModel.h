@@ -8,8 +8,12 @@
 #include "Common/Vector2.h"
 #include "Game/GoalSwitch.h"
 
+class Body;
+
 class MotionModel {
 public:
+    Body* body = nullptr;  // the body it moves, told of every change of position; set by the body
+
     virtual ~MotionModel() = default;
     virtual void setGoal(Vector2 goal) = 0;
     // A new goal taken at once, without any gliding of the goal.
@@ -27,6 +31,10 @@ public:
     virtual Vector2 test(float dt) const = 0;
     // Moves; the time used when the goal was reached (0 to dt), else -1.
     virtual float move(float dt) = 0;
+
+protected:
+    // Tells the body (and through it the map) that the position changed.
+    void moved() const;
 };
 
 class MotionModelStatic : public MotionModel {
@@ -38,7 +46,11 @@ public:
     void setGoalDirect(Vector2 g) override { goal = g; }
     Vector2 getGoal() const override { return goal; }
     Vector2 getPosition() const override { return position; }
-    void setPosition(Vector2 p) override { position = p; }
+    void setPosition(Vector2 p) override
+    {
+        position = p;
+        moved();
+    }
     void setSpeed(float) override {}
     void setMaxSpeed(float) override {}
     float getSpeed() const override { return 0.0f; }
@@ -60,7 +72,11 @@ public:
     void setGoalDirect(Vector2 g) override { goal = g; }
     Vector2 getGoal() const override { return goal; }
     Vector2 getPosition() const override { return position; }
-    void setPosition(Vector2 p) override { position = p; }
+    void setPosition(Vector2 p) override
+    {
+        position = p;
+        moved();
+    }
     void setSpeed(float s) override { speed = s; }
     float getSpeed() const override { return speed; }
     void stop() override { goal = position; }
@@ -85,7 +101,11 @@ public:
     void setGoalDirect(Vector2 g) override { goalSwitch->setGoalDirect(g); }
     Vector2 getGoal() const override { return goalSwitch->getGoal(); }
     Vector2 getPosition() const override { return position; }
-    void setPosition(Vector2 p) override { position = p; }
+    void setPosition(Vector2 p) override
+    {
+        position = p;
+        moved();
+    }
     void setSpeed(float s) override { speed = s; }
     void setMaxSpeed(float s) override { maxSpeed = s; }
     float getSpeed() const override { return speed; }

@@ -1,10 +1,9 @@
 #include "Game/Targetting.h"
 
-#include <algorithm>
-
 #include "Game/Game.h"
 #include "Game/GameGeometry.h"
 #include "Game/Map.h"
+#include "Game/PointerSet.h"
 
 namespace Targetting {
 
@@ -21,9 +20,13 @@ bool canSee(const Body& from, const Body& to, const MapBlockingCheck& check)
 
 Actor* findNearestTarget(Game& game, Vector2 centre, float radius, const TargetFilter& filter)
 {
+    // Actors the filter refuses whatever their place never win: their bodies
+    // are passed over before the geometry.
+    const auto candidate = [&](const Body& body) { return body.owner && filter.couldAccept(*body.owner); };
     std::vector<Actor*> owners;
-    for (const Body* body : game.map.getInRadius(centre, radius)) {
-        if (body->owner && std::find(owners.begin(), owners.end(), body->owner) == owners.end()) {
+    PointerSet seen;
+    for (const Body* body : game.map.getInRadius(centre, radius, candidate)) {
+        if (body->owner && seen.insert(body->owner)) {
             owners.push_back(body->owner);
         }
     }
@@ -45,7 +48,7 @@ Actor* findNearestTarget(Game& game, Vector2 centre, float radius, const TargetF
 
 } // namespace Targetting
 
-bool TargetFilterRecruit::acceptTarget(Actor& actor) const
+bool TargetFilterRecruit::couldAccept(Actor& actor) const
 {
     if (Targetting::isDead(actor)) {
         return false;
@@ -55,8 +58,15 @@ bool TargetFilterRecruit::acceptTarget(Actor& actor) const
     case ActorType::Brain:
     case ActorType::FurBall:
     case ActorType::Robot:
-        break;
+        return true;
     default:
+        return false;
+    }
+}
+
+bool TargetFilterRecruit::acceptTarget(Actor& actor) const
+{
+    if (!couldAccept(actor)) {
         return false;
     }
     const Body* target = actor.getBody();

@@ -23,6 +23,10 @@ class TargetFilter {
 public:
     virtual ~TargetFilter() = default;
     virtual bool acceptTarget(Actor& actor) const = 0;
+    // False only for an actor that acceptTarget would refuse too, found
+    // cheaply, before any geometry: a target search passes over such actors
+    // at once.
+    virtual bool couldAccept(Actor&) const { return true; }
 };
 
 namespace Targetting {
@@ -68,9 +72,14 @@ public:
 
     TargetFilterEnemyVisibleOf(const Body* body_, const MapBlockingCheck* check_) : body(body_), check(check_) {}
 
+    bool couldAccept(Actor& actor) const override
+    {
+        return TargetFilterEnemyOf<RecruitType, VehicleType>().acceptTarget(actor);
+    }
+
     bool acceptTarget(Actor& actor) const override
     {
-        if (!TargetFilterEnemyOf<RecruitType, VehicleType>().acceptTarget(actor)) {
+        if (!couldAccept(actor)) {
             return false;
         }
         if (actor.actorType() == ActorType::Recruit && static_cast<const RecruitType&>(actor).waterState.deep) {
@@ -92,5 +101,6 @@ public:
 
     TargetFilterRecruit(const Body* body_, const MapBlockingCheck* check_) : body(body_), check(check_) {}
 
+    bool couldAccept(Actor& actor) const override;
     bool acceptTarget(Actor& actor) const override;
 };

@@ -132,6 +132,26 @@ TEST(WorldSearch, PathEndsAndTies)
     EXPECT_EQ(MapSearch::findPath(&s, &g, check), (std::vector<MapSearchNode*>{&b, &g}));
 }
 
+TEST(WorldSearch, AWaitingNodeKeepsItsPlaceWhenItsCostFalls)
+{
+    World world;
+    MapBlockingCheck check = world.check({});
+    // Expanding s lines up n2 (total 1400), the goal (1800) and n1 (1800).
+    // Expanding n2 finds n1 cheaper (1400), but n1 stays behind the goal, so
+    // the goal is taken next, straight from s; a search that moved n1 up
+    // would have gone on through it: s, n2, n1, goal.
+    MapSearchNode s({0, 0}), n1({0, 30}), n2({0, 20}), goal({30, 30});
+    s.addNeighbor(&n1);
+    s.addNeighbor(&n2);
+    s.addNeighbor(&goal);
+    n1.addNeighbor(&n2);
+    n1.addNeighbor(&goal);
+    n2.addNeighbor(&n1);
+    EXPECT_EQ(MapSearch::findPath(&s, &goal, check), (std::vector<MapSearchNode*>{&goal}));
+    EXPECT_EQ(n1.parent, &n2) << "its cost did fall";
+    EXPECT_EQ(n1.g, 500.0f);
+}
+
 TEST(WorldSearch, PathTakesTheCheaperWay)
 {
     World world;

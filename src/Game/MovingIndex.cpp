@@ -1,0 +1,238 @@
+#include "Game/MovingIndex.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "Game/Body.h"
+
+namespace {
+
+// Cell numbers stay far inside int range; anything beyond is met everywhere.
+constexpr float farthest = 1.0e9f;
+
+// Queries widen their extent by this much (and a little more far from the
+// origin), so that a segment test rounded into a touch is still found.
+float Slack(float lo, float hi)
+{
+    return 1.0f + 1.0e-4f * std::max(std::fabs(lo), std::fabs(hi));
+}
+
+} // namespace
+
+bool MovingIndex::cellRange(float lo, float hi, int& first, int& last)
+{
+    if (!(std::fabs(lo) < farthest) || !(std::fabs(hi) < farthest)) {
+        return false;
+    }
+    first = static_cast<int>(std::floor(lo / cellSize));
+    last = static_cast<int>(std::floor(hi / cellSize));
+    return true;
+}
+
+// The cells of the body's boxes at its position, the edges summed as the
+// box, point and segment tests sum them.
+MovingIndex::Cells MovingIndex::cellsOf(const Body& body)
+{
+    Cells cells;
+    if (body.boxes.empty()) {
+        return cells;
+    }
+    const Vector2 at = body.getPosition();
+    float left = std::numeric_limits<float>::infinity();
+    float top = left;
+    float right = -left;
+    float bottom = -left;
+    for (const Box& box : body.boxes) {
+        const float x = at.x + box.x;
+        const float y = at.y + box.y;
+        const float xs[2] = {x, x + box.w};
+        const float ys[2] = {y, y + box.h};
+        for (int i = 0; i < 2; ++i) {
+            if (!std::isfinite(xs[i]) || !std::isfinite(ys[i])) {
+                cells.everywhere = true;
+                return cells;
+            }
+            left = std::min(left, xs[i]);
+            right = std::max(right, xs[i]);
+            top = std::min(top, ys[i]);
+            bottom = std::max(bottom, ys[i]);
+        }
+    }
+    cells.everywhere = !cellRange(left, right, cells.x0, cells.x1) || !cellRange(top, bottom, cells.y0, cells.y1);
+    return cells;
+}
+
+bool MovingIndex::cover(const Cells& span)
+{
+    if (columns > 0 && span.x0 >= originX && span.y0 >= originY && span.x1 < originX + columns &&
+        span.y1 < originY + rows) {
+        return true;
+    }
+    // Grown with a margin, so that bodies walking off its edge rarely grow it again.
+    constexpr int margin = 16;
+    constexpr int64_t largest = int64_t(1) << 16;  // cells: 1.5 MB of empty lists at most
+    const int64_t x0 = std::min<int64_t>(columns > 0 ? originX : span.x0, span.x0) - margin;
+    const int64_t y0 = std::min<int64_t>(columns > 0 ? originY : span.y0, span.y0) - margin;
+    const int64_t x1 = std::max<int64_t>(columns > 0 ? originX + columns - 1 : span.x1, span.x1) + margin;
+    const int64_t y1 = std::max<int64_t>(columns > 0 ? originY + rows - 1 : span.y1, span.y1) + margin;
+    if ((x1 - x0 + 1) * (y1 - y0 + 1) > largest) {
+        return false;
+    }
+    std::vector<std::vector<Listing>> grown(static_cast<size_t>((x1 - x0 + 1) * (y1 - y0 + 1)));
+    const int newColumns = static_cast<int>(x1 - x0 + 1);
+    for (int y = 0; y < rows; ++y) {
+        for (int x = 0; x < columns; ++x) {
+            const int64_t at = (originY + y - y0) * newColumns + (originX + x - x0);
+            grown[static_cast<size_t>(at)] = std::move(cells[static_cast<size_t>(y) * columns + x]);
+        }
+    }
+    cells = std::move(grown);
+    originX = static_cast<int>(x0);
+    originY = static_cast<int>(y0);
+    columns = newColumns;
+    rows = static_cast<int>(y1 - y0 + 1);
+    return true;
+}
+
+void MovingIndex::file(Body* body, Cells& where, const std::vector<uint64_t>& orders)
+{
+    const auto put = [&](std::vector<Listing>& list) {
+        for (uint64_t order : orders) {
+            list.push_back({body, order});
+        }
+    };
+    if (!where.everywhere && where.x0 <= where.x1 && !cover(where)) {
+        where.everywhere = true;
+    }
+    if (where.everywhere) {
+        put(everywhere);
+        return;
+    }
+    for (int y = where.y0; y <= where.y1; ++y) {
+        for (int x = where.x0; x <= where.x1; ++x) {
+            put(cells[cellIndex(x, y)]);
+        }
+    }
+}
+
+void MovingIndex::unfile(const Body* body, const Cells& where)
+{
+    const auto take = [&](std::vector<Listing>& list) {
+        list.erase(std::remove_if(list.begin(), list.end(), [&](const Listing& l) { return l.body == body; }), list.end());
+    };
+    if (where.everywhere) {
+        take(everywhere);
+        return;
+    }
+    for (int y = where.y0; y <= where.y1; ++y) {
+        for (int x = where.x0; x <= where.x1; ++x) {
+            take(cells[cellIndex(x, y)]);
+        }
+    }
+}
+
+void MovingIndex::add(Body* body)
+{
+    const uint64_t order = nextOrder++;
+    ++listings;
+    const auto [entry, fresh] = filings.try_emplace(body);
+    Filing& filing = entry->second;
+    if (fresh) {
+        // A body forgotten by clear may still count itself as moved.
+        movedBodies.erase(std::remove(movedBodies.begin(), movedBodies.end(), body), movedBodies.end());
+        body->movingIndex = this;
+        body->movedSinceFiled = false;
+        filing.cells = cellsOf(*body);
+    }
+    // A second listing joins the first in its cells; a move since then
+    // refiles both at the next query.
+    filing.orders.push_back(order);
+    file(body, filing.cells, {order});
+}
+
+void MovingIndex::remove(Body* body)
+{
+    movedBodies.erase(std::remove(movedBodies.begin(), movedBodies.end(), body), movedBodies.end());
+    if (body->movingIndex == this) {
+        body->movingIndex = nullptr;
+        body->movedSinceFiled = false;
+    }
+    const auto entry = filings.find(body);
+    if (entry == filings.end()) {
+        return;
+    }
+    unfile(body, entry->second.cells);
+    listings -= entry->second.orders.size();
+    filings.erase(entry);
+}
+
+void MovingIndex::clear()
+{
+    filings.clear();
+    cells.clear();
+    columns = 0;
+    rows = 0;
+    everywhere.clear();
+    movedBodies.clear();
+    listings = 0;
+}
+
+void MovingIndex::moved(Body* body)
+{
+    movedBodies.push_back(body);
+}
+
+// Bodies that moved are filed again; a body this index no longer lists is
+// left unread.
+void MovingIndex::fileMoved()
+{
+    for (Body* body : movedBodies) {
+        const auto entry = filings.find(body);
+        if (entry == filings.end()) {
+            continue;
+        }
+        body->movedSinceFiled = false;
+        Filing& filing = entry->second;
+        const Cells now = cellsOf(*body);
+        if (now == filing.cells) {
+            continue;
+        }
+        unfile(body, filing.cells);
+        filing.cells = now;
+        file(body, filing.cells, filing.orders);
+    }
+    movedBodies.clear();
+}
+
+bool MovingIndex::near(float left, float top, float right, float bottom, CellSpan& span)
+{
+    const float slackX = Slack(left, right);
+    const float slackY = Slack(top, bottom);
+    if (!cellRange(left - slackX, right + slackX, span.x0, span.x1) ||
+        !cellRange(top - slackY, bottom + slackY, span.y0, span.y1)) {
+        return false;
+    }
+    // A cell costs about as much as testing four bodies.
+    const uint64_t count = uint64_t(span.x1 - span.x0 + 1) * uint64_t(span.y1 - span.y0 + 1);
+    if (count * 4 > listings) {
+        return false;
+    }
+    fileMoved();
+    // Cells outside the rectangle hold nothing.
+    span.x0 = std::max(span.x0, originX);
+    span.y0 = std::max(span.y0, originY);
+    span.x1 = std::min(span.x1, originX + columns - 1);
+    span.y1 = std::min(span.y1, originY + rows - 1);
+    return true;
+}
+
+void MovingIndex::appendInListOrder(std::vector<Body*>& out)
+{
+    std::sort(gathered.begin(), gathered.end(), [](const Listing& a, const Listing& b) { return a.order < b.order; });
+    for (size_t i = 0; i < gathered.size(); ++i) {
+        if (i == 0 || gathered[i].order != gathered[i - 1].order) {
+            out.push_back(gathered[i].body);
+        }
+    }
+}

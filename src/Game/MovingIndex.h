@@ -1,0 +1,144 @@
+// The map's index of its moving bodies: every listing of the moving list
+// filed under the 32-unit cells its bounding box touches, so that a small
+// query reads a few cells instead of the whole list. A listed body tells the
+// index when it moves or its boxes change; the index files it anew at the
+// next query. Candidates come back in list order, a body listed twice twice.
+// The index never reads a body outside add, remove and a query, so bodies
+// may die unlisted between queries as they may in the list itself.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "Common/Vector2.h"
+
+class Body;
+
+class MovingIndex {
+public:
+    static constexpr float cellSize = 32.0f;  // a power of two: dividing by it is exact
+
+    MovingIndex() = default;
+    MovingIndex(const MovingIndex&) = delete;
+    MovingIndex& operator=(const MovingIndex&) = delete;
+
+    // One more listing of the body, at the end of the list.
+    void add(Body* body);
+    // Every listing of the body goes.
+    void remove(Body* body);
+    // Forgets every listing without reading any body.
+    void clear();
+    // A listed body moved or changed its boxes (Body::changed calls it once
+    // until the body is filed again).
+    void moved(Body* body);
+
+    // The listed bodies near the closed extent that pass the test, in list
+    // order (a body listed twice twice), appended to `out`. False, with
+    // nothing added, when the extent covers so many cells that reading the
+    // whole list costs less. The test must not query the map.
+    template <typename Test>
+    bool collectNear(float left, float top, float right, float bottom, Test test, std::vector<Body*>& out)
+    {
+        CellSpan span;
+        if (!near(left, top, right, bottom, span)) {
+            return false;
+        }
+        gathered.clear();
+        const auto take = [&](const std::vector<Listing>& list) {
+            for (const Listing& listing : list) {
+                if (test(*listing.body)) {
+                    gathered.push_back(listing);
+                }
+            }
+        };
+        take(everywhere);
+        for (int y = span.y0; y <= span.y1; ++y) {
+            for (int x = span.x0; x <= span.x1; ++x) {
+                take(cells[cellIndex(x, y)]);
+            }
+        }
+        appendInListOrder(out);
+        return true;
+    }
+
+    // Calls visit on the listed bodies whose bounding box may meet the closed
+    // extent, in no particular order and a body maybe more than once, until
+    // one returns true. Nothing when reading the whole list costs less.
+    template <typename Visit>
+    std::optional<bool> anyNear(float left, float top, float right, float bottom, Visit visit)
+    {
+        CellSpan span;
+        if (!near(left, top, right, bottom, span)) {
+            return std::nullopt;
+        }
+        for (const Listing& listing : everywhere) {
+            if (visit(listing.body)) {
+                return true;
+            }
+        }
+        for (int y = span.y0; y <= span.y1; ++y) {
+            for (int x = span.x0; x <= span.x1; ++x) {
+                for (const Listing& listing : cells[cellIndex(x, y)]) {
+                    if (visit(listing.body)) {
+                        return true;
+                    }
+                }
+            }
+        }
+        return false;
+    }
+
+private:
+    struct Cells {
+        int x0 = 0, y0 = 0, x1 = -1, y1 = -1;  // inclusive; empty for a body without boxes
+        bool everywhere = false;                // a non-finite or far-flung box: met by every query
+        bool operator==(const Cells&) const = default;
+    };
+    struct Listing {
+        Body* body = nullptr;
+        uint64_t order = 0;  // rises along the list
+    };
+    struct Filing {
+        std::vector<uint64_t> orders;  // one per listing
+        Cells cells;
+    };
+    struct CellSpan {
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // inclusive
+    };
+
+    std::unordered_map<const Body*, Filing> filings;
+    // The cells, row by row, of a rectangle grown to hold every filed body;
+    // a body that would make it too large is met everywhere instead.
+    std::vector<std::vector<Listing>> cells;
+    int originX = 0;
+    int originY = 0;
+    int columns = 0;
+    int rows = 0;
+    std::vector<Listing> everywhere;
+    std::vector<Body*> movedBodies;
+    std::vector<Listing> gathered;  // a query's listings, kept to spare allocations
+    uint64_t nextOrder = 0;
+    size_t listings = 0;
+
+    static Cells cellsOf(const Body& body);
+    size_t cellIndex(int x, int y) const
+    {
+        return static_cast<size_t>(y - originY) * static_cast<size_t>(columns) + static_cast<size_t>(x - originX);
+    }
+    // Grows the rectangle to hold the span; false when it would grow too large.
+    bool cover(const Cells& span);
+    static bool cellRange(float lo, float hi, int& first, int& last);
+    // Files the listings under the cells, which become met everywhere when
+    // the rectangle cannot hold them.
+    void file(Body* body, Cells& where, const std::vector<uint64_t>& orders);
+    void unfile(const Body* body, const Cells& where);
+    void fileMoved();
+    // The cells a query of the extent reads, within the rectangle, the moved
+    // bodies filed anew; false when there are too many of them to be worth it.
+    bool near(float left, float top, float right, float bottom, CellSpan& span);
+    // The gathered listings' bodies in list order, each listing once.
+    void appendInListOrder(std::vector<Body*>& out);
+};
