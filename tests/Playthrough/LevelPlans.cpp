@@ -1,0 +1,22 @@
+#include "Playthrough/LevelPlans.h"
+
+namespace {
+
+Goal Take(float x, float y) { return {GoalKind::Take, {x, y}, 0.0f}; }
+Goal Blast(float x, float y) { return {GoalKind::Blast, {x, y}, 0.0f}; }
+
+const std::vector<LevelPlan> plans = {
+    // The crate's grenades bring the metal hut down.
+    {"grass-tutorial", 90.0f, {Take(640.0f, 160.0f), Blast(300.0f, 438.0f)}},
+    // The crate by the road first, then the six aliens.
+    {"grass-positive-contact", 240.0f, {Take(416.0f, 576.0f)}},
+};
+
+} // namespace
+
+const LevelPlan* FindPlan(std::string_view level)
+{
+    for (const LevelPlan& plan : plans)
+        if (plan.level == level) return &plan;
+    return nullptr;
+}
