@@ -10,6 +10,8 @@ const std::vector<LevelPlan> plans = {
     {"grass-tutorial", 90.0f, {Take(640.0f, 160.0f), Blast(300.0f, 438.0f)}},
     // The crate by the road first, then the six aliens.
     {"grass-positive-contact", 240.0f, {Take(416.0f, 576.0f)}},
+    // The saucer falls to grenades from the crates on the way.
+    {"grass-join-the-army", 300.0f, {}},
 };
 
 } // namespace

@@ -273,3 +273,4 @@ void PlayCampaignLevel(std::string_view name)
 
 TEST(Playthrough, grass_tutorial) { PlayCampaignLevel("grass-tutorial"); }
 TEST(Playthrough, grass_positive_contact) { PlayCampaignLevel("grass-positive-contact"); }
+TEST(Playthrough, grass_join_the_army) { PlayCampaignLevel("grass-join-the-army"); }

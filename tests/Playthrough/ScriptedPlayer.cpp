@@ -26,9 +26,13 @@ constexpr float grenadeNear = 122.0f;    // the blast reaches 100 units, the uni
 constexpr float grenadeFar = 134.0f;     // a throw goes 140 units at most
 constexpr float grenadeRetreat = 220.0f;    // beyond the biggest blast after a throw
 constexpr float grenadeRetreatTime = 4.5f; // game seconds: the fuse and a building's fall
+constexpr float lowEnergy = 0.45f;        // below it the unit backs off
+constexpr float recoveredEnergy = 0.9f;
+constexpr float retreatDistance = 400.0f;  // from the nearest enemy
 constexpr float stuckTime = 1.0f;        // game seconds without moving that count as stuck
 constexpr float detourTime = 0.6f;
 constexpr int searchLimit = 60000;       // cells a route search may visit
+constexpr int goalSearchRings = 12;      // cells around a blocked goal searched for a free one
 constexpr float tan22 = 0.41421356f;
 
 float Now() { return game.timer.time; }
@@ -49,6 +53,14 @@ bool Hostile(ActorType type)
 {
     return type == ActorType::Alien || type == ActorType::Brain || type == ActorType::FurBall ||
            type == ActorType::Robot || type == ActorType::Saucer || type == ActorType::LaserTurret;
+}
+
+// Whether the unit's bullets can hurt the actor: single hits up to its
+// threshold do nothing.
+bool BulletProof(Actor& actor, const Recruit& unit)
+{
+    const auto* energy = dynamic_cast<const EnergyNormal*>(actor.getEnergy());
+    return energy != nullptr && energy->damageThreshold >= unit.gun.getDamage();
 }
 
 Event KeyEvent(KeyCode code, bool down)
@@ -231,27 +243,54 @@ bool ScriptedPlayer::blast(Recruit& unit, Vector2 at)
         }
     }
     if (target == nullptr) return false;
+    blastActor(unit, *target);
+    return true;
+}
+
+void ScriptedPlayer::blastActor(Recruit& unit, Actor& target)
+{
     const Vector2 position = PositionOf(unit);
-    const Vector2 aim = PositionOf(*target);
+    // At the edge of its body nearest the unit.
+    const Box box = target.getBody()->getBoundingBox();
+    const Vector2 aim = {std::clamp(position.x, box.x, box.x + box.w), std::clamp(position.y, box.y, box.y + box.h)};
     // Thrown from beyond the blast, within the longest throw.
     const float distance = Length(aim - position);
     const Vector2 away = distance > 1.0f ? (position - aim) / distance : Vector2{0.0f, -1.0f};
     if (Now() < lastThrow + grenadeRetreatTime) {
         // Out of the blast, and of whatever the blast sets off.
         if (!walkTo(unit, aim + away * grenadeRetreat, 4.0f)) stopWalking();
-        return true;
+        return;
+    }
+    if (game.grenades <= 0) {
+        if (!fetchGrenades(unit)) stopWalking();
+        return;
     }
     if (distance > grenadeFar || distance < grenadeNear) {
         walkTo(unit, aim + away * ((grenadeNear + grenadeFar) * 0.5f), 4.0f);
-        return true;
+        return;
     }
     stopWalking();
-    if (game.grenades <= 0) return true;
     aimAt(aim);
-    if (game.grenades > 0) {
-        key(KeyCode::SPACE, true);  // thrown on release, in the next frame
-        lastThrow = Now();
+    key(KeyCode::SPACE, true);  // thrown on release, in the next frame
+    lastThrow = Now();
+}
+
+bool ScriptedPlayer::fetchGrenades(Recruit& unit)
+{
+    const Vector2 position = PositionOf(unit);
+    Actor* nearest = nullptr;
+    float best = 0.0f;
+    for (const auto& actor : game.actors) {
+        const auto* crate = dynamic_cast<const PickupGrenades*>(actor.get());
+        if (crate == nullptr || !crate->active) continue;
+        const float distance = Length(PositionOf(*actor) - position);
+        if (nearest == nullptr || distance < best) {
+            best = distance;
+            nearest = actor.get();
+        }
     }
+    if (nearest == nullptr) return false;
+    if (!walkTo(unit, PositionOf(*nearest), 2.0f)) stopWalking();
     return true;
 }
 
@@ -273,8 +312,21 @@ void ScriptedPlayer::hunt(Recruit& unit)
         return;
     }
     const Vector2 target = PositionOf(*nearest);
+    // Hurt: back off from it until the energy has come back.
+    const Energy* energy = unit.getEnergy();
+    if (energy != nullptr && energy->get() < lowEnergy) recovering = true;
+    if (energy != nullptr && energy->get() > recoveredEnergy) recovering = false;
+    if (recovering && best < retreatDistance) {
+        const Vector2 away = best > 1.0f ? (position - target) / best : Vector2{0.0f, 1.0f};
+        walkTo(unit, position + away * 120.0f, 4.0f);
+        return;
+    }
+    if (BulletProof(*nearest, unit)) {
+        blastActor(unit, *nearest);
+        return;
+    }
     const float range = unit.gun.getRange();
-    if (best < range * 0.6f && segmentFree(unit, position, target)) {
+    if (best < range * 0.75f && unit.blockingCheck.isLineBlocked(position, target) == false) {
         stopWalking();
         return;
     }
@@ -333,8 +385,30 @@ bool ScriptedPlayer::planRoute(Recruit& unit, Vector2 from, Vector2 to)
     auto index = [columns](int c, int r) { return r * columns + c; };
     const int startC = std::clamp(int(from.x / grid.cell), 0, grid.columns - 1);
     const int startR = std::clamp(int(from.y / grid.cell), 0, grid.rows - 1);
-    const int goalC = std::clamp(int(to.x / grid.cell), 0, grid.columns - 1);
-    const int goalR = std::clamp(int(to.y / grid.cell), 0, grid.rows - 1);
+    int goalC = std::clamp(int(to.x / grid.cell), 0, grid.columns - 1);
+    int goalR = std::clamp(int(to.y / grid.cell), 0, grid.rows - 1);
+    // A goal inside something: the nearest free cell around it instead.
+    for (int ring = 1; ring <= goalSearchRings && cellBlocked(unit, goalC, goalR); ++ring) {
+        float nearest = 1e30f;
+        int bestC = goalC;
+        int bestR = goalR;
+        for (int dr = -ring; dr <= ring; ++dr) {
+            for (int dc = -ring; dc <= ring; ++dc) {
+                if (std::max(std::abs(dc), std::abs(dr)) != ring || cellBlocked(unit, goalC + dc, goalR + dr)) continue;
+                const float d = std::hypot(float(dc), float(dr));
+                if (d < nearest) {
+                    nearest = d;
+                    bestC = goalC + dc;
+                    bestR = goalR + dr;
+                }
+            }
+        }
+        if (nearest < 1e30f) {
+            goalC = bestC;
+            goalR = bestR;
+            break;
+        }
+    }
 
     // A* over the cells; the start counts as free, the goal cell's nearest
     // reached neighbour stands in for it when it is blocked.
@@ -381,7 +455,7 @@ bool ScriptedPlayer::planRoute(Recruit& unit, Vector2 from, Vector2 to)
     for (int at = best; at != -1 && at != start; at = parent[size_t(at)])
         route.push_back({(float(at % columns) + 0.5f) * grid.cell, (float(at / columns) + 0.5f) * grid.cell});
     std::reverse(route.begin(), route.end());
-    if (best == index(goalC, goalR)) route.push_back(to);
+    if (best == index(goalC, goalR) && !cellBlocked(unit, int(to.x / grid.cell), int(to.y / grid.cell))) route.push_back(to);
     return !route.empty();
 }
 
@@ -432,7 +506,7 @@ bool ScriptedPlayer::shootNearest(Recruit& unit)
     Actor* target = nullptr;
     float best = range;
     for (const auto& actor : game.actors) {
-        if (!Hostile(actor->actorType()) || !Alive(*actor)) continue;
+        if (!Hostile(actor->actorType()) || !Alive(*actor) || BulletProof(*actor, unit)) continue;
         const Vector2 p = PositionOf(*actor);
         const float distance = Length(p - position);
         if (distance >= best || unit.blockingCheck.isLineBlocked(position, p)) continue;

@@ -61,6 +61,7 @@ private:
     float stuckSince = 0.0f;
     float detourUntil = 0.0f;
     int detourTurn = 1;
+    bool recovering = false;     // backing off until the energy is back
     std::unordered_map<const Actor*, Vector2> lastPositions;
     std::unordered_map<const Recruit*, float> lastShots;
 
@@ -90,5 +91,9 @@ private:
     bool followGoal(Recruit& unit);
     bool take(Recruit& unit, Vector2 at);
     bool blast(Recruit& unit, Vector2 at);
+    // Grenades at the target from a safe distance, fetching a crate when
+    // there are none.
+    void blastActor(Recruit& unit, Actor& target);
+    bool fetchGrenades(Recruit& unit);
     void hunt(Recruit& unit);
 };
