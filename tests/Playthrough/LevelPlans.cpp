@@ -12,6 +12,9 @@ const std::vector<LevelPlan> plans = {
     {"grass-positive-contact", 240.0f, {Take(416.0f, 576.0f)}},
     // The saucer falls to grenades from the crates on the way.
     {"grass-join-the-army", 300.0f, {}},
+    {"grass-sure-shot", 300.0f, {}},
+    {"grass-2-02", 300.0f, {}},
+    {"grass-2-01", 300.0f, {}},
 };
 
 } // namespace

@@ -274,3 +274,6 @@ void PlayCampaignLevel(std::string_view name)
 TEST(Playthrough, grass_tutorial) { PlayCampaignLevel("grass-tutorial"); }
 TEST(Playthrough, grass_positive_contact) { PlayCampaignLevel("grass-positive-contact"); }
 TEST(Playthrough, grass_join_the_army) { PlayCampaignLevel("grass-join-the-army"); }
+TEST(Playthrough, grass_sure_shot) { PlayCampaignLevel("grass-sure-shot"); }
+TEST(Playthrough, grass_2_02) { PlayCampaignLevel("grass-2-02"); }
+TEST(Playthrough, grass_2_01) { PlayCampaignLevel("grass-2-01"); }

@@ -29,6 +29,7 @@ constexpr float grenadeRetreatTime = 4.5f; // game seconds: the fuse and a build
 constexpr float lowEnergy = 0.45f;        // below it the unit backs off
 constexpr float recoveredEnergy = 0.9f;
 constexpr float retreatDistance = 400.0f;  // from the nearest enemy
+constexpr float crateDetour = 250.0f;     // a grenade crate this close is fetched
 constexpr float stuckTime = 1.0f;        // game seconds without moving that count as stuck
 constexpr float detourTime = 0.6f;
 constexpr int searchLimit = 60000;       // cells a route search may visit
@@ -262,7 +263,7 @@ void ScriptedPlayer::blastActor(Recruit& unit, Actor& target)
         return;
     }
     if (game.grenades <= 0) {
-        if (!fetchGrenades(unit)) stopWalking();
+        if (!fetchGrenades(unit, 1e30f)) stopWalking();
         return;
     }
     if (distance > grenadeFar || distance < grenadeNear) {
@@ -275,7 +276,7 @@ void ScriptedPlayer::blastActor(Recruit& unit, Actor& target)
     lastThrow = Now();
 }
 
-bool ScriptedPlayer::fetchGrenades(Recruit& unit)
+bool ScriptedPlayer::fetchGrenades(Recruit& unit, float within)
 {
     const Vector2 position = PositionOf(unit);
     Actor* nearest = nullptr;
@@ -289,7 +290,7 @@ bool ScriptedPlayer::fetchGrenades(Recruit& unit)
             nearest = actor.get();
         }
     }
-    if (nearest == nullptr) return false;
+    if (nearest == nullptr || best > within) return false;
     if (!walkTo(unit, PositionOf(*nearest), 2.0f)) stopWalking();
     return true;
 }
@@ -297,10 +298,19 @@ bool ScriptedPlayer::fetchGrenades(Recruit& unit)
 void ScriptedPlayer::hunt(Recruit& unit)
 {
     const Vector2 position = PositionOf(unit);
+    // Grenades first while something only they can destroy stands; a
+    // crate close by is always worth the detour.
+    bool armoured = false;
+    for (const auto& actor : game.actors)
+        if (Hostile(actor->actorType()) && Alive(*actor) && BulletProof(*actor, unit)) armoured = true;
+    if ((armoured && game.grenades <= 0 && !recovering) || fetchGrenades(unit, crateDetour)) {
+        if (fetchGrenades(unit, 1e30f)) return;
+    }
     Actor* nearest = nullptr;
     float best = 0.0f;
     for (const auto& actor : game.actors) {
         if (!Hostile(actor->actorType()) || !Alive(*actor)) continue;
+        if (game.grenades <= 0 && BulletProof(*actor, unit)) continue;
         const float distance = Length(PositionOf(*actor) - position);
         if (nearest == nullptr || distance < best) {
             best = distance;

@@ -94,6 +94,8 @@ private:
     // Grenades at the target from a safe distance, fetching a crate when
     // there are none.
     void blastActor(Recruit& unit, Actor& target);
-    bool fetchGrenades(Recruit& unit);
+    // Walks to the nearest grenade crate within that distance; false when
+    // there is none.
+    bool fetchGrenades(Recruit& unit, float within);
     void hunt(Recruit& unit);
 };
