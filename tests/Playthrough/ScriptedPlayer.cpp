@@ -30,6 +30,7 @@ constexpr float lowEnergy = 0.45f;        // below it the unit backs off
 constexpr float recoveredEnergy = 0.9f;
 constexpr float retreatDistance = 400.0f;  // from the nearest enemy
 constexpr float crateDetour = 250.0f;     // a grenade crate this close is fetched
+constexpr float mineBerth = 56.0f;        // a mine goes off within 30 of a unit's box
 constexpr float stuckTime = 1.0f;        // game seconds without moving that count as stuck
 constexpr float detourTime = 0.6f;
 constexpr int searchLimit = 60000;       // cells a route search may visit
@@ -62,6 +63,16 @@ bool BulletProof(Actor& actor, const Recruit& unit)
 {
     const auto* energy = dynamic_cast<const EnergyNormal*>(actor.getEnergy());
     return energy != nullptr && energy->damageThreshold >= unit.gun.getDamage();
+}
+
+// Mines stay where they lie: a wide berth around every armed one.
+bool NearMine(Vector2 p)
+{
+    for (const auto& actor : game.actors) {
+        if (actor->actorType() != ActorType::Mine || actor->getBody() == nullptr) continue;
+        if (Length(PositionOf(*actor) - p) < mineBerth) return true;
+    }
+    return false;
 }
 
 Event KeyEvent(KeyCode code, bool down)
@@ -193,7 +204,7 @@ bool ScriptedPlayer::followGoal(Recruit& unit)
         bool wants = false;
         switch (current.kind) {
         case GoalKind::Take: wants = take(unit, current.at); break;
-        case GoalKind::Reach: wants = walkTo(unit, current.at, 30.0f); break;
+        case GoalKind::Reach: wants = walkTo(unit, current.at, 10.0f); break;
         case GoalKind::Blast: wants = blast(unit, current.at); break;
         case GoalKind::Wait:
             stopWalking();
@@ -366,7 +377,7 @@ bool ScriptedPlayer::cellBlocked(Recruit& unit, int column, int row)
     const size_t i = size_t(row) * size_t(grid.columns) + size_t(column);
     if (grid.blocked[i] < 0 || Now() > grid.checkedAt[i] + cellRefresh) {
         const Vector2 centre = {(float(column) + 0.5f) * grid.cell, (float(row) + 0.5f) * grid.cell};
-        grid.blocked[i] = unit.blockingCheck.isRadiusBlocked(centre, unitClearance) ? 1 : 0;
+        grid.blocked[i] = unit.blockingCheck.isRadiusBlocked(centre, unitClearance) || NearMine(centre) ? 1 : 0;
         grid.checkedAt[i] = Now();
     }
     return grid.blocked[i] == 1;
