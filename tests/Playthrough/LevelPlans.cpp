@@ -23,6 +23,8 @@ const std::vector<LevelPlan> plans = {
       Reach(1900.0f, 980.0f), Wait(30.0f)}},
     {"grass-2-01", 300.0f, {}},
     {"snow-found-my-rosebud", 300.0f, {}},
+    {"snow-if-i-should-fall-behind", 300.0f, {}},
+    {"grass-2-04", 300.0f, {}},
 };
 
 } // namespace

@@ -280,3 +280,5 @@ TEST(Playthrough, grass_first_day_in_the_mines) { PlayCampaignLevel("grass-first
 TEST(Playthrough, grass_pit_stop_boys) { PlayCampaignLevel("grass-pit-stop-boys"); }
 TEST(Playthrough, grass_2_01) { PlayCampaignLevel("grass-2-01"); }
 TEST(Playthrough, snow_found_my_rosebud) { PlayCampaignLevel("snow-found-my-rosebud"); }
+TEST(Playthrough, snow_if_i_should_fall_behind) { PlayCampaignLevel("snow-if-i-should-fall-behind"); }
+TEST(Playthrough, grass_2_04) { PlayCampaignLevel("grass-2-04"); }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <queue>
 
+#include "Game/Actors/Grenade.h"
 #include "Game/Actors/Pickup.h"
 #include "Game/Actors/Recruit.h"
 #include "Game/Body.h"
@@ -31,6 +32,7 @@ constexpr float recoveredEnergy = 0.9f;
 constexpr float retreatDistance = 400.0f;  // from the nearest enemy
 constexpr float crateDetour = 250.0f;     // a grenade crate this close is fetched
 constexpr float mineBerth = 56.0f;        // a mine goes off within 30 of a unit's box
+constexpr float mineShotNear = 120.0f;    // mines are shot from beyond their blast
 constexpr float stuckTime = 1.0f;        // game seconds without moving that count as stuck
 constexpr float detourTime = 0.6f;
 constexpr int searchLimit = 60000;       // cells a route search may visit
@@ -63,16 +65,6 @@ bool BulletProof(Actor& actor, const Recruit& unit)
 {
     const auto* energy = dynamic_cast<const EnergyNormal*>(actor.getEnergy());
     return energy != nullptr && energy->damageThreshold >= unit.gun.getDamage();
-}
-
-// Mines stay where they lie: a wide berth around every armed one.
-bool NearMine(Vector2 p)
-{
-    for (const auto& actor : game.actors) {
-        if (actor->actorType() != ActorType::Mine || actor->getBody() == nullptr) continue;
-        if (Length(PositionOf(*actor) - p) < mineBerth) return true;
-    }
-    return false;
 }
 
 Event KeyEvent(KeyCode code, bool down)
@@ -176,6 +168,9 @@ void ScriptedPlayer::countShots()
 void ScriptedPlayer::play()
 {
     countShots();
+    mines.clear();
+    for (const auto& actor : game.actors)
+        if (actor->actorType() == ActorType::Mine && actor->getBody() != nullptr) mines.push_back(PositionOf(*actor));
     Controllable* controlled = game.playerController.player;
     Recruit* unit = nullptr;
     for (const auto& actor : game.actors)
@@ -264,7 +259,10 @@ void ScriptedPlayer::blastActor(Recruit& unit, Actor& target)
     const Vector2 position = PositionOf(unit);
     // At the edge of its body nearest the unit.
     const Box box = target.getBody()->getBoundingBox();
-    const Vector2 aim = {std::clamp(position.x, box.x, box.x + box.w), std::clamp(position.y, box.y, box.y + box.h)};
+    Vector2 aim = {std::clamp(position.x, box.x, box.x + box.w), std::clamp(position.y, box.y, box.y + box.h)};
+    // Where a walking target will be when the fuse burns down.
+    const auto last = lastPositions.find(&target);
+    if (last != lastPositions.end()) aim += (PositionOf(target) - last->second) / float(game.stepSeconds) * Grenade::fuse;
     // Thrown from beyond the blast, within the longest throw.
     const float distance = Length(aim - position);
     const Vector2 away = distance > 1.0f ? (position - aim) / distance : Vector2{0.0f, -1.0f};
@@ -329,6 +327,13 @@ void ScriptedPlayer::hunt(Recruit& unit)
         }
     }
     if (nearest == nullptr) {
+        // The field clear: the mines left go off one by one, shot from afar.
+        if (!mines.empty() && !recovering) {
+            const Vector2 mine = *std::min_element(mines.begin(), mines.end(), [&](Vector2 a, Vector2 b) {
+                return Length(a - position) < Length(b - position);
+            });
+            if (walkTo(unit, mine, unit.gun.getRange() * 0.85f)) return;
+        }
         stopWalking();
         return;
     }
@@ -377,10 +382,17 @@ bool ScriptedPlayer::cellBlocked(Recruit& unit, int column, int row)
     const size_t i = size_t(row) * size_t(grid.columns) + size_t(column);
     if (grid.blocked[i] < 0 || Now() > grid.checkedAt[i] + cellRefresh) {
         const Vector2 centre = {(float(column) + 0.5f) * grid.cell, (float(row) + 0.5f) * grid.cell};
-        grid.blocked[i] = unit.blockingCheck.isRadiusBlocked(centre, unitClearance) || NearMine(centre) ? 1 : 0;
+        grid.blocked[i] = unit.blockingCheck.isRadiusBlocked(centre, unitClearance) || nearMine(centre) ? 1 : 0;
         grid.checkedAt[i] = Now();
     }
     return grid.blocked[i] == 1;
+}
+
+bool ScriptedPlayer::nearMine(Vector2 p) const
+{
+    for (const Vector2& mine : mines)
+        if (Length(mine - p) < mineBerth) return true;
+    return false;
 }
 
 bool ScriptedPlayer::segmentFree(Recruit& unit, Vector2 a, Vector2 b)
@@ -531,6 +543,18 @@ bool ScriptedPlayer::shootNearest(Recruit& unit)
         const Vector2 p = PositionOf(*actor);
         const float distance = Length(p - position);
         if (distance >= best || unit.blockingCheck.isLineBlocked(position, p)) continue;
+        best = distance;
+        target = actor.get();
+    }
+    // Nothing hostile in reach: mines in reach go off from a safe distance,
+    // so long as no mine a blast could set off lies closer.
+    const bool mineClose = std::any_of(mines.begin(), mines.end(), [&](Vector2 m) { return Length(m - position) < mineShotNear; });
+    for (const auto& actor : game.actors) {
+        if (mineClose) break;
+        if (target != nullptr || actor->actorType() != ActorType::Mine || actor->getBody() == nullptr) continue;
+        const Vector2 p = PositionOf(*actor);
+        const float distance = Length(p - position);
+        if (distance < mineShotNear || distance > range || unit.blockingCheck.isLineBlocked(position, p)) continue;
         best = distance;
         target = actor.get();
     }

@@ -63,6 +63,7 @@ private:
     int detourTurn = 1;
     bool recovering = false;     // backing off until the energy is back
     std::unordered_map<const Actor*, Vector2> lastPositions;
+    std::vector<Vector2> mines;  // where the armed mines lie, given a wide berth
     std::unordered_map<const Recruit*, float> lastShots;
 
     void key(KeyCode code, bool down);
@@ -81,6 +82,7 @@ private:
     void holdDirection(Vector2 direction);
     bool cellBlocked(Recruit& unit, int column, int row);
     bool segmentFree(Recruit& unit, Vector2 a, Vector2 b);
+    bool nearMine(Vector2 p) const;
     bool planRoute(Recruit& unit, Vector2 from, Vector2 to);
 
     // Aiming and shooting at the best target in reach; true when firing.
