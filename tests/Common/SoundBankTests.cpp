@@ -175,23 +175,37 @@ TEST_F(SoundBankFiles, RawBanksAreUsedInPlaceAndMustBeLongEnough)
                 Fatal("audio_stereo.raw", "is 6 bytes where 8 were expected, so it is truncated or corrupt"));
 }
 
-TEST_F(SoundBankFiles, OpensInTwoHalvesWithNothingToPlayUntilFinished)
+TEST_F(SoundBankFiles, OpensInTwoHalvesWithEachSoundPlayableOnceDecoded)
 {
     ShipBoth();
     bank.startOpening({folder / "audio_mono", folder / "audio_stereo"});
-    // However far the decoding has come, no sound has samples yet.
-    EXPECT_EQ(table[0].data, nullptr);
-    EXPECT_EQ(table[1].data, nullptr);
-    while (!bank.ready())
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    EXPECT_EQ(table[0].data, nullptr);
-    bank.finishOpening();
-    EXPECT_FALSE(bank.opening);
+    // Every sound knows its place at once; how much of it can be played
+    // grows as the decoding goes on.
     ASSERT_NE(bank.monoSamples, nullptr);
     EXPECT_EQ(table[0].data, bank.monoSamples);
     EXPECT_EQ(table[1].data, bank.stereoSamples);
-    EXPECT_EQ(bank.monoMapping.data, nullptr);
-    EXPECT_EQ(table[1].data[table[1].samples - 1], bank.stereoSamples[sound_bank_stereo_bytes / 2 - 1]);
+    uint64_t seen = 0;
+    while (!bank.ready()) {
+        const uint64_t now = bank.decodedFrames(1);
+        EXPECT_GE(now, seen);
+        EXPECT_LE(now, table[1].samples / 2);
+        seen = now;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    bank.finishOpening();
+    EXPECT_EQ(bank.decodedFrames(0), table[0].samples);
+    EXPECT_EQ(bank.decodedFrames(1), table[1].samples / 2);
+    EXPECT_EQ(bank.monoMapping.data, nullptr); // the compressed files are let go
+    EXPECT_EQ(bank.stereoMapping.data, nullptr);
+
+    // The same samples as one decode of the whole stream on one thread.
+    const File::Loaded stereo = File(folder / "audio_stereo.ogg").load();
+    int16_t* whole = nullptr;
+    ASSERT_EQ(DecodeVorbis(stereo, 2, sound_bank_stereo_bytes, &whole), nullptr);
+    EXPECT_EQ(std::memcmp(whole, bank.stereoSamples, sound_bank_stereo_bytes), 0);
+    std::free(whole);
+    File::Loaded unmap = stereo;
+    unmap.unload();
 }
 
 TEST_F(SoundBankFiles, ClosingWhileDecodingStopsTheThreadsAndFreesEverything)
@@ -213,7 +227,7 @@ TEST_F(SoundBankFiles, DecodesOnTheCallingThreadWhenNoThreadCanStart)
 {
     ShipBoth();
     testing::internal::CaptureStderr();
-    bank.startOpening({folder / "audio_mono", folder / "audio_stereo"}, FailToStart);
+    bank.startOpening({folder / "audio_mono", folder / "audio_stereo"}, SoundBank::none, FailToStart);
     const std::string log = testing::internal::GetCapturedStderr();
     EXPECT_NE(log.find("cannot start a decoding thread"), std::string::npos) << log;
     EXPECT_TRUE(bank.ready()); // already decoded
