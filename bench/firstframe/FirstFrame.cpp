@@ -45,6 +45,13 @@ struct Rect {
     int height = 0;
 };
 
+// A window may go away between listing it and asking for its name: such
+// errors only mean that it is not the game's window.
+int IgnoreError(Display*, XErrorEvent*)
+{
+    return 0;
+}
+
 // One row of the root, every columnStep-th pixel.
 std::vector<unsigned long> ReadRow(Display* display, int x, int y, int width)
 {
@@ -191,6 +198,7 @@ int main(int argc, char** argv)
         return 1;
     }
 
+    XSetErrorHandler(IgnoreError);
     const int runs = std::max(1, std::atoi(argv[2]));
     const std::vector<std::string> command(argv + 1, argv + argc);
     std::vector<std::string> game = {command[0]};
