@@ -158,7 +158,7 @@ void SoundBank::open(const SoundBankFiles& files)
     finishOpening();
 }
 
-void SoundBank::startOpening(const SoundBankFiles& files, uint32_t first, StartThreadFunction start)
+void SoundBank::startOpening(const SoundBankFiles& files, uint32_t first, bool background, StartThreadFunction start)
 {
     const char* extension = format == formatVorbis ? ".ogg" : ".raw";
     const std::filesystem::path monoPath = WithExtension(files.mono, extension);
@@ -179,7 +179,7 @@ void SoundBank::startOpening(const SoundBankFiles& files, uint32_t first, StartT
     opening = std::make_shared<SoundBankOpening>();
     opening->monoPath = monoPath;
     opening->stereoPath = stereoPath;
-    planParts(first);
+    planParts(first, background);
     startParts(start);
 }
 
@@ -197,7 +197,7 @@ int16_t* SoundBank::allocateBank(const std::filesystem::path& path, uint32_t byt
 // The mono bank whole; the stereo bank whole, or split where the first
 // sound begins when that sound is a stereo one. A mono first sound splits
 // the mono bank instead, its second part taking the place of a stereo one.
-void SoundBank::planParts(uint32_t first)
+void SoundBank::planParts(uint32_t first, bool background)
 {
     SoundBankOpening& o = *opening;
     const File::Loaded* mappings[2] = {&monoMapping, &stereoMapping};
@@ -214,7 +214,7 @@ void SoundBank::planParts(uint32_t first)
         part.expectedBytes = bytes[bank];
         part.samples = buffers[bank];
         part.cancel = &o.cancel;
-        part.background = true;
+        part.background = background;
     }
     BankDecode& head = o.parts[splitBank == 0 ? 0 : 1];
     BankDecode& tail = o.parts[2];

@@ -118,11 +118,13 @@ struct SoundBank {
     // their own. startOpening maps both files, which stops the program there
     // when one is missing, points every sound at its place in the decoded
     // banks and starts decoding; the sound `first` (an index, or none) is
-    // decoded from its start at once, beside the rest. decodedFrames tells
+    // decoded from its start at once, beside the rest; with background
+    // the threads give way to the rest of the program. decodedFrames tells
     // how much of a sound can be played already; ready tells whether the
     // decoding has finished, or a bank has failed; finishOpening waits for
     // the decoding and stops the program for a damaged bank.
-    void startOpening(const SoundBankFiles& files, uint32_t first = none, StartThreadFunction start = StartThread);
+    void startOpening(const SoundBankFiles& files, uint32_t first = none, bool background = false,
+                      StartThreadFunction start = StartThread);
     bool ready() const;
     void finishOpening();
     // Frames of the sound at that index that are decoded and can be read,
@@ -134,7 +136,7 @@ struct SoundBank {
     // The decoded bank's buffer, or the fatal stop when there is no memory for it.
     int16_t* allocateBank(const std::filesystem::path& path, uint32_t bytes);
     // How the banks are shared out among the decoding threads, and their start.
-    void planParts(uint32_t first);
+    void planParts(uint32_t first, bool background);
     void startParts(StartThreadFunction start);
     // Points every sound at its samples in the decoded banks.
     void pointSounds(const std::filesystem::path& monoPath, const std::filesystem::path& stereoPath,

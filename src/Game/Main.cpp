@@ -169,7 +169,8 @@ void StartLoading()
 {
     atlasLoad.start(DataFile("textures.lz4"), atlasLayerSize, atlasLayers);
     SoundBank& bank = *engine.soundBank;
-    bank.startOpening({DataFile("audio_mono"), DataFile("audio_stereo")}, bank.lookup(Assets::Sound::music_theme));
+    bank.startOpening({DataFile("audio_mono"), DataFile("audio_stereo")}, bank.lookup(Assets::Sound::music_theme),
+                      true);
 }
 
 // Once the sound bank has decoded: a damaged bank stops the program here,

@@ -15,6 +15,9 @@
 #include <thread>
 #include <vector>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 namespace {
 
 const std::filesystem::path binFolder = MORLICET_BIN_DIR;
@@ -226,9 +229,12 @@ TEST_F(SoundBankFiles, ClosingWhileDecodingStopsTheThreadsAndFreesEverything)
 TEST_F(SoundBankFiles, DecodesOnTheCallingThreadWhenNoThreadCanStart)
 {
     ShipBoth();
+    const int niceness = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()));
     testing::internal::CaptureStderr();
-    bank.startOpening({folder / "audio_mono", folder / "audio_stereo"}, SoundBank::none, FailToStart);
+    bank.startOpening({folder / "audio_mono", folder / "audio_stereo"}, SoundBank::none, true, FailToStart);
     const std::string log = testing::internal::GetCapturedStderr();
+    // Decoding here, this thread keeps its priority although the decode was to give way.
+    EXPECT_EQ(getpriority(PRIO_PROCESS, static_cast<id_t>(gettid())), niceness);
     EXPECT_NE(log.find("cannot start a decoding thread"), std::string::npos) << log;
     EXPECT_TRUE(bank.ready()); // already decoded
     bank.finishOpening();
