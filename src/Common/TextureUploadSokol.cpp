@@ -22,17 +22,24 @@ uint64_t ArrayBytes(IVector2 size, size_t layers)
     return uint64_t(size.y) * 4u * uint64_t(size.x) * uint64_t(layers);
 }
 
-sg_image MakeArray(IVector2 size, const void* data, size_t layers)
+// An RGBA8 array of one mip level.
+sg_image_desc ArrayDesc(IVector2 size, size_t layers)
 {
-    const sg_image image = sg_alloc_image();
     sg_image_desc d;
     d.type = SG_IMAGETYPE_ARRAY;
-    d.usage.immutable = true;
     d.width = size.x;
     d.height = size.y;
     d.num_slices = int(layers);
     d.num_mipmaps = 1;
     d.pixel_format = SG_PIXELFORMAT_RGBA8;
+    return d;
+}
+
+sg_image MakeArray(IVector2 size, const void* data, size_t layers)
+{
+    const sg_image image = sg_alloc_image();
+    sg_image_desc d = ArrayDesc(size, layers);
+    d.usage.immutable = true;
     d.data.mip_levels[0] = {data, size_t(ArrayBytes(size, layers))};
     sg_init_image(image, d);
     return image;
@@ -42,14 +49,8 @@ sg_image MakeArray(IVector2 size, const void* data, size_t layers)
 // storage is made now, and the pixels need no second copy of their own.
 sg_image MakeEmptyArray(IVector2 size, size_t layers)
 {
-    sg_image_desc d;
-    d.type = SG_IMAGETYPE_ARRAY;
+    sg_image_desc d = ArrayDesc(size, layers);
     d.usage.dynamic_update = true;
-    d.width = size.x;
-    d.height = size.y;
-    d.num_slices = int(layers);
-    d.num_mipmaps = 1;
-    d.pixel_format = SG_PIXELFORMAT_RGBA8;
     return sg_make_image(d);
 }
 
