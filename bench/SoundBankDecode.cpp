@@ -1,11 +1,14 @@
 // Opening the game's sound bank: mapping and decoding both shipped banks
-// (the mono one on a second thread) and checking them against the table.
+// on threads of their own and checking them against the table; and how soon
+// the menu's music can start while the rest decodes.
 #include "Common/OggPages.h"
 #include "Data/SoundBank.h"
+#include "Generated/AssetSounds.h"
 
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <thread>
 
 namespace {
 
@@ -16,6 +19,23 @@ void DecodeBothBanks(benchmark::State& state)
         soundBank.open({folder / "audio_mono", folder / "audio_stereo"});
         benchmark::DoNotOptimize(soundBank.sounds[0].data);
         soundBank.close();
+    }
+}
+
+// From the start of opening until the menu's music has its first second
+// decoded, the rest of both banks decoding meanwhile.
+void MenuMusicPlayable(benchmark::State& state)
+{
+    const std::filesystem::path folder = MORLICET_BIN_DIR;
+    const uint32_t theme = soundBank.lookup(Assets::Sound::music_theme);
+    constexpr uint64_t oneSecond = 44100;
+    for (auto _ : state) {
+        soundBank.startOpening({folder / "audio_mono", folder / "audio_stereo"}, theme);
+        while (soundBank.decodedFrames(theme) < oneSecond)
+            std::this_thread::yield();
+        state.PauseTiming();
+        soundBank.close();
+        state.ResumeTiming();
     }
 }
 
@@ -34,4 +54,5 @@ void CheckPages(benchmark::State& state, const char* name)
 
 BENCHMARK_CAPTURE(CheckPages, mono, "audio_mono.ogg")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(CheckPages, stereo, "audio_stereo.ogg")->Unit(benchmark::kMillisecond);
+BENCHMARK(MenuMusicPlayable)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(DecodeBothBanks)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);

@@ -1,9 +1,10 @@
 #!/bin/bash
-# Time from launch to the first presented frame of the release build: starts
-# an Xvfb of its own whose root shows the weave (-retro), runs the game seven
-# times with a data folder of its own and prints each time and the median.
+# Time from launch to the main menu drawn (not the black loading frame) by
+# the release build: starts an Xvfb of its own whose root shows the weave
+# (-retro), runs the game seven times with a data folder of its own and
+# prints each time and the median. For the figure on two idle cores:
 #
-#   bench/first-frame.sh [PROBE] [GAME] [RUNS]
+#   taskset -c 0,1 bench/first-frame.sh [PROBE] [GAME] [RUNS]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 probe="${1:-$root/build-bench/bench/first_frame}"

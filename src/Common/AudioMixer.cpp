@@ -55,6 +55,17 @@ void AddVoice(const AudioSubmix::VoiceChunk& chunk, float* out)
     }
 }
 
+// Whether every frame that m output frames read from the position on is
+// decoded already (a read that wraps around needs the whole sound).
+bool Decoded(const SoundBank& bank, uint32_t sound, uint64_t frames, double position, double rate, uint32_t m)
+{
+    const uint64_t decoded = bank.decodedFrames(sound);
+    if (decoded >= frames)
+        return true;
+    const double last = position + static_cast<double>(m - 1) * rate;
+    return last < static_cast<double>(decoded) - 1.0;
+}
+
 void End(AudioSubmix::Channel& voice)
 {
     voice.generation = 0;
@@ -460,6 +471,10 @@ void AudioSubmix::readVoice(Channel& voice, VoiceChunk& chunk, uint32_t n, bool 
             return;
         }
     }
+
+    // Samples still being decoded: the voice waits, silent, where it is.
+    if (!Decoded(*bank, voice.sound, frames, voice.position, rate, m))
+        return;
 
     const float g = voice.parameters.gain.linear();
     chunk.heard = !voice.flags.silent && g > 0.0f && !silent && (channels == 1 || channels == 2) &&

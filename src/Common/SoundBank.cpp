@@ -12,6 +12,9 @@
 #include <cstring>
 #include <utility>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 namespace {
 
 constexpr const char* cannotDecode = "cannot be decoded";
@@ -20,33 +23,47 @@ constexpr const char* truncated = "is truncated or corrupt";
 
 constexpr const char* cancelled = "was not decoded to the end";
 
-// Frames asked of the decoder at once, so that a cancel is seen soon.
-constexpr uint64_t pieceFrames = 1 << 16;
+// Frames asked of the decoder at once: small enough that a cancel is seen
+// soon and that a sound starts playing soon after its first samples.
+constexpr uint64_t pieceFrames = 1 << 14;
+
+// The niceness of a thread that decodes behind the first screens: it gives
+// way to drawing them, and still runs far ahead of any sound playing.
+constexpr int backgroundNice = 10;
 
 void* DecodeJob(void* argument)
 {
     BankDecode& job = *static_cast<BankDecode*>(argument);
-    job.reason = DataFileIntact(*job.mapping, job.checksum)
-                     ? DecodeVorbis(*job.mapping, job.channels, job.expectedBytes, &job.samples, job.cancel)
-                     : DamagedDataFileReason;
+    if (job.background)
+        setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), backgroundNice); // a failure changes nothing else
+    // Without a buffer of its own the job decodes the whole bank into a new one.
+    if (!DataFileIntact(*job.mapping, job.checksum))
+        job.reason = DamagedDataFileReason;
+    else if (job.samples != nullptr)
+        job.reason = DecodeVorbisPart(job);
+    else
+        job.reason = DecodeVorbis(*job.mapping, job.channels, job.expectedBytes, &job.samples, job.cancel);
     job.done.store(true, std::memory_order_release);
     return nullptr;
 }
 
-// Decodes the whole stream into out, values 16-bit values in all. False
-// when the stream ends early or the decode is cancelled.
-bool DecodeAll(stb_vorbis* vorbis, int channels, int16_t* out, uint64_t values, const std::atomic<bool>* cancel)
+// Decodes values [first, end) of the stream into out + first, publishing
+// the count written after each piece. False when the stream ends early or
+// the decode is cancelled.
+bool DecodeAll(stb_vorbis* vorbis, int channels, int16_t* out, uint64_t first, uint64_t end,
+               std::atomic<uint64_t>& decoded, const std::atomic<bool>* cancel)
 {
     const uint64_t most = pieceFrames * static_cast<uint64_t>(channels);
-    uint64_t done = 0;
-    while (done < values) {
+    uint64_t at = first;
+    while (at < end) {
         if (cancel != nullptr && cancel->load(std::memory_order_relaxed))
             return false;
-        const int wanted = static_cast<int>(std::min(values - done, most));
-        const int frames = stb_vorbis_get_samples_short_interleaved(vorbis, channels, out + done, wanted);
+        const int wanted = static_cast<int>(std::min(end - at, most));
+        const int frames = stb_vorbis_get_samples_short_interleaved(vorbis, channels, out + at, wanted);
         if (frames <= 0)
             return false;
-        done += static_cast<uint64_t>(frames) * static_cast<uint64_t>(channels);
+        at += static_cast<uint64_t>(frames) * static_cast<uint64_t>(channels);
+        decoded.store(std::min(at, end) - first, std::memory_order_release);
     }
     return true;
 }
@@ -65,7 +82,28 @@ const char* DecodeVorbis(const File::Loaded& mapping, int channels, uint32_t exp
                          const std::atomic<bool>* cancel)
 {
     *samples = nullptr;
-    if (mapping.data == nullptr || mapping.size > static_cast<uint64_t>(INT_MAX) || channels <= 0)
+    BankDecode job{&mapping, channels, expectedBytes};
+    job.cancel = cancel;
+    job.samples = static_cast<int16_t*>(std::malloc(std::max<size_t>(expectedBytes, 1)));
+    if (job.samples == nullptr) {
+        Log::error("Sound bank: no memory for {} decoded bytes", expectedBytes);
+        return cannotDecode;
+    }
+    const char* reason = DecodeVorbisPart(job);
+    if (reason != nullptr) {
+        std::free(job.samples);
+        return reason;
+    }
+    *samples = job.samples;
+    return nullptr;
+}
+
+const char* DecodeVorbisPart(BankDecode& job)
+{
+    const File::Loaded& mapping = *job.mapping;
+    const int channels = job.channels;
+    if (mapping.data == nullptr || mapping.size > static_cast<uint64_t>(INT_MAX) || channels <= 0 ||
+        job.samples == nullptr)
         return cannotDecode;
     // Checked before the decoder reads a byte: a damaged page would
     // otherwise decode to noise, or feed the decoder a damaged header.
@@ -76,27 +114,24 @@ const char* DecodeVorbis(const File::Loaded& mapping, int channels, uint32_t exp
     if (vorbis == nullptr)
         return cannotDecode;
 
-    const uint64_t values = expectedBytes / 2;
+    const uint64_t values = job.expectedBytes / 2;
     const stb_vorbis_info info = stb_vorbis_get_info(vorbis);
     const uint64_t length = stb_vorbis_stream_length_in_samples(vorbis);
     if (info.channels != channels || values != static_cast<uint64_t>(channels) * length) {
         stb_vorbis_close(vorbis);
         return doesNotMatch;
     }
-
-    auto* out = static_cast<int16_t*>(std::malloc(std::max<size_t>(expectedBytes, 1)));
-    if (out == nullptr) {
-        Log::error("Sound bank: no memory for {} decoded bytes", expectedBytes);
-        stb_vorbis_close(vorbis);
-        return cannotDecode;
-    }
-    const bool complete = DecodeAll(vorbis, channels, out, values, cancel);
+    const uint64_t end = std::min(job.end, values);
+    const uint64_t first = std::min(job.first, end);
+    // A part that starts inside the stream begins at a whole frame.
+    bool complete = first % static_cast<uint64_t>(channels) == 0;
+    if (complete && first > 0)
+        complete = stb_vorbis_seek(vorbis, static_cast<unsigned int>(first / static_cast<uint64_t>(channels))) != 0;
+    if (complete)
+        complete = DecodeAll(vorbis, channels, job.samples, first, end, job.decoded, job.cancel);
     stb_vorbis_close(vorbis);
-    if (!complete) {
-        std::free(out);
-        return cancel != nullptr && cancel->load() ? cancelled : truncated;
-    }
-    *samples = out;
+    if (!complete)
+        return job.cancel != nullptr && job.cancel->load() ? cancelled : truncated;
     return nullptr;
 }
 
@@ -127,7 +162,7 @@ void SoundBank::open(const SoundBankFiles& files)
     finishOpening();
 }
 
-void SoundBank::startOpening(const SoundBankFiles& files, StartThreadFunction start)
+void SoundBank::startOpening(const SoundBankFiles& files, uint32_t first, bool background, StartThreadFunction start)
 {
     const char* extension = format == formatVorbis ? ".ogg" : ".raw";
     const std::filesystem::path monoPath = WithExtension(files.mono, extension);
@@ -143,27 +178,80 @@ void SoundBank::startOpening(const SoundBankFiles& files, StartThreadFunction st
     }
     monoMapping = File(monoPath).load();
     stereoMapping = File(stereoPath).load();
+    monoSamples = allocateBank(monoPath, expectedMonoBytes);
+    stereoSamples = allocateBank(stereoPath, expectedStereoBytes);
+    pointSounds(monoPath, stereoPath, reinterpret_cast<const uint8_t*>(monoSamples),
+                reinterpret_cast<const uint8_t*>(stereoSamples));
     opening = std::make_shared<SoundBankOpening>();
+    opening->monoPath = monoPath;
+    opening->stereoPath = stereoPath;
+    planParts(first, background);
+    startParts(start);
+}
+
+int16_t* SoundBank::allocateBank(const std::filesystem::path& path, uint32_t bytes)
+{
+    auto* samples = static_cast<int16_t*>(std::malloc(std::max<size_t>(bytes, 1)));
+    if (samples == nullptr) {
+        Log::error("Sound bank: no memory for {} decoded bytes", bytes);
+        close();
+        File::fatal(path, cannotDecode);
+    }
+    return samples;
+}
+
+// The mono bank whole; the stereo bank whole, or split where the first
+// sound begins when that sound is a stereo one. A mono first sound splits
+// the mono bank instead, its second part taking the place of a stereo one.
+// Each bank file is checked against its checksum once, by the part that
+// begins it: the part of the first sound is not held up by the sum.
+void SoundBank::planParts(uint32_t first, bool background)
+{
     SoundBankOpening& o = *opening;
-    o.monoPath = monoPath;
-    o.stereoPath = stereoPath;
-    BankDecode* jobs[2] = {&o.mono, &o.stereo};
     const File::Loaded* mappings[2] = {&monoMapping, &stereoMapping};
     const uint32_t bytes[2] = {expectedMonoBytes, expectedStereoBytes};
     const std::optional<uint64_t> checksums[2] = {monoChecksum, stereoChecksum};
-    for (int i = 0; i < 2; ++i) {
-        BankDecode& job = *jobs[i];
-        job.mapping = mappings[i];
-        job.checksum = checksums[i];
-        job.channels = i + 1;
-        job.expectedBytes = bytes[i];
-        job.cancel = &o.cancel;
-        const int error = start(&o.threads[i], DecodeJob, &job);
+    int16_t* buffers[2] = {monoSamples, stereoSamples};
+    const bool split = first < soundCount && sounds[first].offset > 0;
+    const int splitBank = split ? sounds[first].channels - 1 : -1;
+    const int banks[SoundBankOpening::partCount] = {0, 1, splitBank == 0 ? 0 : 1};
+    for (int i = 0; i < SoundBankOpening::partCount; ++i) {
+        BankDecode& part = o.parts[i];
+        const int bank = banks[i];
+        part.mapping = mappings[bank];
+        part.channels = bank + 1;
+        part.expectedBytes = bytes[bank];
+        part.samples = buffers[bank];
+        part.cancel = &o.cancel;
+        part.background = background;
+        if (i == bank) // parts 0 and 1 begin their banks
+            part.checksum = checksums[bank];
+    }
+    BankDecode& head = o.parts[splitBank == 0 ? 0 : 1];
+    BankDecode& tail = o.parts[2];
+    if (split) {
+        head.end = tail.first = sounds[first].offset / 2;
+    } else {
+        tail.first = tail.end = 0; // nothing to do
+        tail.done.store(true);
+    }
+}
+
+void SoundBank::startParts(StartThreadFunction start)
+{
+    SoundBankOpening& o = *opening;
+    // The part that holds the first sound starts first.
+    for (int i : {2, 0, 1}) {
+        BankDecode& part = o.parts[i];
+        if (part.done.load())
+            continue;
+        const int error = start(&o.threads[i], DecodeJob, &part);
         o.threaded[i] = error == 0;
         if (error != 0) {
             Log::error("Sound bank: cannot start a decoding thread ({}); decoding on this thread",
                        std::strerror(error));
-            DecodeJob(&job);
+            part.background = false; // this thread keeps its priority
+            DecodeJob(&part);
         }
     }
 }
@@ -174,55 +262,66 @@ SoundBankOpening::~SoundBankOpening()
 {
     cancel.store(true);
     join();
-    std::free(mono.samples);
-    std::free(stereo.samples);
 }
 
 void SoundBankOpening::join()
 {
-    for (int i = 0; i < 2; ++i)
+    for (int i = 0; i < partCount; ++i)
         if (threaded[i])
             pthread_join(threads[i], nullptr);
-    threaded[0] = threaded[1] = false;
+    for (bool& t : threaded)
+        t = false;
 }
 
 bool SoundBankOpening::failed() const
 {
-    for (const BankDecode* job : {&mono, &stereo})
-        if (job->done.load(std::memory_order_acquire) && job->reason != nullptr)
+    for (const BankDecode& part : parts)
+        if (part.done.load(std::memory_order_acquire) && part.reason != nullptr)
             return true;
     return false;
 }
 
+bool SoundBankOpening::finished() const
+{
+    for (const BankDecode& part : parts)
+        if (!part.done.load(std::memory_order_acquire))
+            return false;
+    return true;
+}
+
 bool SoundBank::ready() const
 {
-    return !opening || opening->failed() ||
-           (opening->mono.done.load(std::memory_order_acquire) && opening->stereo.done.load(std::memory_order_acquire));
+    return !opening || opening->failed() || opening->finished();
 }
 
 void SoundBank::finishOpening()
 {
     if (!opening)
         return;
-    std::shared_ptr<SoundBankOpening> o = std::move(opening);
-    if (o->failed())
-        o->cancel.store(true); // the other bank is of no use now
-    o->join();
-    const char* monoReason = o->mono.reason == cancelled ? nullptr : o->mono.reason;
-    const char* stereoReason = o->stereo.reason == cancelled ? nullptr : o->stereo.reason;
+    SoundBankOpening& o = *opening;
+    if (o.failed())
+        o.cancel.store(true); // the rest is of no use now
+    o.join();
+    const char* monoReason = nullptr;
+    const char* stereoReason = nullptr;
+    // The parts that begin the banks come first: their check of the checksum,
+    // made even when cancelled, names a damaged file before any other reason.
+    for (const BankDecode& part : o.parts) {
+        const char* reason = part.reason == cancelled ? nullptr : part.reason;
+        const char*& kept = part.channels == 1 ? monoReason : stereoReason;
+        if (kept == nullptr)
+            kept = reason;
+    }
     if (monoReason || stereoReason) {
-        const std::filesystem::path path = monoReason ? o->monoPath : o->stereoPath;
+        const std::filesystem::path path = monoReason ? o.monoPath : o.stereoPath;
         const char* reason = monoReason ? monoReason : stereoReason;
-        o.reset(); // frees what was decoded
         close();
         File::fatal(path, reason);
     }
+    // The decoded samples replace the compressed files. The parts stay
+    // until close, as the audio thread may be asking how far they came.
     monoMapping.unload();
     stereoMapping.unload();
-    monoSamples = std::exchange(o->mono.samples, nullptr);
-    stereoSamples = std::exchange(o->stereo.samples, nullptr);
-    pointSounds(o->monoPath, o->stereoPath, reinterpret_cast<const uint8_t*>(monoSamples),
-                reinterpret_cast<const uint8_t*>(stereoSamples));
 }
 
 void SoundBank::pointSounds(const std::filesystem::path& monoPath, const std::filesystem::path& stereoPath,
@@ -245,7 +344,7 @@ void SoundBank::pointSounds(const std::filesystem::path& monoPath, const std::fi
 
 void SoundBank::close()
 {
-    opening.reset(); // stops a decoding that still runs
+    opening.reset(); // stops a decoding that still runs, before its buffers go
     monoMapping.unload();
     stereoMapping.unload();
     std::free(monoSamples);

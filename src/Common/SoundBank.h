@@ -10,6 +10,7 @@
 
 #include <pthread.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -26,17 +27,28 @@
 const char* DecodeVorbis(const File::Loaded& mapping, int channels, uint32_t expectedBytes, int16_t** samples,
                          const std::atomic<bool>* cancel = nullptr);
 
-// One bank's decode, its result and its reason for failing.
+// One thread's part of a bank: the 16-bit values [first, end) of the whole
+// decoded bank, written in order into the bank's buffer at samples + first.
+// decoded counts the values written so far, so that a sound can be played
+// as soon as its own samples are in.
 struct BankDecode {
     const File::Loaded* mapping = nullptr;
     int channels = 1;
-    uint32_t expectedBytes = 0;
-    std::optional<uint64_t> checksum = std::nullopt; // recorded for the file, checked before decoding
-    int16_t* samples = nullptr;
-    const char* reason = nullptr; // null on success
+    uint32_t expectedBytes = 0;         // the whole decoded bank
+    std::optional<uint64_t> checksum = std::nullopt; // the whole file's, checked before this part decodes
+    int16_t* samples = nullptr;         // the whole bank's buffer; null: a new one (malloc) for all of it
+    uint64_t first = 0;                 // first value of this part
+    uint64_t end = UINT64_MAX;          // one past its last value (clamped to the bank)
+    const char* reason = nullptr;       // null on success
     const std::atomic<bool>* cancel = nullptr;
-    std::atomic<bool> done{false}; // set when the decode has finished
+    bool background = false;            // on a thread of lower priority
+    std::atomic<uint64_t> decoded{0};   // values written from first on
+    std::atomic<bool> done{false};      // set when the decode has finished
 };
+
+// Decodes the part of the bank that job names, publishing its progress.
+// Returns the reason for failing, or null.
+const char* DecodeVorbisPart(BankDecode& job);
 
 // Starts a thread like pthread_create; returns 0 or an error number.
 using StartThreadFunction = int (*)(pthread_t* thread, void* (*run)(void*), void* argument);
@@ -46,17 +58,19 @@ int StartThread(pthread_t* thread, void* (*run)(void*), void* argument);
 // other. When the thread cannot start, says so and decodes both here.
 void DecodeBanks(BankDecode& onThread, BankDecode& here, StartThreadFunction start = StartThread);
 
-// Both banks decoding on threads of their own (SoundBank::startOpening).
-// Going away, it stops and waits for the decoding and frees whatever was
-// decoded and not taken, also when the program stops for another reason.
+// Both banks decoding on threads of their own (SoundBank::startOpening):
+// the mono bank, and the stereo bank in up to two parts, so that the sound
+// wanted first can be decoded from its start at once. Going away, it stops
+// and waits for the decoding; the samples belong to the bank.
 struct SoundBankOpening {
+    static constexpr int partCount = 3;
+
     std::filesystem::path monoPath;
     std::filesystem::path stereoPath;
     std::atomic<bool> cancel{false};
-    BankDecode mono;
-    BankDecode stereo;
-    pthread_t threads[2] = {};
-    bool threaded[2] = {};
+    BankDecode parts[partCount];        // mono, then the stereo parts in the order of the bank
+    pthread_t threads[partCount] = {};
+    bool threaded[partCount] = {};
 
     SoundBankOpening() = default;
     SoundBankOpening(const SoundBankOpening&) = delete;
@@ -64,8 +78,13 @@ struct SoundBankOpening {
     ~SoundBankOpening();
 
     void join();
-    // A bank has already failed: the other need not be waited for.
+    // A part has already failed: the others need not be waited for.
     bool failed() const;
+    // Every part has finished.
+    bool finished() const;
+    // Values of the bank with that channel count from first on that are
+    // decoded, up to count.
+    uint64_t decodedFrom(int channels, uint64_t first, uint64_t count) const;
 };
 
 struct SoundBank {
@@ -92,26 +111,37 @@ struct SoundBank {
     const uint32_t* ids = nullptr;    // sorted identifiers; entry i belongs to sounds[i]
     size_t idCount = 0;
 
-    std::shared_ptr<SoundBankOpening> opening; // while the banks decode
+    // While the banks decode, and until close: how far each part has come.
+    std::shared_ptr<SoundBankOpening> opening;
 
     // Maps and decodes both banks and fills every sound's data pointer.
     // Returns only on success: a missing or damaged bank ends the program.
     void open(const SoundBankFiles& files);
     // The same in two halves, so that the caller can go on (show frames,
-    // say) while the banks decode on threads of their own. startOpening
-    // maps both files, which stops the program there when one is missing,
-    // and starts decoding; ready tells whether the decoding has finished;
-    // finishOpening waits for it, stops the program for a damaged bank and
-    // fills every sound's data pointer. Until then no sound has samples, so
-    // nothing can play from the bank. ready is also true as soon as one
-    // bank has failed, so that the fatal stop comes without waiting for the
-    // other.
-    void startOpening(const SoundBankFiles& files, StartThreadFunction start = StartThread);
+    // play the sounds already decoded) while the banks decode on threads of
+    // their own. startOpening maps both files, which stops the program there
+    // when one is missing, points every sound at its place in the decoded
+    // banks and starts decoding; the sound `first` (an index, or none) is
+    // decoded from its start at once, beside the rest; with background
+    // the threads give way to the rest of the program. decodedFrames tells
+    // how much of a sound can be played already; ready tells whether the
+    // decoding has finished, or a bank has failed; finishOpening waits for
+    // the decoding and stops the program for a damaged bank.
+    void startOpening(const SoundBankFiles& files, uint32_t first = none, bool background = false,
+                      StartThreadFunction start = StartThread);
     bool ready() const;
     void finishOpening();
+    // Frames of the sound at that index that are decoded and can be read,
+    // from its first frame on. Safe on any thread while the bank is open.
+    uint64_t decodedFrames(uint32_t index) const;
     // Unmaps and frees both banks and clears the sounds' data pointers; a
     // bank still decoding is stopped first.
     void close();
+    // The decoded bank's buffer, or the fatal stop when there is no memory for it.
+    int16_t* allocateBank(const std::filesystem::path& path, uint32_t bytes);
+    // How the banks are shared out among the decoding threads, and their start.
+    void planParts(uint32_t first, bool background);
+    void startParts(StartThreadFunction start);
     // Points every sound at its samples in the decoded banks.
     void pointSounds(const std::filesystem::path& monoPath, const std::filesystem::path& stereoPath,
                      const uint8_t* monoBase, const uint8_t* stereoBase);
@@ -120,3 +150,28 @@ struct SoundBank {
     // The index of each identifier in turn; unknown ones are left out.
     std::vector<uint32_t> lookup(std::span<const uint32_t> identifiers) const;
 };
+
+// ============================================================== HOW FAR THE DECODING HAS COME
+// Inline: the audio thread asks for every voice it mixes.
+
+inline uint64_t SoundBankOpening::decodedFrom(int channels, uint64_t first, uint64_t count) const
+{
+    for (const BankDecode& part : parts) {
+        if (part.channels != channels || first < part.first || first >= part.end)
+            continue;
+        const uint64_t written = part.first + part.decoded.load(std::memory_order_acquire);
+        return written > first ? std::min(written - first, count) : 0;
+    }
+    return 0;
+}
+
+inline uint64_t SoundBank::decodedFrames(uint32_t index) const
+{
+    if (index >= soundCount)
+        return 0;
+    const SoundBuffer& sound = sounds[index];
+    const uint64_t channels = sound.channels > 0 ? sound.channels : 1;
+    if (!opening)
+        return sound.samples / channels;
+    return opening->decodedFrom(sound.channels, sound.offset / 2, sound.samples) / channels;
+}

@@ -2,6 +2,7 @@
 
 #include "Common/DataFileCheck.h"
 #include "Common/File.h"
+#include "Common/LargeBuffer.h"
 
 #include <fmt/format.h>
 #include <lz4.h>
@@ -10,6 +11,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -21,20 +23,36 @@ uint64_t ArrayBytes(IVector2 size, size_t layers)
     return uint64_t(size.y) * 4u * uint64_t(size.x) * uint64_t(layers);
 }
 
-sg_image MakeArray(IVector2 size, const void* data, size_t layers)
+// An RGBA8 array of one mip level.
+sg_image_desc ArrayDesc(IVector2 size, size_t layers)
 {
-    const sg_image image = sg_alloc_image();
     sg_image_desc d;
     d.type = SG_IMAGETYPE_ARRAY;
-    d.usage.immutable = true;
     d.width = size.x;
     d.height = size.y;
     d.num_slices = int(layers);
     d.num_mipmaps = 1;
     d.pixel_format = SG_PIXELFORMAT_RGBA8;
+    return d;
+}
+
+sg_image MakeArray(IVector2 size, const void* data, size_t layers)
+{
+    const sg_image image = sg_alloc_image();
+    sg_image_desc d = ArrayDesc(size, layers);
+    d.usage.immutable = true;
     d.data.mip_levels[0] = {data, size_t(ArrayBytes(size, layers))};
     sg_init_image(image, d);
     return image;
+}
+
+// An array whose pixels are written once later (sg_update_image): the
+// storage is made now, and the pixels need no second copy of their own.
+sg_image MakeEmptyArray(IVector2 size, size_t layers)
+{
+    sg_image_desc d = ArrayDesc(size, layers);
+    d.usage.dynamic_update = true;
+    return sg_make_image(d);
 }
 
 // Decodes one LZ4 block; the bytes decoded, or a negative error. A capacity
@@ -72,7 +90,7 @@ void* DecodeOnThread(void* argument)
     TextureArrayLoad& load = *static_cast<TextureArrayLoad*>(argument);
     load.intact = DataFileIntact(load.packed, load.checksum);
     if (load.intact)
-        load.decoded = DecodeBlock(load.packed, load.pixels.get(), size_t(ArrayBytes(load.size, load.layers)));
+        load.decoded = DecodeBlock(load.packed, load.pixels, size_t(ArrayBytes(load.size, load.layers)));
     load.done.store(true, std::memory_order_release);
     return nullptr;
 }
@@ -119,10 +137,21 @@ void TextureArrayLoad::start(const std::filesystem::path& file, IVector2 arraySi
     }
     RefuseOversized(path, expected);
     packed = File(path).load(0);
-    pixels.reset(new uint8_t[expected]);
+    pixels = static_cast<uint8_t*>(AllocateLargeBuffer(size_t(expected)));
+    if (pixels == nullptr) {
+        packed.unload();
+        File::fatal(path, fmt::format("cannot be decoded: no memory for {} bytes", expected));
+    }
     threaded = pthread_create(&thread, nullptr, DecodeOnThread, this) == 0;
     if (!threaded)
         DecodeOnThread(this);
+}
+
+void TextureArrayLoad::makeImage()
+{
+    // The driver clears the new storage while the pixels decode.
+    if (pixels != nullptr && image.id == 0)
+        image = MakeEmptyArray(size, layers);
 }
 
 bool TextureArrayLoad::ready() const
@@ -135,26 +164,42 @@ sg_image TextureArrayLoad::finish()
     if (threaded)
         pthread_join(thread, nullptr);
     threaded = false;
-    sg_image image;
+    sg_image made;
     if (pixels) {
         packed.unload();
-        if (!intact)
-            File::fatal(path, DamagedDataFileReason);
-        CheckDecoded(path, decoded, size_t(ArrayBytes(size, layers)));
-        image = MakeArray(size, pixels.get(), layers);
+        const size_t bytes = size_t(ArrayBytes(size, layers));
+        if (!intact || decoded < 0 || uint64_t(decoded) != bytes) {
+            cancel();
+            if (!intact)
+                File::fatal(path, DamagedDataFileReason);
+            CheckDecoded(path, decoded, bytes);
+        }
+        makeImage();
+        sg_image_data data;
+        data.mip_levels[0] = {pixels, bytes};
+        sg_update_image(image, data);
+        made = std::exchange(image, sg_image{});
     } else {
-        image = MakeArray(size, packed.data, layers);
+        made = MakeArray(size, packed.data, layers);
         packed.unload();
     }
-    pixels.reset();
-    return image;
+    stopDecoding(); // the thread has ended: this frees the pixels
+    return made;
 }
 
 void TextureArrayLoad::cancel()
+{
+    stopDecoding();
+    if (image.id != 0)
+        sg_destroy_image(std::exchange(image, sg_image{}));
+}
+
+void TextureArrayLoad::stopDecoding()
 {
     if (threaded)
         pthread_join(thread, nullptr);
     threaded = false;
     packed.unload();
-    pixels.reset();
+    FreeLargeBuffer(pixels, size_t(ArrayBytes(size, layers)));
+    pixels = nullptr;
 }

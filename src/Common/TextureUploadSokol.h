@@ -38,10 +38,12 @@ sg_image CreateTextureArrayFromData(IVector2 size, const void* data, size_t laye
 // A packed texture array loaded in two halves, so that the caller can go on
 // (show frames, say) while a thread of its own decodes the pixels: start
 // maps the file, which stops the program there when it is missing or
-// empty, and starts checking it against its recorded checksum and decoding; ready tells whether the decoding has
-// finished; finish waits for it, stops the program with the fatal message
-// when the file is damaged, and makes the image. Nothing can draw from the
-// array before finish has returned it.
+// empty, and starts checking it against its recorded checksum and
+// decoding it; makeImage makes the image's storage (empty) while the pixels
+// decode, or finish does; ready tells whether the decoding has finished;
+// finish waits for it, stops the program with the fatal message when the
+// file is damaged, and fills the image with the pixels once. Nothing can
+// draw from the array before finish has filled it.
 struct TextureArrayLoad {
     std::filesystem::path path;
     IVector2 size = {};
@@ -49,7 +51,8 @@ struct TextureArrayLoad {
     std::optional<uint64_t> checksum; // recorded for the file, checked on the decoding thread
     bool intact = true;               // the file matched it
     File::Loaded packed;
-    std::unique_ptr<uint8_t[]> pixels;
+    uint8_t* pixels = nullptr;  // the decoded pixels (AllocateLargeBuffer)
+    sg_image image = {};        // made in start for a packed file, filled in finish
     int decoded = 0;            // bytes the decoder produced, negative on failure
     pthread_t thread = {};
     bool threaded = false;      // a thread decodes (false: decoded in start)
@@ -58,12 +61,18 @@ struct TextureArrayLoad {
     TextureArrayLoad() = default;
     TextureArrayLoad(const TextureArrayLoad&) = delete;
     TextureArrayLoad& operator=(const TextureArrayLoad&) = delete;
-    ~TextureArrayLoad() { cancel(); }
+    // Also at exit (a fatal stop while loading), when the GPU layer may be
+    // gone: only the thread and the memory of this side are let go.
+    ~TextureArrayLoad() { stopDecoding(); }
 
     void start(const std::filesystem::path& file, IVector2 arraySize, size_t arrayLayers,
                std::optional<uint64_t> checksum = std::nullopt);
+    void makeImage();
     bool ready() const;
     sg_image finish();
     // Waits for the decoding and drops everything (a quit while loading).
     void cancel();
+
+private:
+    void stopDecoding();
 };

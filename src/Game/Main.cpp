@@ -31,6 +31,7 @@
 #include "Game/CaptureStart.h"
 #include "Game/PlayerControls.h"
 #include "Game/Renderer.h"
+#include "Generated/AssetSounds.h"
 #include "Generated/AtlasFile.h"
 #include "Generated/Fonts.h"
 #include "Platform/App.h"
@@ -58,13 +59,14 @@ constexpr size_t atlasLayers = 4;
 constexpr uint16_t fontSprites = 2000;
 
 // The sprite atlas and the sound bank decode on threads while the first
-// frames are shown; start-up finishes in the first frame that finds both
-// ready. Until then no screen runs, so nothing draws from the atlas or
-// plays from the bank before it is there, and the audio output, which
-// alone advances voices, is connected only once the bank has its samples.
+// frames are shown. Start-up finishes in the first frame that finds the
+// atlas ready, so nothing draws from it before it is there; the sound bank
+// goes on decoding behind the first screens, the menu's music first, and
+// a sound asked for before its samples are in waits for them (see
+// SoundBank::decodedFrames).
 TextureArrayLoad atlasLoad;
 int loadingFrames = 0;  // frames shown while loading
-bool atlasLoaded = false;
+bool atlasFilled = false;
 bool bankLoaded = false;
 bool startedUp = false;
 
@@ -111,11 +113,14 @@ void SetUpGpu()
     sg_setup(&desc);
 }
 
-// The atlas into the main sprite renderer, then the box and backdrop renderers.
+// The atlas into the main sprite renderer, then the box and backdrop
+// renderers. A packed atlas's image exists while its pixels still decode
+// and is filled before anything draws (FillAtlas); raw pixels are there at once.
 void LoadSprites(sg_backend backend)
 {
     SpriteRenderer& sprites = engine.sprites;
-    sprites.image = atlasLoad.finish();
+    atlasFilled = atlasLoad.image.id == 0;
+    sprites.image = atlasFilled ? atlasLoad.finish() : atlasLoad.image;
     sprites.texsize = atlasLayerSize;
     sprites.layers = static_cast<int>(atlasLayers);
     sprites.init(sprite_shader_desc(backend), {10000, 100, 100});
@@ -171,13 +176,27 @@ void OpenProgress()
     levelsCompleted = static_cast<int>(campaignProgress.levels.size());
 }
 
-// The two big decodes, each on threads of its own. A missing file stops
+// The two big decodes, each on threads of their own, started before the
+// first frame: one thread is no competition for a black frame, and the
+// sound bank's threads give way to everything else. A missing file stops
 // the program here; a damaged one once the threads have checked it against
-// its recorded checksum and decoded it.
+// its recorded checksum, or decoded it.
 void StartLoading()
 {
     atlasLoad.start(DataFile("textures.lz4"), atlasLayerSize, atlasLayers, textures_checksum);
-    engine.soundBank->startOpening({DataFile("audio_mono"), DataFile("audio_stereo")});
+    SoundBank& bank = *engine.soundBank;
+    bank.startOpening({DataFile("audio_mono"), DataFile("audio_stereo")}, bank.lookup(Assets::Sound::music_theme),
+                      true);
+}
+
+// Once the sound bank has decoded: a damaged bank stops the program here,
+// and the compressed files are let go.
+void FinishSoundBank()
+{
+    if (bankLoaded || !engine.soundBank->ready())
+        return;
+    engine.soundBank->finishOpening();
+    bankLoaded = true;
 }
 
 // ============================================================== START MODES
@@ -276,12 +295,12 @@ void SokolInit()
     Realtime::init();
     if (parameters.debug) InitIMGUI();
     engine.swapchainPassAction = SwapchainPassAction();
-    // The back buffer is set up, and the loading starts, once the first
-    // frame is out (see StartUpStep).
+    StartLoading();
+    // The rest of start-up follows once the first frame is out (see StartUpStep).
 }
 
-// The rest of start-up, in the first frame after the atlas and the sound
-// bank have decoded.
+// The rest of start-up, in the frame after the first, while the atlas's
+// pixels and the sound bank still decode.
 void FinishStartUp()
 {
     engine.backBuffer.init();
@@ -415,33 +434,36 @@ void ShowLoadingFrame(const sg_swapchain& swapchain)
     sg_commit();
 }
 
-// Start-up after the window opens: the first frame goes out black at once,
-// without the loading threads competing for the processor; the loading
-// starts in the next frame, and start-up finishes in the first frame that
-// finds it done. True once start-up has finished.
+// The atlas's decoded pixels into its image, once.
+void FillAtlas()
+{
+    if (!atlasFilled)
+        atlasLoad.finish();
+    atlasFilled = true;
+}
+
+// Start-up after the window opens: the first frame goes out black at once.
+// The next one does all of start-up that needs no pixels of the atlas while
+// they decode; the first frame that finds the atlas decoded fills it and
+// runs the first screen. True once start-up has finished.
 bool StartUpStep()
 {
     const sg_backend backend = sg_query_backend();
     if (loadingFrames == 1) {
-        StartLoading();
+        atlasLoad.makeImage();
         LoadFonts(backend);  // small: loaded here while the big ones decode
-    }
-    // Each load is finished as soon as it is ready, so that a damaged file
-    // stops the program without waiting for the other.
-    if (loadingFrames >= 1 && !atlasLoaded && atlasLoad.ready()) {
         LoadSprites(backend);
-        atlasLoaded = true;
+        FinishStartUp();
     }
-    if (loadingFrames >= 1 && !bankLoaded && engine.soundBank->ready()) {
-        engine.soundBank->finishOpening();
-        bankLoaded = true;
-    }
-    if (loadingFrames == 0 || !atlasLoaded || !bankLoaded) {
+    // A damaged sound bank stops the program without waiting for the atlas.
+    if (loadingFrames >= 1)
+        FinishSoundBank();
+    if (loadingFrames == 0 || !atlasLoad.ready()) {
         ShowLoadingFrame(sglue_swapchain());
         ++loadingFrames;
         return false;
     }
-    FinishStartUp();
+    FillAtlas();
     return true;
 }
 
@@ -450,6 +472,7 @@ void SokolFrame()
     Realtime::update();
     if (!startedUp && !(startedUp = StartUpStep()))
         return;
+    FinishSoundBank();
     // A video capture's audio is pumped here.
     HandleWindowEvents();
     const sg_swapchain swapchain = sglue_swapchain();
@@ -487,7 +510,9 @@ void SokolEvent(const sapp_event* e)
 
 void SokolCleanup()
 {
-    atlasLoad.cancel();  // a quit while loading
+    // A quit while loading: an atlas image not yet filled is the load's to free.
+    if (!atlasFilled) engine.sprites.image = {};
+    atlasLoad.cancel();
     OpenProgressAgain();
     engine.preferences.close();  // what a locked file kept from being saved
     engine.audioOutput.connect(nullptr);  // the audio thread writes silence from here on

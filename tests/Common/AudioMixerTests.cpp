@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -225,6 +226,62 @@ TEST_F(AudioSubmixTest, GainAndStereoSoundsScaleEachSide)
     const float g = std::pow(10.0f, -0.3f);
     EXPECT_NEAR(left(10), 1000.0f * 0.5f * g, 0.01f);
     EXPECT_NEAR(right(10), -2000.0f * g, 0.01f);
+}
+
+namespace {
+
+// The ramp (frame i has the value i) still decoding: a bank whose one mono
+// part has written the given number of values.
+void Decoding(SoundBank& bank, uint64_t decoded)
+{
+    if (!bank.opening) {
+        bank.opening = std::make_shared<SoundBankOpening>();
+        bank.opening->parts[0].channels = 1;
+        bank.opening->parts[0].end = 1000;
+    }
+    bank.opening->parts[0].decoded.store(decoded);
+}
+
+} // namespace
+
+TEST_F(AudioSubmixTest, ASoundStillDecodingWaitsSilentlyAndThenPlaysFromItsStart)
+{
+    Decoding(sounds.bank, 0);
+    EXPECT_EQ(sounds.bank.decodedFrames(AudioTestBank::Ramp), 0u);
+    const SoundID id = submix.playSound(AudioTestBank::Ramp, Plain(), {});
+    submix.mix(128);
+    EXPECT_TRUE(submix.valid(id));
+    EXPECT_EQ(submix.voices[id.index].position, 0.0);
+    for (uint32_t i = 0; i < 128; ++i)
+        ASSERT_EQ(left(i), 0.0f) << i;
+
+    // Part of the chunk decoded is not enough: no frame is read before it is in.
+    Decoding(sounds.bank, 100);
+    EXPECT_EQ(sounds.bank.decodedFrames(AudioTestBank::Ramp), 100u);
+    submix.mix(128);
+    EXPECT_EQ(submix.voices[id.index].position, 0.0);
+    EXPECT_EQ(left(127), 0.0f);
+
+    Decoding(sounds.bank, 300);
+    submix.mix(128);
+    for (uint32_t i = 0; i < 128; ++i)
+        ASSERT_EQ(left(i), static_cast<float>(i)) << i;
+
+    // Waiting again where the decoding has not come yet, then on to the end.
+    submix.mix(128);
+    EXPECT_EQ(submix.voices[id.index].position, 256.0);
+    submix.mix(128);
+    EXPECT_EQ(left(0), 0.0f);
+    Decoding(sounds.bank, 1000);
+    submix.mix(128);
+    EXPECT_EQ(left(0), 256.0f);
+    for (int chunk = 0; chunk < 6; ++chunk)
+        submix.mix(128);
+    EXPECT_FALSE(submix.valid(id));
+
+    // With no decoding under way every sound is all there (a raw bank, or one made in memory).
+    sounds.bank.opening.reset();
+    EXPECT_EQ(sounds.bank.decodedFrames(AudioTestBank::Ramp), 1000u);
 }
 
 TEST_F(AudioSubmixTest, ANonLoopingSoundEndsInTheChunkThatReachesItsEnd)

@@ -15,6 +15,9 @@
 #include <thread>
 #include <vector>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 namespace {
 
 const std::filesystem::path binFolder = MORLICET_BIN_DIR;
@@ -175,23 +178,37 @@ TEST_F(SoundBankFiles, RawBanksAreUsedInPlaceAndMustBeLongEnough)
                 Fatal("audio_stereo.raw", "is 6 bytes where 8 were expected, so it is truncated or corrupt"));
 }
 
-TEST_F(SoundBankFiles, OpensInTwoHalvesWithNothingToPlayUntilFinished)
+TEST_F(SoundBankFiles, OpensInTwoHalvesWithEachSoundPlayableOnceDecoded)
 {
     ShipBoth();
     bank.startOpening({folder / "audio_mono", folder / "audio_stereo"});
-    // However far the decoding has come, no sound has samples yet.
-    EXPECT_EQ(table[0].data, nullptr);
-    EXPECT_EQ(table[1].data, nullptr);
-    while (!bank.ready())
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    EXPECT_EQ(table[0].data, nullptr);
-    bank.finishOpening();
-    EXPECT_FALSE(bank.opening);
+    // Every sound knows its place at once; how much of it can be played
+    // grows as the decoding goes on.
     ASSERT_NE(bank.monoSamples, nullptr);
     EXPECT_EQ(table[0].data, bank.monoSamples);
     EXPECT_EQ(table[1].data, bank.stereoSamples);
-    EXPECT_EQ(bank.monoMapping.data, nullptr);
-    EXPECT_EQ(table[1].data[table[1].samples - 1], bank.stereoSamples[sound_bank_stereo_bytes / 2 - 1]);
+    uint64_t seen = 0;
+    while (!bank.ready()) {
+        const uint64_t now = bank.decodedFrames(1);
+        EXPECT_GE(now, seen);
+        EXPECT_LE(now, table[1].samples / 2);
+        seen = now;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    bank.finishOpening();
+    EXPECT_EQ(bank.decodedFrames(0), table[0].samples);
+    EXPECT_EQ(bank.decodedFrames(1), table[1].samples / 2);
+    EXPECT_EQ(bank.monoMapping.data, nullptr); // the compressed files are let go
+    EXPECT_EQ(bank.stereoMapping.data, nullptr);
+
+    // The same samples as one decode of the whole stream on one thread.
+    const File::Loaded stereo = File(folder / "audio_stereo.ogg").load();
+    int16_t* whole = nullptr;
+    ASSERT_EQ(DecodeVorbis(stereo, 2, sound_bank_stereo_bytes, &whole), nullptr);
+    EXPECT_EQ(std::memcmp(whole, bank.stereoSamples, sound_bank_stereo_bytes), 0);
+    std::free(whole);
+    File::Loaded unmap = stereo;
+    unmap.unload();
 }
 
 TEST_F(SoundBankFiles, ClosingWhileDecodingStopsTheThreadsAndFreesEverything)
@@ -212,9 +229,12 @@ TEST_F(SoundBankFiles, ClosingWhileDecodingStopsTheThreadsAndFreesEverything)
 TEST_F(SoundBankFiles, DecodesOnTheCallingThreadWhenNoThreadCanStart)
 {
     ShipBoth();
+    const int niceness = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()));
     testing::internal::CaptureStderr();
-    bank.startOpening({folder / "audio_mono", folder / "audio_stereo"}, FailToStart);
+    bank.startOpening({folder / "audio_mono", folder / "audio_stereo"}, SoundBank::none, true, FailToStart);
     const std::string log = testing::internal::GetCapturedStderr();
+    // Decoding here, this thread keeps its priority although the decode was to give way.
+    EXPECT_EQ(getpriority(PRIO_PROCESS, static_cast<id_t>(gettid())), niceness);
     EXPECT_NE(log.find("cannot start a decoding thread"), std::string::npos) << log;
     EXPECT_TRUE(bank.ready()); // already decoded
     bank.finishOpening();
@@ -328,6 +348,57 @@ TEST_F(SoundBankFiles, ABankThatDoesNotMatchItsRecordedChecksumIsRefused)
     Write("audio_stereo.ogg", stereo);
     EXPECT_EXIT(Open(), testing::ExitedWithCode(1),
                 Fatal("audio_stereo.ogg", "is damaged \\(its checksum does not match\\)"));
+}
+
+// With the bank split where the first sound begins, the file is summed once,
+// by the part that begins the bank, while the part of the first sound
+// decodes at once; a changed byte is still named by its checksum, also when
+// that other part has already met the page whose own checksum no longer fits.
+TEST_F(SoundBankFiles, ASplitBankIsStillCheckedAgainstItsRecordedChecksum)
+{
+    bank.monoChecksum = sound_bank_mono_checksum;
+    bank.stereoChecksum = sound_bank_stereo_checksum;
+    const uint64_t monoHalf = sound_bank_mono_bytes / 4 * 2;   // a whole frame
+    const uint64_t stereoHalf = sound_bank_stereo_bytes / 8 * 4;
+    SoundBuffer sounds[4] = {table[0], table[1], {1, (sound_bank_mono_bytes - monoHalf) / 2, monoHalf, nullptr},
+                             {2, (sound_bank_stereo_bytes - stereoHalf) / 2, stereoHalf, nullptr}};
+    bank.sounds = sounds;
+    bank.soundCount = 4;
+    const struct {
+        const char* file;
+        uint32_t first;
+        bool resealed;
+    } cases[] = {
+        {"audio_stereo.ogg", 3, true},
+        {"audio_stereo.ogg", 3, false},
+        {"audio_mono.ogg", 2, true},
+        {"audio_mono.ogg", 2, false},
+    };
+    for (const auto& c : cases) {
+        ShipBoth();
+        std::string bytes = Shipped(c.file);
+        const std::vector<size_t> pages = Pages(bytes);
+        const size_t late = pages[pages.size() * 3 / 4]; // in the part of the first sound
+        const size_t sample = late + 27 + static_cast<uint8_t>(bytes[late + 26]) + 100;
+        bytes[sample] = static_cast<char>(bytes[sample] ^ 0x01);
+        if (c.resealed)
+            Reseal(bytes, late);
+        Write(c.file, bytes);
+        EXPECT_EXIT(
+            {
+                bank.startOpening({folder / "audio_mono", folder / "audio_stereo"}, c.first);
+                bank.finishOpening();
+            },
+            testing::ExitedWithCode(1), Fatal(c.file, "is damaged \\(its checksum does not match\\)"))
+            << c.file << (c.resealed ? ", resealed" : "");
+    }
+    ShipBoth();
+    bank.startOpening({folder / "audio_mono", folder / "audio_stereo"}, 3); // the shipped banks match
+    bank.finishOpening();
+    EXPECT_EQ(bank.decodedFrames(3), sounds[3].samples / 2);
+    bank.close(); // before the table goes
+    bank.sounds = table;
+    bank.soundCount = 2;
 }
 
 TEST_F(SoundBankFiles, AHeaderThatAsksForAHugeAllocationCannotBeDecoded)
