@@ -64,6 +64,17 @@ inline void RunDrawFrames(int width, int height, const std::vector<std::function
 
 // A frame as the game draws it: the off-screen pass into the back buffer,
 // then the swap-chain pass that presents it, then the window read back.
+// Begins the pass into the window, cleared to black, as a frame presents.
+inline void BeginWindowPass()
+{
+    sg_pass pass;
+    pass.action.colors[0].load_action = SG_LOADACTION_CLEAR;
+    pass.action.colors[0].clear_value = {0.0f, 0.0f, 0.0f, 1.0f};
+    pass.swapchain = sglue_swapchain();
+    pass.label = "swapchain pass";
+    sg_begin_pass(pass);
+}
+
 struct DrawStage {
     Screen screen;
     BackBuffer back;
@@ -93,12 +104,7 @@ struct DrawStage {
         offscreen();
         sg_end_pass();
 
-        sg_pass swap;
-        swap.action.colors[0].load_action = SG_LOADACTION_CLEAR;
-        swap.action.colors[0].clear_value = {0.0f, 0.0f, 0.0f, 1.0f};
-        swap.swapchain = sglue_swapchain();
-        swap.label = "swapchain pass";
-        sg_begin_pass(swap);
+        BeginWindowPass();
         back.render();
         sg_end_pass();
         std::vector<uint8_t> pixels = Platform_ReadPixels({}, 0, 0, width, height);

@@ -109,16 +109,6 @@ void DrawQueuedSprites(LevelStage& s)
     s.comic.renderer.render(s.stage.screen.size, Affine2(), 0);
 }
 
-void BeginFramePathWindowPass()
-{
-    sg_pass pass;
-    pass.action.colors[0].load_action = SG_LOADACTION_CLEAR;
-    pass.action.colors[0].clear_value = {0.0f, 0.0f, 0.0f, 1.0f};
-    pass.swapchain = sglue_swapchain();
-    pass.label = "swapchain pass";
-    sg_begin_pass(pass);
-}
-
 std::vector<uint8_t> EndFramePathWindowPass()
 {
     sg_end_pass();
@@ -131,7 +121,7 @@ std::vector<uint8_t> EndFramePathWindowPass()
 // grading would show it unchanged.
 std::vector<uint8_t> DrawStraightFrame(LevelStage& s)
 {
-    BeginFramePathWindowPass();
+    BeginWindowPass();
     DrawQueuedSprites(s);
     return EndFramePathWindowPass();
 }
@@ -186,13 +176,13 @@ TEST_F(DrawFramePath, AFrameKeptInTheBackBufferAndCopiedIsTheFrameDrawnStraight)
                        queueOverlay(s);
                        DrawQueuedSprites(s);
                        sg_end_pass();
-                       BeginFramePathWindowPass();
+                       BeginWindowPass();
                        s.stage.back.copyIntoPass();
                        kept = EndFramePathWindowPass();
                    },
                    [&] {
                        // A later frame draws nothing but the copy.
-                       BeginFramePathWindowPass();
+                       BeginWindowPass();
                        s.stage.back.copyIntoPass();
                        copiedAgain = EndFramePathWindowPass();
                        s.destroy(r);
