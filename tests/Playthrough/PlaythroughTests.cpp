@@ -271,14 +271,58 @@ void PlayCampaignLevel(std::string_view name)
 
 } // namespace
 
+// The campaign's levels in its order; one the scripted player cannot win
+// yet stays disabled.
 TEST(Playthrough, grass_tutorial) { PlayCampaignLevel("grass-tutorial"); }
 TEST(Playthrough, grass_positive_contact) { PlayCampaignLevel("grass-positive-contact"); }
 TEST(Playthrough, grass_join_the_army) { PlayCampaignLevel("grass-join-the-army"); }
 TEST(Playthrough, grass_sure_shot) { PlayCampaignLevel("grass-sure-shot"); }
 TEST(Playthrough, grass_2_02) { PlayCampaignLevel("grass-2-02"); }
 TEST(Playthrough, grass_first_day_in_the_mines) { PlayCampaignLevel("grass-first-day-in-the-mines"); }
+TEST(Playthrough, DISABLED_grass_one_more_mission) { PlayCampaignLevel("grass-one-more-mission"); }
 TEST(Playthrough, grass_pit_stop_boys) { PlayCampaignLevel("grass-pit-stop-boys"); }
 TEST(Playthrough, grass_2_01) { PlayCampaignLevel("grass-2-01"); }
+TEST(Playthrough, DISABLED_grass_cars_that_go_boom) { PlayCampaignLevel("grass-cars-that-go-boom"); }
 TEST(Playthrough, snow_found_my_rosebud) { PlayCampaignLevel("snow-found-my-rosebud"); }
+TEST(Playthrough, DISABLED_snow_accept_my_sacrifice) { PlayCampaignLevel("snow-accept-my-sacrifice"); }
+TEST(Playthrough, DISABLED_snow_gunz_yo) { PlayCampaignLevel("snow-gunz-yo"); }
+TEST(Playthrough, DISABLED_grass_walk_this_way) { PlayCampaignLevel("grass-walk-this-way"); }
+TEST(Playthrough, DISABLED_grass_2_03) { PlayCampaignLevel("grass-2-03"); }
+TEST(Playthrough, DISABLED_grass_2_06) { PlayCampaignLevel("grass-2-06"); }
+TEST(Playthrough, DISABLED_grass_2_25) { PlayCampaignLevel("grass-2-25"); }
+TEST(Playthrough, DISABLED_grass_2_22) { PlayCampaignLevel("grass-2-22"); }
+TEST(Playthrough, DISABLED_grass_stayin_alive) { PlayCampaignLevel("grass-stayin'-alive"); }
+TEST(Playthrough, DISABLED_grass_2_24) { PlayCampaignLevel("grass-2-24"); }
 TEST(Playthrough, snow_if_i_should_fall_behind) { PlayCampaignLevel("snow-if-i-should-fall-behind"); }
+TEST(Playthrough, DISABLED_snow_little_creatures) { PlayCampaignLevel("snow-little-creatures"); }
+TEST(Playthrough, DISABLED_snow_against_robots) { PlayCampaignLevel("snow-against-robots"); }
+TEST(Playthrough, DISABLED_grass_lay_my_burden_down) { PlayCampaignLevel("grass-lay-my-burden-down"); }
 TEST(Playthrough, grass_2_04) { PlayCampaignLevel("grass-2-04"); }
+TEST(Playthrough, DISABLED_grass_batalla_grande) { PlayCampaignLevel("grass-batalla-grande"); }
+TEST(Playthrough, DISABLED_grass_2_07) { PlayCampaignLevel("grass-2-07"); }
+TEST(Playthrough, DISABLED_grass_2_10) { PlayCampaignLevel("grass-2-10"); }
+TEST(Playthrough, DISABLED_grass_2_11) { PlayCampaignLevel("grass-2-11"); }
+TEST(Playthrough, DISABLED_grass_hold_on_to_your_genre) { PlayCampaignLevel("grass-hold-on-to-your-genre"); }
+TEST(Playthrough, DISABLED_grass_2_12) { PlayCampaignLevel("grass-2-12"); }
+TEST(Playthrough, DISABLED_grass_2_13) { PlayCampaignLevel("grass-2-13"); }
+TEST(Playthrough, DISABLED_grass_2_08) { PlayCampaignLevel("grass-2-08"); }
+TEST(Playthrough, DISABLED_grass_2_15) { PlayCampaignLevel("grass-2-15"); }
+TEST(Playthrough, DISABLED_sand_we_ate_sand) { PlayCampaignLevel("sand-we-ate-sand"); }
+TEST(Playthrough, DISABLED_sand_its_tricky) { PlayCampaignLevel("sand-it's-tricky"); }
+TEST(Playthrough, DISABLED_sand_boom_boom) { PlayCampaignLevel("sand-boom-boom"); }
+TEST(Playthrough, DISABLED_sand_desert_skies) { PlayCampaignLevel("sand-desert-skies"); }
+TEST(Playthrough, DISABLED_sand_dead_road) { PlayCampaignLevel("sand-dead-road"); }
+TEST(Playthrough, DISABLED_sand_triple_trouble) { PlayCampaignLevel("sand-triple-trouble"); }
+TEST(Playthrough, DISABLED_grass_2_16) { PlayCampaignLevel("grass-2-16"); }
+TEST(Playthrough, DISABLED_grass_2_17) { PlayCampaignLevel("grass-2-17"); }
+TEST(Playthrough, DISABLED_grass_new_shepherd_in_town) { PlayCampaignLevel("grass-new-shepherd-in-town"); }
+TEST(Playthrough, DISABLED_grass_2_05) { PlayCampaignLevel("grass-2-05"); }
+TEST(Playthrough, DISABLED_grass_2_19) { PlayCampaignLevel("grass-2-19"); }
+TEST(Playthrough, DISABLED_grass_2_21) { PlayCampaignLevel("grass-2-21"); }
+TEST(Playthrough, DISABLED_grass_2_14) { PlayCampaignLevel("grass-2-14"); }
+TEST(Playthrough, DISABLED_grass_on_a_gravel_road) { PlayCampaignLevel("grass-on-a-gravel-road"); }
+TEST(Playthrough, DISABLED_grass_2_18) { PlayCampaignLevel("grass-2-18"); }
+TEST(Playthrough, DISABLED_grass_2_23) { PlayCampaignLevel("grass-2-23"); }
+TEST(Playthrough, DISABLED_grass_2_20) { PlayCampaignLevel("grass-2-20"); }
+TEST(Playthrough, DISABLED_grass_2_09) { PlayCampaignLevel("grass-2-09"); }
+TEST(Playthrough, DISABLED_grass_take_me_to_your_leader_) { PlayCampaignLevel("grass-take-me-to-your-leader-"); }
