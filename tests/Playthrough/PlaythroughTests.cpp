@@ -279,7 +279,7 @@ TEST(Playthrough, grass_join_the_army) { PlayCampaignLevel("grass-join-the-army"
 TEST(Playthrough, grass_sure_shot) { PlayCampaignLevel("grass-sure-shot"); }
 TEST(Playthrough, grass_2_02) { PlayCampaignLevel("grass-2-02"); }
 TEST(Playthrough, grass_first_day_in_the_mines) { PlayCampaignLevel("grass-first-day-in-the-mines"); }
-TEST(Playthrough, DISABLED_grass_one_more_mission) { PlayCampaignLevel("grass-one-more-mission"); }
+TEST(Playthrough, grass_one_more_mission) { PlayCampaignLevel("grass-one-more-mission"); }
 TEST(Playthrough, grass_pit_stop_boys) { PlayCampaignLevel("grass-pit-stop-boys"); }
 TEST(Playthrough, grass_2_01) { PlayCampaignLevel("grass-2-01"); }
 TEST(Playthrough, DISABLED_grass_cars_that_go_boom) { PlayCampaignLevel("grass-cars-that-go-boom"); }

@@ -32,7 +32,6 @@ constexpr float recoveredEnergy = 0.9f;
 constexpr float retreatDistance = 400.0f;  // from the nearest enemy
 constexpr float crateDetour = 250.0f;     // a grenade crate this close is fetched
 constexpr float mineBerth = 56.0f;        // a mine goes off within 30 of a unit's box
-constexpr float mineShotNear = 120.0f;    // mines are shot from beyond their blast
 constexpr float stuckTime = 1.0f;        // game seconds without moving that count as stuck
 constexpr float detourTime = 0.6f;
 constexpr int searchLimit = 60000;       // cells a route search may visit
@@ -184,6 +183,7 @@ void ScriptedPlayer::play()
     key(KeyCode::SPACE, false);
     const bool firing = shootNearest(*unit);
     if (!followGoal(*unit)) hunt(*unit);
+    if (shootingMine) stopWalking();
     if (!firing) button(MouseButtons::Left, false);
     lastPositions.clear();
     for (const auto& actor : game.actors) lastPositions[actor.get()] = PositionOf(*actor);
@@ -476,7 +476,7 @@ bool ScriptedPlayer::planRoute(Recruit& unit, Vector2 from, Vector2 to)
                 if (cellBlocked(unit, nc, nr)) continue;
                 if (dc != 0 && dr != 0 && (cellBlocked(unit, c + dc, r) || cellBlocked(unit, c, r + dr))) continue;
                 const int n = index(nc, nr);
-                const float g = cost[size_t(current)] + ((dc != 0 && dr != 0) ? 1.41421356f : 1.0f);
+                const float g = cost[size_t(current)] + ((dc != 0 && dr != 0) ? 1.41421356f : 1.0f) + mineCost(nc, nr);
                 if (g >= cost[size_t(n)]) continue;
                 cost[size_t(n)] = g;
                 parent[size_t(n)] = current;
@@ -546,17 +546,12 @@ bool ScriptedPlayer::shootNearest(Recruit& unit)
         best = distance;
         target = actor.get();
     }
-    // Nothing hostile in reach: mines in reach go off from a safe distance,
-    // so long as no mine a blast could set off lies closer.
-    const bool mineClose = std::any_of(mines.begin(), mines.end(), [&](Vector2 m) { return Length(m - position) < mineShotNear; });
-    for (const auto& actor : game.actors) {
-        if (mineClose) break;
-        if (target != nullptr || actor->actorType() != ActorType::Mine || actor->getBody() == nullptr) continue;
-        const Vector2 p = PositionOf(*actor);
-        const float distance = Length(p - position);
-        if (distance < mineShotNear || distance > range || unit.blockingCheck.isLineBlocked(position, p)) continue;
-        best = distance;
-        target = actor.get();
+    // Nothing hostile in reach: a mine that can go off safely.
+    shootingMine = false;
+    if (target == nullptr) {
+        target = mineToShoot(unit);
+        shootingMine = target != nullptr;
+        if (shootingMine) best = Length(PositionOf(*target) - position);
     }
     if (target == nullptr) return false;
     // Lead a moving target by the bullet's flight time.

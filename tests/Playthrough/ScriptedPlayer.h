@@ -65,6 +65,9 @@ private:
     std::unordered_map<const Actor*, Vector2> lastPositions;
     std::vector<Vector2> mines;  // where the armed mines lie, given a wide berth
     std::unordered_map<const Recruit*, float> lastShots;
+    bool shootingMine = false;   // this frame's target is a mine
+    std::vector<float> mineCosts;  // per route cell, -1 unknown
+    size_t mineCostsFor = 0;       // the number of mines they were taken for
 
     void key(KeyCode code, bool down);
     void button(MouseButtons which, bool down);
@@ -88,6 +91,13 @@ private:
     // Aiming and shooting at the best target in reach; true when firing.
     bool shootNearest(Recruit& unit);
     void aimAt(Vector2 world);
+    // Mines (ScriptedPlayerMines.cpp): the nearest one in reach that can go
+    // off, with every mine it sets off, far from the squad; null for none.
+    Actor* mineToShoot(Recruit& unit);
+    bool mineSafeToShoot(Recruit& unit, Vector2 target);
+    // The extra cost of a route through the cell: the closer to a mine, the
+    // more, so that followers cutting the leader's corners stay clear.
+    float mineCost(int column, int row);
 
     // The plan's current goal; true while it still wants something.
     bool followGoal(Recruit& unit);

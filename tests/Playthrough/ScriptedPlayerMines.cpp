@@ -1,0 +1,115 @@
+// ScriptedPlayer's mine sweeping: a mine is shot only from where neither
+// it nor any mine its blast sets off in turn, nor any mine a stray bullet
+// could strike, reaches a living recruit.
+#include <algorithm>
+#include <cmath>
+
+#include "Game/Actors/Mine.h"
+#include "Game/Actors/Recruit.h"
+#include "Game/Body.h"
+#include "Game/Energy.h"
+#include "Game/Game.h"
+#include "Playthrough/ScriptedPlayer.h"
+
+namespace {
+
+constexpr float chainReach = 118.0f;   // a blast of 100 reaches a mine's 20-wide box
+constexpr float recruitSafety = 130.0f;  // a blast of 100 reaches a recruit's box, and a step more
+constexpr float strayAngle = 0.25f;    // radians: the gun's scatter seen from the shooter, and more
+constexpr float strayWidth = 14.0f;    // a bullet beside the line still clips a mine's box
+constexpr float mineShunned = 130.0f;  // routes keep this far from mines where they can
+constexpr float mineShunCost = 6.0f;   // cells of detour worth a cell right beside a mine
+
+std::vector<Recruit*> LivingRecruits()
+{
+    std::vector<Recruit*> recruits;
+    for (const auto& actor : game.actors) {
+        if (actor->actorType() != ActorType::Recruit) continue;
+        auto* recruit = static_cast<Recruit*>(actor.get());
+        if (recruit->getEnergy()->get() > 0.0f && !recruit->isHidden()) recruits.push_back(recruit);
+    }
+    return recruits;
+}
+
+// Whether a bullet from `from` aimed at `at`, scattered, may strike a body at p.
+bool InFireCone(Vector2 from, Vector2 at, Vector2 p, float range)
+{
+    const Vector2 aim = at - from;
+    const Vector2 to = p - from;
+    const float distance = Length(to);
+    if (distance > range + strayWidth || Length(aim) < 1.0f) return false;
+    const float along = (to.x * aim.x + to.y * aim.y) / Length(aim);
+    if (along <= 0.0f) return false;
+    const float across = std::fabs(to.x * aim.y - to.y * aim.x) / Length(aim);
+    return across <= along * std::tan(strayAngle) + strayWidth;
+}
+
+} // namespace
+
+bool ScriptedPlayer::mineSafeToShoot(Recruit& unit, Vector2 target)
+{
+    const std::vector<Recruit*> recruits = LivingRecruits();
+    const float range = unit.gun.getRange();
+    // The mines that may go off: those the bullets may strike, from the
+    // unit and from the followers that fire with it, then their chains.
+    std::vector<Vector2> pending;
+    std::vector<bool> taken(mines.size(), false);
+    for (size_t i = 0; i < mines.size(); ++i) {
+        bool struck = Length(mines[i] - target) < 1.0f;
+        for (Recruit* recruit : recruits)
+            struck = struck || InFireCone(recruit->getBody()->getPosition(), target, mines[i], range);
+        if (struck) {
+            taken[i] = true;
+            pending.push_back(mines[i]);
+        }
+    }
+    while (!pending.empty()) {
+        const Vector2 blast = pending.back();
+        pending.pop_back();
+        for (Recruit* recruit : recruits)
+            if (Length(recruit->getBody()->getPosition() - blast) < recruitSafety) return false;
+        for (size_t i = 0; i < mines.size(); ++i) {
+            if (taken[i] || Length(mines[i] - blast) > chainReach) continue;
+            taken[i] = true;
+            pending.push_back(mines[i]);
+        }
+    }
+    return true;
+}
+
+Actor* ScriptedPlayer::mineToShoot(Recruit& unit)
+{
+    const Vector2 position = unit.getBody()->getPosition();
+    const float range = unit.gun.getRange() * 0.95f;
+    Actor* best = nullptr;
+    float bestDistance = range;
+    for (const auto& actor : game.actors) {
+        if (actor->actorType() != ActorType::Mine || actor->getBody() == nullptr) continue;
+        if (!static_cast<const Mine*>(actor.get())->armed()) continue;
+        const Vector2 p = actor->getBody()->getPosition();
+        const float distance = Length(p - position);
+        if (distance >= bestDistance || unit.blockingCheck.isLineBlocked(position, p)) continue;
+        if (!mineSafeToShoot(unit, p)) continue;
+        bestDistance = distance;
+        best = actor.get();
+    }
+    return best;
+}
+
+float ScriptedPlayer::mineCost(int column, int row)
+{
+    if (mines.empty()) return 0.0f;
+    const size_t cells = size_t(grid.columns) * size_t(grid.rows);
+    if (mineCosts.size() != cells || mineCostsFor != mines.size()) {
+        mineCosts.assign(cells, -1.0f);
+        mineCostsFor = mines.size();
+    }
+    float& cached = mineCosts[size_t(row) * size_t(grid.columns) + size_t(column)];
+    if (cached < 0.0f) {
+        const Vector2 centre = {(float(column) + 0.5f) * grid.cell, (float(row) + 0.5f) * grid.cell};
+        float nearest = mineShunned;
+        for (const Vector2& mine : mines) nearest = std::min(nearest, Length(mine - centre));
+        cached = mineShunCost * (1.0f - nearest / mineShunned);
+    }
+    return cached;
+}
