@@ -17,7 +17,7 @@ const std::vector<LevelPlan> plans = {
     {"grass-sure-shot", 300.0f, {}},
     {"grass-2-02", 300.0f, {}},
     {"grass-first-day-in-the-mines", 300.0f, {}},
-    {"grass-one-more-mission", 70.0f, {}},
+    {"grass-one-more-mission", 100.0f, {}},
     // The four bulbs lit, then into hiding for the air strike.
     {"grass-pit-stop-boys", 300.0f,
      {Reach(64.0f, 64.0f), Reach(1024.0f, 110.0f), Reach(1280.0f, 398.0f), Reach(1760.0f, 78.0f),
@@ -27,7 +27,7 @@ const std::vector<LevelPlan> plans = {
     {"snow-found-my-rosebud", 300.0f, {}},
     {"snow-accept-my-sacrifice", 300.0f, {}},
     {"snow-gunz-yo", 300.0f, {}},
-    {"grass-walk-this-way", 300.0f, {}},
+    {"grass-walk-this-way", 90.0f, {}},
     {"grass-2-03", 300.0f, {}},
     {"grass-2-06", 300.0f, {}},
     {"grass-2-25", 300.0f, {}},

@@ -183,7 +183,7 @@ void ScriptedPlayer::play()
     key(KeyCode::SPACE, false);
     const bool firing = shootNearest(*unit);
     if (!followGoal(*unit)) hunt(*unit);
-    if (shootingMine) stopWalking();
+    if (!awaitBlasts(*unit) && shootingMine) stopWalking();
     if (!firing) button(MouseButtons::Left, false);
     lastPositions.clear();
     for (const auto& actor : game.actors) lastPositions[actor.get()] = PositionOf(*actor);
@@ -351,6 +351,7 @@ void ScriptedPlayer::hunt(Recruit& unit)
         blastActor(unit, *nearest);
         return;
     }
+    if (backOffMines(unit, target)) return;
     const float range = unit.gun.getRange();
     if (best < range * 0.75f && unit.blockingCheck.isLineBlocked(position, target) == false) {
         stopWalking();
@@ -542,7 +543,7 @@ bool ScriptedPlayer::shootNearest(Recruit& unit)
         if (!Hostile(actor->actorType()) || !Alive(*actor) || BulletProof(*actor, unit)) continue;
         const Vector2 p = PositionOf(*actor);
         const float distance = Length(p - position);
-        if (distance >= best || unit.blockingCheck.isLineBlocked(position, p)) continue;
+        if (distance >= best || unit.blockingCheck.isLineBlocked(position, p) || !mineSafeToShoot(unit, p)) continue;
         best = distance;
         target = actor.get();
     }

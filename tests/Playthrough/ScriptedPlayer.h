@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -95,6 +96,14 @@ private:
     // off, with every mine it sets off, far from the squad; null for none.
     Actor* mineToShoot(Recruit& unit);
     bool mineSafeToShoot(Recruit& unit, Vector2 target);
+    // A mine that firing at the target may set off, itself or by a chain,
+    // too close to a recruit.
+    std::optional<Vector2> mineInTheWay(Recruit& unit, Vector2 target);
+    // Walks away from such a mine; false when there is none.
+    bool backOffMines(Recruit& unit, Vector2 target);
+    // While set-off mines, and the mines they will set off, are about to go
+    // off near the unit: it stands, or steps out of reach; false otherwise.
+    bool awaitBlasts(Recruit& unit);
     // The extra cost of a route through the cell: the closer to a mine, the
     // more, so that followers cutting the leader's corners stay clear.
     float mineCost(int column, int row);

@@ -3,7 +3,9 @@
 // could strike, reaches a living recruit.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
+#include "Game/Actors/Explosion.h"
 #include "Game/Actors/Mine.h"
 #include "Game/Actors/Recruit.h"
 #include "Game/Body.h"
@@ -17,6 +19,7 @@ constexpr float chainReach = 118.0f;   // a blast of 100 reaches a mine's 20-wid
 constexpr float recruitSafety = 130.0f;  // a blast of 100 reaches a recruit's box, and a step more
 constexpr float strayAngle = 0.25f;    // radians: the gun's scatter seen from the shooter, and more
 constexpr float strayWidth = 14.0f;    // a bullet beside the line still clips a mine's box
+constexpr float blastWait = 260.0f;    // blasts this close are waited out where the unit stands
 constexpr float mineShunned = 130.0f;  // routes keep this far from mines where they can
 constexpr float mineShunCost = 6.0f;   // cells of detour worth a cell right beside a mine
 
@@ -48,6 +51,11 @@ bool InFireCone(Vector2 from, Vector2 at, Vector2 p, float range)
 
 bool ScriptedPlayer::mineSafeToShoot(Recruit& unit, Vector2 target)
 {
+    return !mineInTheWay(unit, target).has_value();
+}
+
+std::optional<Vector2> ScriptedPlayer::mineInTheWay(Recruit& unit, Vector2 target)
+{
     const std::vector<Recruit*> recruits = LivingRecruits();
     const float range = unit.gun.getRange();
     // The mines that may go off: those the bullets may strike, from the
@@ -67,13 +75,24 @@ bool ScriptedPlayer::mineSafeToShoot(Recruit& unit, Vector2 target)
         const Vector2 blast = pending.back();
         pending.pop_back();
         for (Recruit* recruit : recruits)
-            if (Length(recruit->getBody()->getPosition() - blast) < recruitSafety) return false;
+            if (Length(recruit->getBody()->getPosition() - blast) < recruitSafety) return blast;
         for (size_t i = 0; i < mines.size(); ++i) {
             if (taken[i] || Length(mines[i] - blast) > chainReach) continue;
             taken[i] = true;
             pending.push_back(mines[i]);
         }
     }
+    return std::nullopt;
+}
+
+bool ScriptedPlayer::backOffMines(Recruit& unit, Vector2 target)
+{
+    const std::optional<Vector2> mine = mineInTheWay(unit, target);
+    if (!mine) return false;
+    const Vector2 position = unit.getBody()->getPosition();
+    const float distance = Length(position - *mine);
+    const Vector2 away = distance > 1.0f ? (position - *mine) / distance : Vector2{0.0f, 1.0f};
+    walkTo(unit, position + away * 100.0f, 4.0f);
     return true;
 }
 
@@ -112,4 +131,45 @@ float ScriptedPlayer::mineCost(int column, int row)
         cached = mineShunCost * (1.0f - nearest / mineShunned);
     }
     return cached;
+}
+
+bool ScriptedPlayer::awaitBlasts(Recruit& unit)
+{
+    // The explosions that have not yet struck, the mines set off and not
+    // yet gone, and every mine they may set off.
+    std::vector<Vector2> blasts;
+    std::vector<const Mine*> armed;
+    for (const auto& actor : game.actors) {
+        if (actor->actorType() == ActorType::Explosion) {
+            const auto* explosion = static_cast<const Explosion*>(actor.get());
+            if (!explosion->damaged) blasts.push_back(explosion->body.getPosition());
+        }
+        if (actor->actorType() != ActorType::Mine || actor->getBody() == nullptr) continue;
+        const auto* mine = static_cast<const Mine*>(actor.get());
+        if (mine->armed())
+            armed.push_back(mine);
+        else
+            blasts.push_back(mine->position());
+    }
+    for (size_t done = 0; done < blasts.size(); ++done) {
+        for (const Mine*& mine : armed) {
+            if (mine == nullptr || Length(mine->position() - blasts[done]) > chainReach) continue;
+            blasts.push_back(mine->position());
+            mine = nullptr;
+        }
+    }
+    if (blasts.empty()) return false;
+    const Vector2 position = unit.getBody()->getPosition();
+    const Vector2 nearest = *std::min_element(blasts.begin(), blasts.end(), [&](Vector2 a, Vector2 b) {
+        return Length(a - position) < Length(b - position);
+    });
+    const float distance = Length(nearest - position);
+    if (distance > blastWait) return false;
+    if (distance < recruitSafety + 10.0f) {
+        const Vector2 away = distance > 1.0f ? (position - nearest) / distance : Vector2{0.0f, 1.0f};
+        walkTo(unit, position + away * 80.0f, 4.0f);
+    } else {
+        stopWalking();
+    }
+    return true;
 }
