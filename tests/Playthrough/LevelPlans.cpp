@@ -6,6 +6,7 @@ Goal Take(float x, float y) { return {GoalKind::Take, {x, y}, 0.0f}; }
 Goal Blast(float x, float y) { return {GoalKind::Blast, {x, y}, 0.0f}; }
 Goal Reach(float x, float y) { return {GoalKind::Reach, {x, y}, 0.0f}; }
 Goal Wait(float seconds) { return {GoalKind::Wait, {}, seconds}; }
+Goal Teleport(float x, float y) { return {GoalKind::Teleport, {x, y}, 0.0f}; }
 
 const std::vector<LevelPlan> plans = {
     // The crate's grenades bring the metal hut down.
@@ -48,7 +49,12 @@ const std::vector<LevelPlan> plans = {
     {"grass-2-13", 300.0f, {}},
     {"grass-2-08", 300.0f, {}},
     {"grass-2-15", 300.0f, {}},
-    {"sand-we-ate-sand", 300.0f, {}},
+    // Fences close the start, and the pocket beyond its pad opens only on
+    // the corner that wakes the saucers; from there by the east pad into
+    // the fenced grenade cache and out again.
+    {"sand-we-ate-sand", 100.0f,
+     {Wait(1.0f), Teleport(666.8f, 53.0f), Teleport(560.3f, 508.6f), Teleport(736.0f, 1280.0f), Take(672.0f, 848.0f), Take(704.0f, 832.0f),
+      Take(704.0f, 864.0f), Take(736.0f, 848.0f), Teleport(616.0f, 710.0f)}},
     {"sand-it's-tricky", 300.0f, {}},
     {"sand-boom-boom", 300.0f, {}},
     {"sand-desert-skies", 300.0f, {}},

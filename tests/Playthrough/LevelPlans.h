@@ -13,6 +13,7 @@ enum class GoalKind {
     Reach,  // walk to the point
     Blast,  // grenades at the thing nearest the point until it is destroyed
     Wait,   // stand for the seconds
+    Teleport,  // onto the pad nearest the point, until out beside its partner
 };
 
 struct Goal {

@@ -181,6 +181,7 @@ void ScriptedPlayer::play()
         return;
     }
     key(KeyCode::SPACE, false);
+    wantedPad = nullptr;
     const bool firing = shootNearest(*unit);
     if (!followGoal(*unit)) hunt(*unit);
     if (!awaitBlasts(*unit) && shootingMine) stopWalking();
@@ -201,6 +202,7 @@ bool ScriptedPlayer::followGoal(Recruit& unit)
         case GoalKind::Take: wants = take(unit, current.at); break;
         case GoalKind::Reach: wants = walkTo(unit, current.at, 10.0f); break;
         case GoalKind::Blast: wants = blast(unit, current.at); break;
+        case GoalKind::Teleport: wants = teleport(unit, current.at); break;
         case GoalKind::Wait:
             stopWalking();
             wants = Now() < goalStart + current.seconds;
@@ -386,7 +388,7 @@ bool ScriptedPlayer::cellBlocked(Recruit& unit, int column, int row)
         grid.blocked[i] = unit.blockingCheck.isRadiusBlocked(centre, unitClearance) || nearMine(centre) ? 1 : 0;
         grid.checkedAt[i] = Now();
     }
-    return grid.blocked[i] == 1;
+    return grid.blocked[i] == 1 || onUnwantedPad({(float(column) + 0.5f) * grid.cell, (float(row) + 0.5f) * grid.cell});
 }
 
 bool ScriptedPlayer::nearMine(Vector2 p) const

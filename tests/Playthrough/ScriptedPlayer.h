@@ -119,4 +119,15 @@ private:
     // there is none.
     bool fetchGrenades(Recruit& unit, float within);
     void hunt(Recruit& unit);
+
+    // Teleports (ScriptedPlayerTeleports.cpp): true until the unit has come
+    // out beside the partner of the pad nearest the point.
+    bool teleport(Recruit& unit, Vector2 at);
+    // Whether the point lies on a pad the unit is not heading for: routes
+    // keep off them.
+    bool onUnwantedPad(Vector2 p);
+    const Actor* wantedPad = nullptr;  // the pad of this frame's goal
+    std::vector<const Actor*> pads;    // the pads that send somewhere
+    float padsNotedAt = -1.0f;         // the game time they were noted
+    float padArrival = 0.0f;           // game time the unit came out of the last pad
 };

@@ -1,0 +1,68 @@
+// ScriptedPlayer's teleports: onto the pad, and out beside its partner.
+#include "Game/Actors/Recruit.h"
+#include "Game/Body.h"
+#include "Game/Actors/Teleport.h"
+#include "Game/Game.h"
+#include "Playthrough/ScriptedPlayer.h"
+
+namespace {
+
+constexpr float padSearch = 48.0f;   // the pad within this of the goal's point
+constexpr float arrived = 90.0f;     // this close to the partner pad counts as through
+constexpr float squadArrived = 140.0f;  // followers this close to the partner pad are through
+constexpr float squadWait = 5.0f;       // game seconds the unit waits for them there
+constexpr float padBerth = 22.0f;    // the recruit's half width and half a route cell, and a little
+
+} // namespace
+
+bool ScriptedPlayer::teleport(Recruit& unit, Vector2 at)
+{
+    const Teleport* pad = nullptr;
+    float best = padSearch;
+    for (const auto& actor : game.actors) {
+        if (actor->actorType() != ActorType::Teleport) continue;
+        const auto* candidate = static_cast<const Teleport*>(actor.get());
+        const float distance = Length(candidate->position() - at);
+        if (distance < best) {
+            best = distance;
+            pad = candidate;
+        }
+    }
+    if (pad == nullptr || pad->destination == nullptr) return false;
+    const Vector2 position = unit.getBody()->getPosition();
+    if (Length(position - pad->destination->position()) < arrived || goalSeenActive) {
+        // Through: the squad follows one by one, waited for a while.
+        if (!goalSeenActive) padArrival = game.timer.time;
+        goalSeenActive = true;
+        stopWalking();
+        for (Recruit* member : unit.getGroup())
+            if (Length(member->getBody()->getPosition() - pad->destination->position()) > squadArrived)
+                return game.timer.time < padArrival + squadWait;
+        return false;
+    }
+    wantedPad = pad;
+    if (!walkTo(unit, pad->position(), 2.0f)) stopWalking();
+    return true;
+}
+
+bool ScriptedPlayer::onUnwantedPad(Vector2 p)
+{
+    // The pads that send somewhere, noted once per step.
+    if (padsNotedAt != game.timer.time) {
+        padsNotedAt = game.timer.time;
+        pads.clear();
+        for (const auto& actor : game.actors) {
+            if (actor->actorType() != ActorType::Teleport) continue;
+            const auto* pad = static_cast<const Teleport*>(actor.get());
+            if (pad->destination != nullptr) pads.push_back(pad);
+        }
+    }
+    for (const Actor* actor : pads) {
+        if (actor == wantedPad) continue;
+        const Vector2 corner = static_cast<const Teleport*>(actor)->position() + Vector2{Teleport::padBox.x, Teleport::padBox.y};
+        if (p.x > corner.x - padBerth && p.x < corner.x + Teleport::padBox.w + padBerth &&
+            p.y > corner.y - padBerth && p.y < corner.y + Teleport::padBox.h + padBerth)
+            return true;
+    }
+    return false;
+}
