@@ -6,7 +6,8 @@ Goal Take(float x, float y) { return {GoalKind::Take, {x, y}, 0.0f}; }
 Goal Blast(float x, float y) { return {GoalKind::Blast, {x, y}, 0.0f}; }
 Goal Reach(float x, float y) { return {GoalKind::Reach, {x, y}, 0.0f}; }
 Goal Wait(float seconds) { return {GoalKind::Wait, {}, seconds}; }
-Goal Teleport(float x, float y) { return {GoalKind::Teleport, {x, y}, 0.0f}; }
+Goal Pad(float x, float y) { return {GoalKind::Teleport, {x, y}, 0.0f}; }
+Goal Lob(Vector2 at, Vector2 from, Vector2 target) { return {GoalKind::Lob, at, 0.0f, from, target}; }
 
 const std::vector<LevelPlan> plans = {
     // The crate's grenades bring the metal hut down.
@@ -53,9 +54,12 @@ const std::vector<LevelPlan> plans = {
     // the corner that wakes the saucers; from there by the east pad into
     // the fenced grenade cache and out again.
     {"sand-we-ate-sand", 100.0f,
-     {Wait(1.0f), Teleport(666.8f, 53.0f), Teleport(560.3f, 508.6f), Teleport(736.0f, 1280.0f), Take(672.0f, 848.0f), Take(704.0f, 832.0f),
-      Take(704.0f, 864.0f), Take(736.0f, 848.0f), Teleport(616.0f, 710.0f)}},
-    {"sand-it's-tricky", 300.0f, {}},
+     {Wait(1.0f), Pad(666.8f, 53.0f), Pad(560.3f, 508.6f), Pad(736.0f, 1280.0f), Take(672.0f, 848.0f), Take(704.0f, 832.0f),
+      Take(704.0f, 864.0f), Take(736.0f, 848.0f), Pad(616.0f, 710.0f)}},
+    // The saucer stands behind a closed fence; the pad in the fenced corner
+    // by the start sends a grenade thrown onto it out beside the saucer.
+    {"sand-it's-tricky", 160.0f,
+     {Take(3184.0f, 528.0f), Take(3152.0f, 512.0f), Lob({112.0f, 64.0f}, {112.0f, 184.0f}, {3935.3f, 183.7f})}},
     {"sand-boom-boom", 300.0f, {}},
     {"sand-desert-skies", 300.0f, {}},
     {"sand-dead-road", 300.0f, {}},

@@ -14,12 +14,15 @@ enum class GoalKind {
     Blast,  // grenades at the thing nearest the point until it is destroyed
     Wait,   // stand for the seconds
     Teleport,  // onto the pad nearest the point, until out beside its partner
+    Lob,    // grenades from `from` onto the point until nothing lives within reach of `target`
 };
 
 struct Goal {
     GoalKind kind = GoalKind::Reach;
     Vector2 at;
     float seconds = 0.0f;
+    Vector2 from{};    // Lob: where to throw from
+    Vector2 target{};  // Lob: what the grenades are meant to destroy
 };
 
 struct LevelPlan {

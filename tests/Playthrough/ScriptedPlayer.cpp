@@ -37,6 +37,7 @@ constexpr float detourTime = 0.6f;
 constexpr int searchLimit = 60000;       // cells a route search may visit
 constexpr int goalSearchRings = 12;      // cells around a blocked goal searched for a free one
 constexpr float tan22 = 0.41421356f;
+constexpr float longestStep = 20.0f;     // farther in one frame is no walk
 
 float Now() { return game.timer.time; }
 
@@ -187,7 +188,7 @@ void ScriptedPlayer::play()
     if (!awaitBlasts(*unit) && shootingMine) stopWalking();
     if (!firing) button(MouseButtons::Left, false);
     lastPositions.clear();
-    for (const auto& actor : game.actors) lastPositions[actor.get()] = PositionOf(*actor);
+    for (const auto& actor : game.actors) lastPositions[actor.get()] = {PositionOf(*actor), actor->actorType()};
 }
 
 // ============================================================== GOALS
@@ -203,6 +204,7 @@ bool ScriptedPlayer::followGoal(Recruit& unit)
         case GoalKind::Reach: wants = walkTo(unit, current.at, 10.0f); break;
         case GoalKind::Blast: wants = blast(unit, current.at); break;
         case GoalKind::Teleport: wants = teleport(unit, current.at); break;
+        case GoalKind::Lob: wants = lob(unit, current); break;
         case GoalKind::Wait:
             stopWalking();
             wants = Now() < goalStart + current.seconds;
@@ -263,8 +265,7 @@ void ScriptedPlayer::blastActor(Recruit& unit, Actor& target)
     const Box box = target.getBody()->getBoundingBox();
     Vector2 aim = {std::clamp(position.x, box.x, box.x + box.w), std::clamp(position.y, box.y, box.y + box.h)};
     // Where a walking target will be when the fuse burns down.
-    const auto last = lastPositions.find(&target);
-    if (last != lastPositions.end()) aim += (PositionOf(target) - last->second) / float(game.stepSeconds) * Grenade::fuse;
+    aim += velocityOf(target) * Grenade::fuse;
     // Thrown from beyond the blast, within the longest throw.
     const float distance = Length(aim - position);
     const Vector2 away = distance > 1.0f ? (position - aim) / distance : Vector2{0.0f, -1.0f};
@@ -528,6 +529,15 @@ bool ScriptedPlayer::walkTo(Recruit& unit, Vector2 point, float near)
 
 // ============================================================== SHOOTING
 
+Vector2 ScriptedPlayer::velocityOf(Actor& actor) const
+{
+    const auto last = lastPositions.find(&actor);
+    if (last == lastPositions.end() || last->second.type != actor.actorType()) return {};
+    const Vector2 step = PositionOf(actor) - last->second.position;
+    if (Length(step) > longestStep) return {};  // another actor, or one sent through a teleport
+    return step / float(game.stepSeconds);
+}
+
 void ScriptedPlayer::aimAt(Vector2 world)
 {
     const Camera* camera = cameras.getCurrentCamera();
@@ -559,11 +569,7 @@ bool ScriptedPlayer::shootNearest(Recruit& unit)
     if (target == nullptr) return false;
     // Lead a moving target by the bullet's flight time.
     Vector2 p = PositionOf(*target);
-    const auto last = lastPositions.find(target);
-    if (last != lastPositions.end()) {
-        const Vector2 velocity = (p - last->second) / float(game.stepSeconds);
-        p += velocity * (best / MachineGun::bulletSpeed);
-    }
+    p += velocityOf(*target) * (best / MachineGun::bulletSpeed);
     aimAt(p);
     button(MouseButtons::Left, true);
     return true;

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "Common/Event.h"
+#include "Game/Actor.h"
 #include "Playthrough/LevelPlans.h"
 
-class Actor;
 class Recruit;
 
 // What the player notes of its play.
@@ -63,7 +63,13 @@ private:
     float detourUntil = 0.0f;
     int detourTurn = 1;
     bool recovering = false;     // backing off until the energy is back
-    std::unordered_map<const Actor*, Vector2> lastPositions;
+    // Where each actor stood in the last frame, and what it was: a new actor
+    // may take the address of one removed since.
+    struct Seen {
+        Vector2 position;
+        ActorType type;
+    };
+    std::unordered_map<const Actor*, Seen> lastPositions;
     std::vector<Vector2> mines;  // where the armed mines lie, given a wide berth
     std::unordered_map<const Recruit*, float> lastShots;
     bool shootingMine = false;   // this frame's target is a mine
@@ -91,6 +97,8 @@ private:
 
     // Aiming and shooting at the best target in reach; true when firing.
     bool shootNearest(Recruit& unit);
+    // Units per second since the last frame; none for an actor not seen then.
+    Vector2 velocityOf(Actor& actor) const;
     void aimAt(Vector2 world);
     // Mines (ScriptedPlayerMines.cpp): the nearest one in reach that can go
     // off, with every mine it sets off, far from the squad; null for none.
@@ -123,6 +131,8 @@ private:
     // Teleports (ScriptedPlayerTeleports.cpp): true until the unit has come
     // out beside the partner of the pad nearest the point.
     bool teleport(Recruit& unit, Vector2 at);
+    // Grenades from the goal's stand onto its point while its target stands.
+    bool lob(Recruit& unit, const Goal& goal);
     // Whether the point lies on a pad the unit is not heading for: routes
     // keep off them.
     bool onUnwantedPad(Vector2 p);

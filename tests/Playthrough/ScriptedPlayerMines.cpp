@@ -23,7 +23,7 @@ constexpr float blastWait = 260.0f;    // blasts this close are waited out where
 constexpr float mineShunned = 130.0f;  // routes keep this far from mines where they can
 constexpr float mineShunCost = 6.0f;   // cells of detour worth a cell right beside a mine
 
-std::vector<Recruit*> LivingRecruits()
+std::vector<Recruit*> SquadAlive()
 {
     std::vector<Recruit*> recruits;
     for (const auto& actor : game.actors) {
@@ -56,7 +56,7 @@ bool ScriptedPlayer::mineSafeToShoot(Recruit& unit, Vector2 target)
 
 std::optional<Vector2> ScriptedPlayer::mineInTheWay(Recruit& unit, Vector2 target)
 {
-    const std::vector<Recruit*> recruits = LivingRecruits();
+    const std::vector<Recruit*> recruits = SquadAlive();
     const float range = unit.gun.getRange();
     // The mines that may go off: those the bullets may strike, from the
     // unit and from the followers that fire with it, then their chains.
@@ -140,10 +140,8 @@ bool ScriptedPlayer::awaitBlasts(Recruit& unit)
     std::vector<Vector2> blasts;
     std::vector<const Mine*> armed;
     for (const auto& actor : game.actors) {
-        if (actor->actorType() == ActorType::Explosion) {
-            const auto* explosion = static_cast<const Explosion*>(actor.get());
-            if (!explosion->damaged) blasts.push_back(explosion->body.getPosition());
-        }
+        const auto* explosion = dynamic_cast<const Explosion*>(actor.get());
+        if (explosion != nullptr && !explosion->damaged) blasts.push_back(explosion->body.getPosition());
         if (actor->actorType() != ActorType::Mine || actor->getBody() == nullptr) continue;
         const auto* mine = static_cast<const Mine*>(actor.get());
         if (mine->armed())

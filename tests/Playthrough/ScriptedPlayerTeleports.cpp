@@ -1,6 +1,10 @@
-// ScriptedPlayer's teleports: onto the pad, and out beside its partner.
+// ScriptedPlayer's teleports: onto the pad and out beside its partner, or
+// grenades thrown onto it to go off beside the partner.
+#include <algorithm>
+
 #include "Game/Actors/Recruit.h"
 #include "Game/Body.h"
+#include "Game/Energy.h"
 #include "Game/Actors/Teleport.h"
 #include "Game/Game.h"
 #include "Playthrough/ScriptedPlayer.h"
@@ -11,6 +15,9 @@ constexpr float padSearch = 48.0f;   // the pad within this of the goal's point
 constexpr float arrived = 90.0f;     // this close to the partner pad counts as through
 constexpr float squadArrived = 140.0f;  // followers this close to the partner pad are through
 constexpr float squadWait = 5.0f;       // game seconds the unit waits for them there
+constexpr float lobReach = 200.0f;      // the target of a lob is the hostile this close to its point
+constexpr float lobWatch = 3.0f;        // game seconds after a throw to see it land and go off
+constexpr float lobBeyond = 15.0f;      // aimed past the point, so a short throw still crosses it
 constexpr float padBerth = 22.0f;    // the recruit's half width and half a route cell, and a little
 
 } // namespace
@@ -42,6 +49,34 @@ bool ScriptedPlayer::teleport(Recruit& unit, Vector2 at)
     }
     wantedPad = pad;
     if (!walkTo(unit, pad->position(), 2.0f)) stopWalking();
+    return true;
+}
+
+bool ScriptedPlayer::lob(Recruit& unit, const Goal& goal)
+{
+    bool standing = false;
+    for (const auto& actor : game.actors) {
+        const Energy* energy = actor->getEnergy();
+        if (actor->getBody() == nullptr || energy == nullptr || energy->get() <= 0.0f) continue;
+        const ActorType type = actor->actorType();
+        if (type != ActorType::Saucer && type != ActorType::Robot && type != ActorType::LaserTurret) continue;
+        standing = standing || Length(actor->getBody()->getPosition() - goal.target) < lobReach;
+    }
+    if (!standing) return false;
+    if (game.timer.time < lastThrow + lobWatch) {
+        stopWalking();
+        return true;
+    }
+    if (game.grenades <= 0) {
+        if (!fetchGrenades(unit, 1e30f)) stopWalking();
+        return true;
+    }
+    if (walkTo(unit, goal.from, 4.0f)) return true;
+    const Vector2 position = unit.getBody()->getPosition();
+    const Vector2 line = goal.at - position;
+    aimAt(goal.at + line / std::max(Length(line), 1.0f) * lobBeyond);
+    key(KeyCode::SPACE, true);  // thrown on release, in the next frame
+    lastThrow = game.timer.time;
     return true;
 }
 
