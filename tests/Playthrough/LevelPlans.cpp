@@ -8,6 +8,8 @@ Goal Reach(float x, float y) { return {GoalKind::Reach, {x, y}, 0.0f}; }
 Goal Wait(float seconds) { return {GoalKind::Wait, {}, seconds}; }
 Goal Pad(float x, float y) { return {GoalKind::Teleport, {x, y}, 0.0f}; }
 Goal Lob(Vector2 at, Vector2 from, Vector2 target) { return {GoalKind::Lob, at, 0.0f, from, target}; }
+Goal Fire(Vector2 at, Vector2 from, Vector2 target) { return {GoalKind::Fire, at, 0.0f, from, target}; }
+Goal Clear(float x, float y, float radius) { return {GoalKind::Clear, {x, y}, radius}; }
 
 const std::vector<LevelPlan> plans = {
     // The crate's grenades bring the metal hut down.
@@ -60,7 +62,15 @@ const std::vector<LevelPlan> plans = {
     // by the start sends a grenade thrown onto it out beside the saucer.
     {"sand-it's-tricky", 160.0f,
      {Take(3184.0f, 528.0f), Take(3152.0f, 512.0f), Lob({112.0f, 64.0f}, {112.0f, 184.0f}, {3935.3f, 183.7f})}},
-    {"sand-boom-boom", 300.0f, {}},
+    // The start corridor opens only by the pad into the minefield, beside a
+    // mine its arrivals set off: bullets sent through the pad set the field
+    // off first. Then by the pads to the east saucer, its crate and its
+    // robots, along the north to the west crates and saucer, and back by
+    // the west pad to the robots of the middle.
+    {"sand-boom-boom", 165.0f,
+     {Wait(1.0f), Fire({1216.1f, 1809.3f}, {1100.0f, 1809.0f}, {1511.3f, 1763.8f}), Wait(3.0f), Pad(1216.1f, 1809.3f),
+      Pad(985.7f, 331.2f), Take(1968.0f, 608.0f), Clear(1570.0f, 340.0f, 480.0f), Take(192.0f, 960.0f),
+      Take(224.0f, 976.0f), Take(256.0f, 992.0f), Clear(430.0f, 520.0f, 425.0f), Pad(304.0f, 736.0f)}},
     {"sand-desert-skies", 300.0f, {}},
     {"sand-dead-road", 300.0f, {}},
     {"sand-triple-trouble", 300.0f, {}},

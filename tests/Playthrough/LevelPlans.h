@@ -15,14 +15,16 @@ enum class GoalKind {
     Wait,   // stand for the seconds
     Teleport,  // onto the pad nearest the point, until out beside its partner
     Lob,    // grenades from `from` onto the point until nothing lives within reach of `target`
+    Fire,   // bullets from `from` at the point until nothing lives at `target`
+    Clear,  // fight what is hostile within `seconds` units of the point until none is left
 };
 
 struct Goal {
     GoalKind kind = GoalKind::Reach;
     Vector2 at;
     float seconds = 0.0f;
-    Vector2 from{};    // Lob: where to throw from
-    Vector2 target{};  // Lob: what the grenades are meant to destroy
+    Vector2 from{};    // Lob, Fire: where to throw or shoot from
+    Vector2 target{};  // Lob, Fire: what is meant to be destroyed
 };
 
 struct LevelPlan {

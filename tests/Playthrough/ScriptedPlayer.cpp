@@ -183,10 +183,11 @@ void ScriptedPlayer::play()
     }
     key(KeyCode::SPACE, false);
     wantedPad = nullptr;
+    goalFiring = false;
     const bool firing = shootNearest(*unit);
     if (!followGoal(*unit)) hunt(*unit);
     if (!awaitBlasts(*unit) && shootingMine) stopWalking();
-    if (!firing) button(MouseButtons::Left, false);
+    if (!firing && !goalFiring) button(MouseButtons::Left, false);
     lastPositions.clear();
     for (const auto& actor : game.actors) lastPositions[actor.get()] = {PositionOf(*actor), actor->actorType()};
 }
@@ -205,6 +206,8 @@ bool ScriptedPlayer::followGoal(Recruit& unit)
         case GoalKind::Blast: wants = blast(unit, current.at); break;
         case GoalKind::Teleport: wants = teleport(unit, current.at); break;
         case GoalKind::Lob: wants = lob(unit, current); break;
+        case GoalKind::Fire: wants = fireThrough(unit, current); break;
+        case GoalKind::Clear: wants = clearArea(unit, current); break;
         case GoalKind::Wait:
             stopWalking();
             wants = Now() < goalStart + current.seconds;
@@ -314,14 +317,15 @@ void ScriptedPlayer::hunt(Recruit& unit)
     // crate close by is always worth the detour.
     bool armoured = false;
     for (const auto& actor : game.actors)
-        if (Hostile(actor->actorType()) && Alive(*actor) && BulletProof(*actor, unit)) armoured = true;
+        if (Hostile(actor->actorType()) && Alive(*actor) && BulletProof(*actor, unit) && inHuntArea(PositionOf(*actor)))
+            armoured = true;
     if ((armoured && game.grenades <= 0 && !recovering) || fetchGrenades(unit, crateDetour)) {
         if (fetchGrenades(unit, 1e30f)) return;
     }
     Actor* nearest = nullptr;
     float best = 0.0f;
     for (const auto& actor : game.actors) {
-        if (!Hostile(actor->actorType()) || !Alive(*actor)) continue;
+        if (!Hostile(actor->actorType()) || !Alive(*actor) || !inHuntArea(PositionOf(*actor))) continue;
         if (game.grenades <= 0 && BulletProof(*actor, unit)) continue;
         const float distance = Length(PositionOf(*actor) - position);
         if (nearest == nullptr || distance < best) {

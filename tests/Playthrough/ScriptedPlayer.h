@@ -133,6 +133,15 @@ private:
     bool teleport(Recruit& unit, Vector2 at);
     // Grenades from the goal's stand onto its point while its target stands.
     bool lob(Recruit& unit, const Goal& goal);
+    // Bullets from the goal's stand at its point while its target stands.
+    bool fireThrough(Recruit& unit, const Goal& goal);
+    bool goalFiring = false;  // this frame's goal holds the trigger
+
+    // Areas (ScriptedPlayerAreas.cpp): the hunt kept to the goal's circle
+    // while anything hostile lives in it.
+    bool clearArea(Recruit& unit, const Goal& goal);
+    std::optional<std::pair<Vector2, float>> huntArea;  // centre and radius
+    bool inHuntArea(Vector2 p) const;
     // Whether the point lies on a pad the unit is not heading for: routes
     // keep off them.
     bool onUnwantedPad(Vector2 p);

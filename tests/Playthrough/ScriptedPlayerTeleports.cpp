@@ -1,5 +1,5 @@
 // ScriptedPlayer's teleports: onto the pad and out beside its partner, or
-// grenades thrown onto it to go off beside the partner.
+// grenades and bullets sent through it to strike beside the partner.
 #include <algorithm>
 
 #include "Game/Actors/Recruit.h"
@@ -18,6 +18,7 @@ constexpr float squadWait = 5.0f;       // game seconds the unit waits for them 
 constexpr float lobReach = 200.0f;      // the target of a lob is the hostile this close to its point
 constexpr float lobWatch = 3.0f;        // game seconds after a throw to see it land and go off
 constexpr float lobBeyond = 15.0f;      // aimed past the point, so a short throw still crosses it
+constexpr float fireReach = 16.0f;      // the target of a volley is what stands this close to its point
 constexpr float padBerth = 22.0f;    // the recruit's half width and half a route cell, and a little
 
 } // namespace
@@ -77,6 +78,24 @@ bool ScriptedPlayer::lob(Recruit& unit, const Goal& goal)
     aimAt(goal.at + line / std::max(Length(line), 1.0f) * lobBeyond);
     key(KeyCode::SPACE, true);  // thrown on release, in the next frame
     lastThrow = game.timer.time;
+    return true;
+}
+
+bool ScriptedPlayer::fireThrough(Recruit& unit, const Goal& goal)
+{
+    bool standing = false;
+    for (const auto& actor : game.actors) {
+        const Energy* energy = actor->getEnergy();
+        if (actor->getBody() == nullptr || energy == nullptr || energy->get() <= 0.0f) continue;
+        const ActorType type = actor->actorType();
+        if (type == ActorType::Recruit || type == ActorType::Teleport) continue;
+        standing = standing || Length(actor->getBody()->getPosition() - goal.target) < fireReach;
+    }
+    if (!standing) return false;
+    if (walkTo(unit, goal.from, 4.0f)) return true;
+    aimAt(goal.at);
+    button(MouseButtons::Left, true);
+    goalFiring = true;
     return true;
 }
 
