@@ -72,7 +72,12 @@ const std::vector<LevelPlan> plans = {
       Pad(985.7f, 331.2f), Take(1968.0f, 608.0f), Clear(1570.0f, 340.0f, 480.0f), Take(192.0f, 960.0f),
       Take(224.0f, 976.0f), Take(256.0f, 992.0f), Clear(430.0f, 520.0f, 425.0f), Pad(304.0f, 736.0f)}},
     {"sand-desert-skies", 300.0f, {}},
-    {"sand-dead-road", 300.0f, {}},
+    // The grenades lie in a fenced corner that only a chain of pads
+    // reaches: from the west end into the mine pen, through it to the north
+    // pen, into the corner; then back the same way to the saucer.
+    {"sand-dead-road", 110.0f,
+     {Wait(1.0f), Pad(123.9f, 493.0f), Pad(3984.0f, 512.0f), Pad(3452.7f, 57.1f), Take(3872.0f, 128.0f),
+      Take(3904.0f, 144.0f), Take(3936.0f, 160.0f), Pad(4000.0f, 64.0f), Pad(3185.0f, 45.0f), Pad(3168.0f, 464.0f)}},
     {"sand-triple-trouble", 300.0f, {}},
     {"grass-2-16", 300.0f, {}},
     {"grass-2-17", 300.0f, {}},

@@ -186,7 +186,8 @@ void ScriptedPlayer::play()
     goalFiring = false;
     const bool firing = shootNearest(*unit);
     if (!followGoal(*unit)) hunt(*unit);
-    if (!awaitBlasts(*unit) && shootingMine) stopWalking();
+    if (!awaitBlasts(*unit) && !shootingMine) stepBackFromMines(*unit);
+    if (shootingMine) stopWalking();
     if (!firing && !goalFiring) button(MouseButtons::Left, false);
     lastPositions.clear();
     for (const auto& actor : game.actors) lastPositions[actor.get()] = {PositionOf(*actor), actor->actorType()};
@@ -388,12 +389,12 @@ bool ScriptedPlayer::cellBlocked(Recruit& unit, int column, int row)
 {
     if (column < 0 || row < 0 || column >= grid.columns || row >= grid.rows) return true;
     const size_t i = size_t(row) * size_t(grid.columns) + size_t(column);
+    const Vector2 centre = {(float(column) + 0.5f) * grid.cell, (float(row) + 0.5f) * grid.cell};
     if (grid.blocked[i] < 0 || Now() > grid.checkedAt[i] + cellRefresh) {
-        const Vector2 centre = {(float(column) + 0.5f) * grid.cell, (float(row) + 0.5f) * grid.cell};
         grid.blocked[i] = unit.blockingCheck.isRadiusBlocked(centre, unitClearance) || nearMine(centre) ? 1 : 0;
         grid.checkedAt[i] = Now();
     }
-    return grid.blocked[i] == 1 || onUnwantedPad({(float(column) + 0.5f) * grid.cell, (float(row) + 0.5f) * grid.cell});
+    return grid.blocked[i] == 1 || onUnwantedPad(centre) || nearRoller(centre);
 }
 
 bool ScriptedPlayer::nearMine(Vector2 p) const
@@ -496,7 +497,8 @@ bool ScriptedPlayer::planRoute(Recruit& unit, Vector2 from, Vector2 to)
     for (int at = best; at != -1 && at != start; at = parent[size_t(at)])
         route.push_back({(float(at % columns) + 0.5f) * grid.cell, (float(at / columns) + 0.5f) * grid.cell});
     std::reverse(route.begin(), route.end());
-    if (best == index(goalC, goalR) && !cellBlocked(unit, int(to.x / grid.cell), int(to.y / grid.cell))) route.push_back(to);
+    routeShort = best != index(goalC, goalR);
+    if (!routeShort && !cellBlocked(unit, int(to.x / grid.cell), int(to.y / grid.cell))) route.push_back(to);
     return !route.empty();
 }
 

@@ -58,6 +58,7 @@ private:
     std::vector<Vector2> route;  // world points from the unit to the destination
     Vector2 routeGoal;
     float routeTime = -100.0f;
+    bool routeShort = false;     // the last route ends short of its goal
     Vector2 stuckFrom;
     float stuckSince = 0.0f;
     float detourUntil = 0.0f;
@@ -109,6 +110,9 @@ private:
     std::optional<Vector2> mineInTheWay(Recruit& unit, Vector2 target);
     // Walks away from such a mine; false when there is none.
     bool backOffMines(Recruit& unit, Vector2 target);
+    // With the way on closed and mines near, the unit goes where one of them
+    // can be shot from beyond every blast; false when there is no such spot.
+    bool stepBackFromMines(Recruit& unit);
     // While set-off mines, and the mines they will set off, are about to go
     // off near the unit: it stands, or steps out of reach; false otherwise.
     bool awaitBlasts(Recruit& unit);
@@ -136,6 +140,12 @@ private:
     // Bullets from the goal's stand at its point while its target stands.
     bool fireThrough(Recruit& unit, const Goal& goal);
     bool goalFiring = false;  // this frame's goal holds the trigger
+
+    // Fur balls (ScriptedPlayerRollers.cpp): whether the point lies within
+    // reach of one, asked afresh each step, for they roll.
+    bool nearRoller(Vector2 p);
+    std::vector<Vector2> rollers;
+    float rollersNotedAt = -1.0f;
 
     // Areas (ScriptedPlayerAreas.cpp): the hunt kept to the goal's circle
     // while anything hostile lives in it.

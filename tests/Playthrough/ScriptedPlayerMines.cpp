@@ -20,6 +20,9 @@ constexpr float recruitSafety = 130.0f;  // a blast of 100 reaches a recruit's b
 constexpr float strayAngle = 0.25f;    // radians: the gun's scatter seen from the shooter, and more
 constexpr float strayWidth = 14.0f;    // a bullet beside the line still clips a mine's box
 constexpr float blastWait = 260.0f;    // blasts this close are waited out where the unit stands
+constexpr float stepBack = 141.0f;     // out of a mine's blast, within the gun's reach
+constexpr int spotCount = 24;          // spots tried around a mine to shoot it from
+constexpr float spotSearch = 320.0f;   // mines this close are tried
 constexpr float mineShunned = 130.0f;  // routes keep this far from mines where they can
 constexpr float mineShunCost = 6.0f;   // cells of detour worth a cell right beside a mine
 
@@ -169,5 +172,32 @@ bool ScriptedPlayer::awaitBlasts(Recruit& unit)
     } else {
         stopWalking();
     }
+    return true;
+}
+
+bool ScriptedPlayer::stepBackFromMines(Recruit& unit)
+{
+    if (!routeShort) return false;
+    // A spot beyond the blast of every mine, in the gun's reach of one of
+    // the mines near, with a clear line to it: the nearest of a ring around
+    // each.
+    const Vector2 position = unit.getBody()->getPosition();
+    Vector2 spot = position;
+    float best = 1e30f;
+    for (const Vector2& mine : mines) {
+        if (Length(mine - position) > spotSearch) continue;
+        for (int k = 0; k < spotCount; ++k) {
+            const float angle = 6.2831853f * float(k) / float(spotCount);
+            const Vector2 candidate = mine + Vector2{std::cos(angle), std::sin(angle)} * stepBack;
+            const float distance = Length(candidate - position);
+            if (distance >= best) continue;
+            if (unit.blockingCheck.isRadiusBlocked(candidate, 12.0f) || unit.blockingCheck.isLineBlocked(candidate, mine)) continue;
+            if (std::any_of(mines.begin(), mines.end(), [&](Vector2 m) { return Length(m - candidate) < recruitSafety; })) continue;
+            best = distance;
+            spot = candidate;
+        }
+    }
+    if (best == 1e30f) return false;
+    walkTo(unit, spot, 4.0f);
     return true;
 }
