@@ -46,7 +46,7 @@ const std::vector<LevelPlan> plans = {
     {"grass-hold-on-to-your-genre", 300.0f, {}},
     {"grass-2-12", 300.0f, {}},
     {"grass-2-13", 300.0f, {}},
-    {"grass-2-08", 300.0f, {}},
+    {"grass-2-08", 180.0f, {}},
     {"grass-2-15", 300.0f, {}},
     {"sand-we-ate-sand", 300.0f, {}},
     {"sand-it's-tricky", 300.0f, {}},

@@ -305,7 +305,7 @@ TEST(Playthrough, DISABLED_grass_2_11) { PlayCampaignLevel("grass-2-11"); }
 TEST(Playthrough, DISABLED_grass_hold_on_to_your_genre) { PlayCampaignLevel("grass-hold-on-to-your-genre"); }
 TEST(Playthrough, DISABLED_grass_2_12) { PlayCampaignLevel("grass-2-12"); }
 TEST(Playthrough, DISABLED_grass_2_13) { PlayCampaignLevel("grass-2-13"); }
-TEST(Playthrough, DISABLED_grass_2_08) { PlayCampaignLevel("grass-2-08"); }
+TEST(Playthrough, grass_2_08) { PlayCampaignLevel("grass-2-08"); }
 TEST(Playthrough, DISABLED_grass_2_15) { PlayCampaignLevel("grass-2-15"); }
 TEST(Playthrough, DISABLED_sand_we_ate_sand) { PlayCampaignLevel("sand-we-ate-sand"); }
 TEST(Playthrough, DISABLED_sand_its_tricky) { PlayCampaignLevel("sand-it's-tricky"); }
