@@ -66,7 +66,8 @@ const std::vector<LevelPlan> plans = {
     {"grass-2-23", 300.0f, {}},
     {"grass-2-20", 300.0f, {}},
     {"grass-2-09", 300.0f, {}},
-    {"grass-take-me-to-your-leader-", 300.0f, {}},
+    // Across the line before the golden saucer: the finale does the rest.
+    {"grass-take-me-to-your-leader-", 70.0f, {Reach(2150.0f, 250.0f)}},
 };
 
 } // namespace

@@ -325,4 +325,4 @@ TEST(Playthrough, DISABLED_grass_2_18) { PlayCampaignLevel("grass-2-18"); }
 TEST(Playthrough, DISABLED_grass_2_23) { PlayCampaignLevel("grass-2-23"); }
 TEST(Playthrough, DISABLED_grass_2_20) { PlayCampaignLevel("grass-2-20"); }
 TEST(Playthrough, DISABLED_grass_2_09) { PlayCampaignLevel("grass-2-09"); }
-TEST(Playthrough, DISABLED_grass_take_me_to_your_leader_) { PlayCampaignLevel("grass-take-me-to-your-leader-"); }
+TEST(Playthrough, grass_take_me_to_your_leader_) { PlayCampaignLevel("grass-take-me-to-your-leader-"); }
