@@ -37,7 +37,8 @@ const std::vector<LevelPlan> plans = {
     {"snow-if-i-should-fall-behind", 300.0f, {}},
     {"snow-little-creatures", 300.0f, {}},
     {"snow-against-robots", 300.0f, {}},
-    {"grass-lay-my-burden-down", 300.0f, {}},
+    // Out of the south through the teleport, to the crates and back.
+    {"grass-lay-my-burden-down", 110.0f, {}},
     {"grass-2-04", 300.0f, {}},
     {"grass-batalla-grande", 300.0f, {}},
     {"grass-2-07", 300.0f, {}},

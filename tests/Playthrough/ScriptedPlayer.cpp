@@ -416,6 +416,7 @@ bool ScriptedPlayer::planRoute(Recruit& unit, Vector2 from, Vector2 to)
     }
     const int columns = grid.columns;
     auto index = [columns](int c, int r) { return r * columns + c; };
+    findPadLinks(unit);
     const int startC = std::clamp(int(from.x / grid.cell), 0, grid.columns - 1);
     const int startR = std::clamp(int(from.y / grid.cell), 0, grid.rows - 1);
     int goalC = std::clamp(int(to.x / grid.cell), 0, grid.columns - 1);
@@ -468,6 +469,18 @@ bool ScriptedPlayer::planRoute(Recruit& unit, Vector2 from, Vector2 to)
             best = current;
         }
         if (c == goalC && r == goalR) break;
+        const auto relax = [&](int n, float step) {
+            const float g = cost[size_t(current)] + step;
+            if (g >= cost[size_t(n)]) return;
+            cost[size_t(n)] = g;
+            parent[size_t(n)] = current;
+            open.push({g + std::hypot(float(goalC - n % columns), float(goalR - n / columns)), n});
+        };
+        const int exit = current == start ? -1 : padExit({(float(c) + 0.5f) * grid.cell, (float(r) + 0.5f) * grid.cell});
+        if (exit >= 0) {
+            relax(exit, 1.0f);
+            continue;
+        }
         for (int dr = -1; dr <= 1; ++dr) {
             for (int dc = -1; dc <= 1; ++dc) {
                 if (dc == 0 && dr == 0) continue;
@@ -475,12 +488,7 @@ bool ScriptedPlayer::planRoute(Recruit& unit, Vector2 from, Vector2 to)
                 const int nr = r + dr;
                 if (cellBlocked(unit, nc, nr)) continue;
                 if (dc != 0 && dr != 0 && (cellBlocked(unit, c + dc, r) || cellBlocked(unit, c, r + dr))) continue;
-                const int n = index(nc, nr);
-                const float g = cost[size_t(current)] + ((dc != 0 && dr != 0) ? 1.41421356f : 1.0f);
-                if (g >= cost[size_t(n)]) continue;
-                cost[size_t(n)] = g;
-                parent[size_t(n)] = current;
-                open.push({g + std::hypot(float(goalC - nc), float(goalR - nr)), n});
+                relax(index(nc, nr), (dc != 0 && dr != 0) ? 1.41421356f : 1.0f);
             }
         }
     }
@@ -504,9 +512,12 @@ bool ScriptedPlayer::walkTo(Recruit& unit, Vector2 point, float near)
     // Head for the farthest route point within reach that a straight walk
     // gets to.
     Vector2 heading = route.empty() ? point : route.front();
-    for (const Vector2& p : route) {
+    for (size_t i = 0; i < route.size(); ++i) {
+        const Vector2& p = route[i];
         if (Length(p - position) > lookAhead) break;
         if (segmentFree(unit, position, p)) heading = p;
+        // Beyond a teleport pad the route goes on elsewhere.
+        if (i + 1 < route.size() && Length(route[i + 1] - p) > 2.0f * grid.cell) break;
     }
     // Standing still with keys held: side-step for a moment.
     if (Length(position - stuckFrom) > 6.0f) {

@@ -85,6 +85,17 @@ private:
     bool nearMine(Vector2 p) const;
     bool planRoute(Recruit& unit, Vector2 from, Vector2 to);
 
+    // Teleport pads, for the routes: a cell from which a step touches a
+    // pad leads only to the cell beside its destination.
+    struct PadLink {
+        Vector2 pad;
+        int exit = -1;  // the cell the unit comes out at
+    };
+    std::vector<PadLink> padLinks;
+    void findPadLinks(Recruit& unit);
+    // The exit cell of the pad the point touches, or -1.
+    int padExit(Vector2 point) const;
+
     // Aiming and shooting at the best target in reach; true when firing.
     bool shootNearest(Recruit& unit);
     void aimAt(Vector2 world);
