@@ -35,7 +35,8 @@ const std::vector<LevelPlan> plans = {
     {"grass-stayin'-alive", 300.0f, {}},
     {"grass-2-24", 300.0f, {}},
     {"snow-if-i-should-fall-behind", 300.0f, {}},
-    {"snow-little-creatures", 300.0f, {}},
+    // Past the fur ball to the crates, a grenade in its path, then the saucer.
+    {"snow-little-creatures", 90.0f, {}},
     {"snow-against-robots", 300.0f, {}},
     // Out of the south through the teleport, to the crates and back.
     {"grass-lay-my-burden-down", 110.0f, {}},

@@ -183,7 +183,8 @@ void ScriptedPlayer::play()
     }
     key(KeyCode::SPACE, false);
     const bool firing = shootNearest(*unit);
-    if (!followGoal(*unit)) hunt(*unit);
+    findRollers();
+    if (!dodgeRollers(*unit) && !followGoal(*unit)) hunt(*unit);
     if (!firing) button(MouseButtons::Left, false);
     lastPositions.clear();
     for (const auto& actor : game.actors) lastPositions[actor.get()] = PositionOf(*actor);
@@ -385,7 +386,7 @@ bool ScriptedPlayer::cellBlocked(Recruit& unit, int column, int row)
         grid.blocked[i] = unit.blockingCheck.isRadiusBlocked(centre, unitClearance) || nearMine(centre) ? 1 : 0;
         grid.checkedAt[i] = Now();
     }
-    return grid.blocked[i] == 1;
+    return grid.blocked[i] == 1 || nearRoller({(float(column) + 0.5f) * grid.cell, (float(row) + 0.5f) * grid.cell});
 }
 
 bool ScriptedPlayer::nearMine(Vector2 p) const

@@ -111,4 +111,14 @@ private:
     // there is none.
     bool fetchGrenades(Recruit& unit, float within);
     void hunt(Recruit& unit);
+
+    // Rolling fur balls crush whoever they roll over and only grenades hurt
+    // them: the unit keeps out of their way, and with grenades it throws
+    // one into the path of a ball that comes for it, then runs. True while
+    // a ball is close enough to take over the unit's movement.
+    std::vector<std::pair<Vector2, Vector2>> rollers;  // each ball's place and velocity
+    float rollerThrow = -100.0f;
+    void findRollers();
+    bool nearRoller(Vector2 p) const;
+    bool dodgeRollers(Recruit& unit);
 };
