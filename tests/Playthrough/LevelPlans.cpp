@@ -41,7 +41,8 @@ const std::vector<LevelPlan> plans = {
     // Out of the south through the teleport, to the crates and back.
     {"grass-lay-my-burden-down", 110.0f, {}},
     {"grass-2-04", 300.0f, {}},
-    {"grass-batalla-grande", 300.0f, {}},
+    // The crate's grenades at the saucer first, before its brains pour out.
+    {"grass-batalla-grande", 85.0f, {Blast(544.0f, 211.0f)}},
     {"grass-2-07", 300.0f, {}},
     {"grass-2-10", 300.0f, {}},
     {"grass-2-11", 300.0f, {}},

@@ -298,7 +298,7 @@ TEST(Playthrough, snow_little_creatures) { PlayCampaignLevel("snow-little-creatu
 TEST(Playthrough, DISABLED_snow_against_robots) { PlayCampaignLevel("snow-against-robots"); }
 TEST(Playthrough, grass_lay_my_burden_down) { PlayCampaignLevel("grass-lay-my-burden-down"); }
 TEST(Playthrough, grass_2_04) { PlayCampaignLevel("grass-2-04"); }
-TEST(Playthrough, DISABLED_grass_batalla_grande) { PlayCampaignLevel("grass-batalla-grande"); }
+TEST(Playthrough, grass_batalla_grande) { PlayCampaignLevel("grass-batalla-grande"); }
 TEST(Playthrough, DISABLED_grass_2_07) { PlayCampaignLevel("grass-2-07"); }
 TEST(Playthrough, DISABLED_grass_2_10) { PlayCampaignLevel("grass-2-10"); }
 TEST(Playthrough, DISABLED_grass_2_11) { PlayCampaignLevel("grass-2-11"); }

@@ -244,6 +244,8 @@ bool ScriptedPlayer::blast(Recruit& unit, Vector2 at)
     float best = 64.0f;
     for (const auto& actor : game.actors) {
         if (actor->getBody() == nullptr || !Alive(*actor) || actor.get() == &unit) continue;
+        // Wrecks, rocks and fences stand for ever.
+        if (actor->getEnergy() == &EnergyInfinite::instance()) continue;
         const float distance = Length(PositionOf(*actor) - at);
         if (distance < best) {
             best = distance;
