@@ -60,7 +60,7 @@ const std::vector<LevelPlan> plans = {
     {"grass-2-16", 300.0f, {}},
     {"grass-2-17", 300.0f, {}},
     {"grass-new-shepherd-in-town", 300.0f, {}},
-    {"grass-2-05", 300.0f, {}},
+    {"grass-2-05", 180.0f, {}},
     {"grass-2-19", 300.0f, {}},
     {"grass-2-21", 300.0f, {}},
     {"grass-2-14", 300.0f, {}},

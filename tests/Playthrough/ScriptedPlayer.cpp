@@ -356,6 +356,7 @@ void ScriptedPlayer::hunt(Recruit& unit)
     }
     const float range = unit.gun.getRange();
     if (best < range * 0.75f && unit.blockingCheck.isLineBlocked(position, target) == false) {
+        if (unit.waterState.deep && headForLand(unit)) return;
         stopWalking();
         return;
     }

@@ -112,6 +112,12 @@ private:
     bool fetchGrenades(Recruit& unit, float within);
     void hunt(Recruit& unit);
 
+    // A swimmer cannot fire: within reach of its target it makes for the
+    // nearest dry ground first. False when there is none near.
+    Vector2 landing;
+    float landingTime = -100.0f;
+    bool headForLand(Recruit& unit);
+
     // Rolling fur balls crush whoever they roll over and only grenades hurt
     // them: the unit keeps out of their way, and with grenades it throws
     // one into the path of a ball that comes for it, then runs. True while
