@@ -33,10 +33,14 @@ const std::vector<LevelPlan> plans = {
     {"grass-2-25", 300.0f, {}},
     {"grass-2-22", 300.0f, {}},
     {"grass-stayin'-alive", 300.0f, {}},
-    {"grass-2-24", 300.0f, {}},
+    // The island is fenced all round: the three crates, then grenades over
+    // the fence at the barrels beside the saucers, then at the aliens.
+    {"grass-2-24", 200.0f,
+     {Take(2000.0f, 1904.0f), Take(2000.0f, 1936.0f), Take(2000.0f, 1968.0f), Blast(1373.0f, 1136.0f),
+      Blast(1028.0f, 1387.0f)}},
     {"snow-if-i-should-fall-behind", 300.0f, {}},
     // Past the fur ball to the crates, a grenade in its path, then the saucer.
-    {"snow-little-creatures", 90.0f, {}},
+    {"snow-little-creatures", 90.0f, {Blast(1808.0f, 192.0f)}},
     {"snow-against-robots", 300.0f, {}},
     // Out of the south through the teleport, to the crates and back.
     {"grass-lay-my-burden-down", 110.0f, {}},

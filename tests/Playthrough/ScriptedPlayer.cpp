@@ -33,6 +33,7 @@ constexpr float retreatDistance = 400.0f;  // from the nearest enemy
 constexpr float crateDetour = 250.0f;     // a grenade crate this close is fetched
 constexpr float mineBerth = 56.0f;        // a mine goes off within 30 of a unit's box
 constexpr float mineShotNear = 120.0f;    // mines are shot from beyond their blast
+constexpr float lobbingTime = 3.0f;      // game seconds grenades go at an enemy out of reach
 constexpr float stuckTime = 1.0f;        // game seconds without moving that count as stuck
 constexpr float detourTime = 0.6f;
 constexpr int searchLimit = 60000;       // cells a route search may visit
@@ -263,29 +264,52 @@ void ScriptedPlayer::blastActor(Recruit& unit, Actor& target)
     // At the edge of its body nearest the unit.
     const Box box = target.getBody()->getBoundingBox();
     Vector2 aim = {std::clamp(position.x, box.x, box.x + box.w), std::clamp(position.y, box.y, box.y + box.h)};
-    // Where a walking target will be when the fuse burns down.
+    // Where a walking target will be when the grenade lands: it goes off
+    // as soon as the target stands on it.
     const auto last = lastPositions.find(&target);
-    if (last != lastPositions.end()) aim += (PositionOf(target) - last->second) / float(game.stepSeconds) * Grenade::fuse;
+    if (last != lastPositions.end()) {
+        const float flight = std::min(Length(aim - position), Grenade::longestThrow) / Grenade::speed;
+        aim += predictWalker(target, flight) - PositionOf(target);
+    }
     // Thrown from beyond the blast, within the longest throw.
     const float distance = Length(aim - position);
     const Vector2 away = distance > 1.0f ? (position - aim) / distance : Vector2{0.0f, -1.0f};
-    if (Now() < lastThrow + grenadeRetreatTime) {
-        // Out of the blast, and of whatever the blast sets off.
-        if (!walkTo(unit, aim + away * grenadeRetreat, 4.0f)) stopWalking();
-        return;
-    }
+    if (retreatFromBlast(unit)) return;
     if (game.grenades <= 0) {
         if (!fetchGrenades(unit, 1e30f)) stopWalking();
         return;
     }
     if (distance > grenadeFar || distance < grenadeNear) {
-        walkTo(unit, aim + away * ((grenadeNear + grenadeFar) * 0.5f), 4.0f);
-        return;
+        const Vector2 spot = aim + away * ((grenadeNear + grenadeFar) * 0.5f);
+        walkTo(unit, spot, 4.0f);
+        if (!lobFromHere(unit, spot, distance)) return;
     }
     stopWalking();
     aimAt(aim);
     key(KeyCode::SPACE, true);  // thrown on release, in the next frame
     lastThrow = Now();
+    thrownAt = aim;
+}
+
+bool ScriptedPlayer::retreatFromBlast(Recruit& unit)
+{
+    if (Now() >= lastThrow + grenadeRetreatTime) return false;
+    // Out of the blast, and of whatever the blast sets off.
+    const Vector2 position = PositionOf(unit);
+    const float fromBlast = Length(position - thrownAt);
+    const Vector2 clear = fromBlast > 1.0f ? (position - thrownAt) / fromBlast : Vector2{0.0f, 1.0f};
+    // Straight away from it, or as near that as the map and its obstacles allow.
+    Vector2 refuge = thrownAt + clear * grenadeRetreat;
+    for (const float turn : {0.0f, 0.785f, -0.785f, 1.571f, -1.571f, 2.356f, -2.356f}) {
+        const Vector2 d = {clear.x * std::cos(turn) - clear.y * std::sin(turn), clear.x * std::sin(turn) + clear.y * std::cos(turn)};
+        const Vector2 p = thrownAt + d * grenadeRetreat;
+        if (p.x < 0.0f || p.y < 0.0f || p.x >= game.map.size.x || p.y >= game.map.size.y) continue;
+        if (cellBlocked(unit, int(p.x / grid.cell), int(p.y / grid.cell))) continue;
+        refuge = p;
+        break;
+    }
+    if (!walkTo(unit, refuge, 4.0f)) stopWalking();
+    return true;
 }
 
 bool ScriptedPlayer::fetchGrenades(Recruit& unit, float within)
@@ -309,6 +333,7 @@ bool ScriptedPlayer::fetchGrenades(Recruit& unit, float within)
 
 void ScriptedPlayer::hunt(Recruit& unit)
 {
+    if (retreatFromBlast(unit)) return;
     const Vector2 position = PositionOf(unit);
     // Grenades first while something only they can destroy stands; a
     // crate close by is always worth the detour.
@@ -350,7 +375,7 @@ void ScriptedPlayer::hunt(Recruit& unit)
         walkTo(unit, position + away * 120.0f, 4.0f);
         return;
     }
-    if (BulletProof(*nearest, unit)) {
+    if (BulletProof(*nearest, unit) || (nearest == lobbing && Now() < lobbingSince + lobbingTime && game.grenades > 0)) {
         blastActor(unit, *nearest);
         return;
     }
@@ -361,6 +386,10 @@ void ScriptedPlayer::hunt(Recruit& unit)
         return;
     }
     walkTo(unit, target, 20.0f);
+    if (game.grenades > 0 && walledOff(unit, target)) {
+        lobbing = nearest;
+        lobbingSince = Now();
+    }
 }
 
 // ============================================================== MOVEMENT

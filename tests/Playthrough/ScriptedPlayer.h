@@ -52,6 +52,7 @@ private:
     float goalStart = -1.0f;
     bool goalSeenActive = false;
     float lastThrow = -100.0f;
+    Vector2 thrownAt;  // where the last grenade was aimed
     int lastGrenadeCount = -1;
     Grid grid;
     std::vector<Vector2> route;  // world points from the unit to the destination
@@ -107,10 +108,31 @@ private:
     // Grenades at the target from a safe distance, fetching a crate when
     // there are none.
     void blastActor(Recruit& unit, Actor& target);
+    // Away from where the last grenade went while it may still go off.
+    bool retreatFromBlast(Recruit& unit);
     // Walks to the nearest grenade crate within that distance; false when
     // there is none.
     bool fetchGrenades(Recruit& unit, float within);
     void hunt(Recruit& unit);
+
+    // Grenades over what the unit can neither pass nor shoot through: when
+    // the place to throw from cannot be reached, the unit throws from the
+    // end of its route if the blast still reaches the aimed point.
+    const Actor* lobbing = nullptr;  // a hunted enemy out of reach
+    float lobbingSince = -100.0f;
+    bool lobFromHere(Recruit& unit, Vector2 spot, float distance) const;
+    // An actor's velocity over the last half second or more: walkers move
+    // in uneven steps.
+    struct Sighting {
+        float time = 0.0f;
+        Vector2 at;
+    };
+    std::unordered_map<const Actor*, std::pair<Sighting, Sighting>> sightings;  // older, newer
+    Vector2 velocityOf(Actor& actor);
+    // Where the actor will be after the seconds: an alien on its route
+    // walks on along its marks, anything else goes on as it moves now.
+    Vector2 predictWalker(Actor& actor, float seconds);
+    bool walledOff(Recruit& unit, Vector2 target) const;
 
     // A swimmer cannot fire: within reach of its target it makes for the
     // nearest dry ground first. False when there is none near.

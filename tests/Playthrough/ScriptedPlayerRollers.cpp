@@ -69,7 +69,8 @@ bool ScriptedPlayer::dodgeRollers(Recruit& unit)
     const float ahead = Length(later - position);
     const Vector2 toward = ahead > 1.0f ? (later - position) / ahead : -away;
     stopWalking();
-    aimAt(position + toward * dropDistance);
+    thrownAt = position + toward * dropDistance;
+    aimAt(thrownAt);
     key(KeyCode::SPACE, true);  // thrown on release, in the next frame
     rollerThrow = game.timer.time;
     lastThrow = game.timer.time;
