@@ -48,6 +48,13 @@ bool Alive(Actor& actor)
     return energy != nullptr && energy->get() > 0.0f;
 }
 
+// The straight distance between cells, in cells: the square root of an
+// exact whole number, as hypot gives it, at a fraction of the cost.
+float CellDistance(int columns, int rows)
+{
+    return std::sqrt(float(columns * columns + rows * rows));
+}
+
 Vector2 PositionOf(Actor& actor)
 {
     const Body* body = actor.getBody();
@@ -280,7 +287,10 @@ void ScriptedPlayer::blastActor(Recruit& unit, Actor& target)
         return;
     }
     if (distance > grenadeFar || distance < grenadeNear) {
-        const Vector2 spot = aim + away * ((grenadeNear + grenadeFar) * 0.5f);
+        Vector2 spot = aim + away * ((grenadeNear + grenadeFar) * 0.5f);
+        // A spot beyond reach that has hardly moved keeps its route: a
+        // search for the unreachable costs the whole map.
+        if (!route.empty() && Length(route.back() - routeGoal) > 1.0f && Length(spot - routeGoal) < 24.0f) spot = routeGoal;
         walkTo(unit, spot, 4.0f);
         if (!lobFromHere(unit, spot, distance)) return;
     }
@@ -462,7 +472,7 @@ bool ScriptedPlayer::planRoute(Recruit& unit, Vector2 from, Vector2 to)
         for (int dr = -ring; dr <= ring; ++dr) {
             for (int dc = -ring; dc <= ring; ++dc) {
                 if (std::max(std::abs(dc), std::abs(dr)) != ring || cellBlocked(unit, goalC + dc, goalR + dr)) continue;
-                const float d = std::hypot(float(dc), float(dr));
+                const float d = CellDistance(dc, dr);
                 if (d < nearest) {
                     nearest = d;
                     bestC = goalC + dc;
@@ -487,14 +497,14 @@ bool ScriptedPlayer::planRoute(Recruit& unit, Vector2 from, Vector2 to)
     cost[size_t(start)] = 0.0f;
     open.push({0.0f, start});
     int best = start;
-    float bestH = std::hypot(float(goalC - startC), float(goalR - startR));
+    float bestH = CellDistance(goalC - startC, goalR - startR);
     int visited = 0;
     while (!open.empty() && visited < searchLimit) {
         const auto [f, current] = open.top();
         open.pop();
         const int c = current % columns;
         const int r = current / columns;
-        const float h = std::hypot(float(goalC - c), float(goalR - r));
+        const float h = CellDistance(goalC - c, goalR - r);
         if (f > cost[size_t(current)] + h + 1e-3f) continue;
         ++visited;
         if (h < bestH) {
@@ -507,7 +517,7 @@ bool ScriptedPlayer::planRoute(Recruit& unit, Vector2 from, Vector2 to)
             if (g >= cost[size_t(n)]) return;
             cost[size_t(n)] = g;
             parent[size_t(n)] = current;
-            open.push({g + std::hypot(float(goalC - n % columns), float(goalR - n / columns)), n});
+            open.push({g + CellDistance(goalC - n % columns, goalR - n / columns), n});
         };
         const int exit = current == start ? -1 : padExit({(float(c) + 0.5f) * grid.cell, (float(r) + 0.5f) * grid.cell});
         if (exit >= 0) {
