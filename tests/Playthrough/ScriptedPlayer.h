@@ -121,6 +121,9 @@ private:
     const Actor* lobbing = nullptr;  // a hunted enemy out of reach
     float lobbingSince = -100.0f;
     bool lobFromHere(Recruit& unit, Vector2 spot, float distance) const;
+    // Whether the unit's route toward the target ends far short of it with
+    // no line of fire to it.
+    bool walledOff(Recruit& unit, Vector2 target) const;
     // An actor's velocity over the last half second or more: walkers move
     // in uneven steps.
     struct Sighting {
@@ -132,7 +135,6 @@ private:
     // Where the actor will be after the seconds: an alien on its route
     // walks on along its marks, anything else goes on as it moves now.
     Vector2 predictWalker(Actor& actor, float seconds);
-    bool walledOff(Recruit& unit, Vector2 target) const;
 
     // A swimmer cannot fire: within reach of its target it makes for the
     // nearest dry ground first. False when there is none near.
