@@ -37,20 +37,27 @@ const std::vector<LevelPlan> plans = {
     {"grass-2-25", 300.0f, {}},
     {"grass-2-22", 300.0f, {}},
     {"grass-stayin'-alive", 300.0f, {}},
-    {"grass-2-24", 300.0f, {}},
+    // The island is fenced all round: the three crates, then grenades over
+    // the fence at the barrels beside the saucers, then at the aliens.
+    {"grass-2-24", 200.0f,
+     {Take(2000.0f, 1904.0f), Take(2000.0f, 1936.0f), Take(2000.0f, 1968.0f), Blast(1373.0f, 1136.0f),
+      Blast(1028.0f, 1387.0f)}},
     {"snow-if-i-should-fall-behind", 300.0f, {}},
-    {"snow-little-creatures", 300.0f, {}},
+    // Past the fur ball to the crates, a grenade in its path, then the saucer.
+    {"snow-little-creatures", 90.0f, {Blast(1808.0f, 192.0f)}},
     {"snow-against-robots", 300.0f, {}},
-    {"grass-lay-my-burden-down", 300.0f, {}},
+    // Out of the south through the teleport, to the crates and back.
+    {"grass-lay-my-burden-down", 110.0f, {}},
     {"grass-2-04", 300.0f, {}},
-    {"grass-batalla-grande", 300.0f, {}},
+    // The crate's grenades at the saucer first, before its brains pour out.
+    {"grass-batalla-grande", 85.0f, {Blast(544.0f, 211.0f)}},
     {"grass-2-07", 300.0f, {}},
     {"grass-2-10", 300.0f, {}},
     {"grass-2-11", 300.0f, {}},
     {"grass-hold-on-to-your-genre", 300.0f, {}},
     {"grass-2-12", 300.0f, {}},
     {"grass-2-13", 300.0f, {}},
-    {"grass-2-08", 300.0f, {}},
+    {"grass-2-08", 180.0f, {}},
     {"grass-2-15", 300.0f, {}},
     // Fences close the start, and the pocket beyond its pad opens only on
     // the corner that wakes the saucers; from there by the east pad into
@@ -82,7 +89,7 @@ const std::vector<LevelPlan> plans = {
     {"grass-2-16", 300.0f, {}},
     {"grass-2-17", 300.0f, {}},
     {"grass-new-shepherd-in-town", 300.0f, {}},
-    {"grass-2-05", 300.0f, {}},
+    {"grass-2-05", 180.0f, {}},
     {"grass-2-19", 300.0f, {}},
     {"grass-2-21", 300.0f, {}},
     {"grass-2-14", 300.0f, {}},
@@ -91,7 +98,8 @@ const std::vector<LevelPlan> plans = {
     {"grass-2-23", 300.0f, {}},
     {"grass-2-20", 300.0f, {}},
     {"grass-2-09", 300.0f, {}},
-    {"grass-take-me-to-your-leader-", 300.0f, {}},
+    // Across the line before the golden saucer: the finale does the rest.
+    {"grass-take-me-to-your-leader-", 70.0f, {Reach(2150.0f, 250.0f)}},
 };
 
 } // namespace

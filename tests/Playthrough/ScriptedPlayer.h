@@ -53,6 +53,7 @@ private:
     float goalStart = -1.0f;
     bool goalSeenActive = false;
     float lastThrow = -100.0f;
+    Vector2 thrownAt;  // where the last grenade was aimed
     int lastGrenadeCount = -1;
     Grid grid;
     std::vector<Vector2> route;  // world points from the unit to the destination
@@ -96,10 +97,21 @@ private:
     bool nearMine(Vector2 p) const;
     bool planRoute(Recruit& unit, Vector2 from, Vector2 to);
 
+    // Teleport pads, for the routes: a cell from which a step touches a
+    // pad leads only to the cell beside its destination.
+    struct PadLink {
+        Vector2 pad;
+        int exit = -1;  // the cell the unit comes out at
+    };
+    std::vector<PadLink> padLinks;
+    void findPadLinks(Recruit& unit);
+    // The exit cell of the pad the point touches, or -1.
+    int padExit(Vector2 point) const;
+
     // Aiming and shooting at the best target in reach; true when firing.
     bool shootNearest(Recruit& unit);
     // Units per second since the last frame; none for an actor not seen then.
-    Vector2 velocityOf(Actor& actor) const;
+    Vector2 stepVelocity(Actor& actor) const;
     void aimAt(Vector2 world);
     // Mines (ScriptedPlayerMines.cpp): the nearest one in reach that can go
     // off, with every mine it sets off, far from the squad; null for none.
@@ -113,6 +125,8 @@ private:
     // With the way on closed and mines near, the unit goes where one of them
     // can be shot from beyond every blast; false when there is no such spot.
     bool stepBackFromMines(Recruit& unit);
+    // Such a spot near the unit; false when there is none.
+    bool findMineSpot(Recruit& unit, Vector2& spot);
     // While set-off mines, and the mines they will set off, are about to go
     // off near the unit: it stands, or steps out of reach; false otherwise.
     bool awaitBlasts(Recruit& unit);
@@ -127,6 +141,8 @@ private:
     // Grenades at the target from a safe distance, fetching a crate when
     // there are none.
     void blastActor(Recruit& unit, Actor& target);
+    // Away from where the last grenade went while it may still go off.
+    bool retreatFromBlast(Recruit& unit);
     // Walks to the nearest grenade crate within that distance; false when
     // there is none.
     bool fetchGrenades(Recruit& unit, float within);
@@ -139,24 +155,55 @@ private:
     bool lob(Recruit& unit, const Goal& goal);
     // Bullets from the goal's stand at its point while its target stands.
     bool fireThrough(Recruit& unit, const Goal& goal);
-    bool goalFiring = false;  // this frame's goal holds the trigger
-
-    // Fur balls (ScriptedPlayerRollers.cpp): whether the point lies within
-    // reach of one, asked afresh each step, for they roll.
-    bool nearRoller(Vector2 p);
-    std::vector<Vector2> rollers;
-    float rollersNotedAt = -1.0f;
+    bool goalFiring = false;   // this frame's goal holds the trigger
+    float padArrival = 0.0f;   // game time the unit came out of the last pad
+    // While the unit heads for a pad its plan names, routes keep off every
+    // other pad.
+    bool onUnwantedPad(Vector2 p);
+    const Actor* wantedPad = nullptr;  // the pad of this frame's goal
+    std::vector<const Actor*> pads;    // the pads that send somewhere
+    float padsNotedAt = -1.0f;         // the game time they were noted
 
     // Areas (ScriptedPlayerAreas.cpp): the hunt kept to the goal's circle
     // while anything hostile lives in it.
     bool clearArea(Recruit& unit, const Goal& goal);
     std::optional<std::pair<Vector2, float>> huntArea;  // centre and radius
     bool inHuntArea(Vector2 p) const;
-    // Whether the point lies on a pad the unit is not heading for: routes
-    // keep off them.
-    bool onUnwantedPad(Vector2 p);
-    const Actor* wantedPad = nullptr;  // the pad of this frame's goal
-    std::vector<const Actor*> pads;    // the pads that send somewhere
-    float padsNotedAt = -1.0f;         // the game time they were noted
-    float padArrival = 0.0f;           // game time the unit came out of the last pad
+
+    // Grenades over what the unit can neither pass nor shoot through: when
+    // the place to throw from cannot be reached, the unit throws from the
+    // end of its route if the blast still reaches the aimed point.
+    const Actor* lobbing = nullptr;  // a hunted enemy out of reach
+    float lobbingSince = -100.0f;
+    bool lobFromHere(Recruit& unit, Vector2 spot, float distance) const;
+    // Whether the unit's route toward the target ends far short of it with
+    // no line of fire to it.
+    bool walledOff(Recruit& unit, Vector2 target) const;
+    // An actor's velocity over the last half second or more: walkers move
+    // in uneven steps.
+    struct Sighting {
+        float time = 0.0f;
+        Vector2 at;
+    };
+    std::unordered_map<const Actor*, std::pair<Sighting, Sighting>> sightings;  // older, newer
+    Vector2 velocityOf(Actor& actor);
+    // Where the actor will be after the seconds: an alien on its route
+    // walks on along its marks, anything else goes on as it moves now.
+    Vector2 predictWalker(Actor& actor, float seconds);
+
+    // A swimmer cannot fire: within reach of its target it makes for the
+    // nearest dry ground first. False when there is none near.
+    Vector2 landing;
+    float landingTime = -100.0f;
+    bool headForLand(Recruit& unit);
+
+    // Rolling fur balls crush whoever they roll over and only grenades hurt
+    // them: the unit keeps out of their way, and with grenades it throws
+    // one into the path of a ball that comes for it, then runs. True while
+    // a ball is close enough to take over the unit's movement.
+    std::vector<std::pair<Vector2, Vector2>> rollers;  // each ball's place and velocity
+    float rollerThrow = -100.0f;
+    void findRollers();
+    bool nearRoller(Vector2 p) const;
+    bool dodgeRollers(Recruit& unit);
 };

@@ -21,6 +21,7 @@ constexpr float strayAngle = 0.25f;    // radians: the gun's scatter seen from t
 constexpr float strayWidth = 14.0f;    // a bullet beside the line still clips a mine's box
 constexpr float blastWait = 260.0f;    // blasts this close are waited out where the unit stands
 constexpr float stepBack = 141.0f;     // out of a mine's blast, within the gun's reach
+constexpr float mineWay = 80.0f;       // a mine this close to the way on closes it
 constexpr int spotCount = 24;          // spots tried around a mine to shoot it from
 constexpr float spotSearch = 320.0f;   // mines this close are tried
 constexpr float mineShunned = 130.0f;  // routes keep this far from mines where they can
@@ -48,6 +49,14 @@ bool InFireCone(Vector2 from, Vector2 at, Vector2 p, float range)
     if (along <= 0.0f) return false;
     const float across = std::fabs(to.x * aim.y - to.y * aim.x) / Length(aim);
     return across <= along * std::tan(strayAngle) + strayWidth;
+}
+
+float DistanceToSegment(Vector2 p, Vector2 a, Vector2 b)
+{
+    const Vector2 ab = b - a;
+    const float length2 = ab.x * ab.x + ab.y * ab.y;
+    const float t = length2 > 0.0f ? std::clamp(((p.x - a.x) * ab.x + (p.y - a.y) * ab.y) / length2, 0.0f, 1.0f) : 0.0f;
+    return Length(p - (a + ab * t));
 }
 
 } // namespace
@@ -178,11 +187,23 @@ bool ScriptedPlayer::awaitBlasts(Recruit& unit)
 bool ScriptedPlayer::stepBackFromMines(Recruit& unit)
 {
     if (!routeShort) return false;
+    // Closed by mines: one lies by the way on from the route's end.
+    const Vector2 end = route.empty() ? unit.getBody()->getPosition() : route.back();
+    const bool mined = std::any_of(mines.begin(), mines.end(), [&](Vector2 m) {
+        return DistanceToSegment(m, end, routeGoal) < mineWay;
+    });
+    Vector2 spot;
+    if (!mined || !findMineSpot(unit, spot)) return false;
+    walkTo(unit, spot, 4.0f);
+    return true;
+}
+
+bool ScriptedPlayer::findMineSpot(Recruit& unit, Vector2& spot)
+{
     // A spot beyond the blast of every mine, in the gun's reach of one of
     // the mines near, with a clear line to it: the nearest of a ring around
     // each.
     const Vector2 position = unit.getBody()->getPosition();
-    Vector2 spot = position;
     float best = 1e30f;
     for (const Vector2& mine : mines) {
         if (Length(mine - position) > spotSearch) continue;
@@ -197,7 +218,5 @@ bool ScriptedPlayer::stepBackFromMines(Recruit& unit)
             spot = candidate;
         }
     }
-    if (best == 1e30f) return false;
-    walkTo(unit, spot, 4.0f);
-    return true;
+    return best < 1e30f;
 }

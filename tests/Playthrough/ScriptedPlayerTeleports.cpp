@@ -1,5 +1,8 @@
-// ScriptedPlayer's teleports: onto the pad and out beside its partner, or
-// grenades and bullets sent through it to strike beside the partner.
+// The scripted player's routes through teleport pads: a pad sends whoever
+// steps onto it out beside its destination, so for the route grid a cell
+// whose unit would touch a pad leads only to the cell it comes out at. A
+// plan may also send the unit through a pad it names, or grenades and
+// bullets through one to strike beside its partner.
 #include <algorithm>
 
 #include "Game/Actors/Recruit.h"
@@ -11,17 +14,54 @@
 
 namespace {
 
-constexpr float padSearch = 48.0f;   // the pad within this of the goal's point
-constexpr float arrived = 90.0f;     // this close to the partner pad counts as through
+constexpr float exitDistance = 40.0f;  // from the destination, where a walker comes out
+constexpr float diagonal = 0.70710677f;
+constexpr float padSearch = 48.0f;      // the pad within this of the goal's point
+constexpr float throughPad = 90.0f;     // this close to the partner pad counts as through
 constexpr float squadArrived = 140.0f;  // followers this close to the partner pad are through
 constexpr float squadWait = 5.0f;       // game seconds the unit waits for them there
 constexpr float lobReach = 200.0f;      // the target of a lob is the hostile this close to its point
 constexpr float lobWatch = 3.0f;        // game seconds after a throw to see it land and go off
 constexpr float lobBeyond = 15.0f;      // aimed past the point, so a short throw still crosses it
 constexpr float fireReach = 16.0f;      // the target of a volley is what stands this close to its point
-constexpr float padBerth = 22.0f;    // the recruit's half width and half a route cell, and a little
+constexpr float padBerth = 22.0f;       // the recruit's half width and half a route cell, and a little
 
 } // namespace
+
+void ScriptedPlayer::findPadLinks(Recruit& unit)
+{
+    padLinks.clear();
+    for (const auto& actor : game.actors) {
+        if (actor->actorType() != ActorType::Teleport) continue;
+        const auto* pad = static_cast<const Teleport*>(actor.get());
+        if (pad->destination == nullptr) continue;
+        // The first free spot around the destination, south first and on
+        // clockwise, as the pad picks it.
+        const Vector2 directions[8] = {{0, 1},  {-diagonal, diagonal},  {-1, 0}, {-diagonal, -diagonal},
+                                       {0, -1}, {diagonal, -diagonal}, {1, 0},  {diagonal, diagonal}};
+        for (const Vector2& direction : directions) {
+            const Vector2 out = pad->destination->position() + direction * exitDistance;
+            const int column = int(out.x / grid.cell);
+            const int row = int(out.y / grid.cell);
+            if (cellBlocked(unit, column, row)) continue;
+            padLinks.push_back({pad->position(), row * grid.columns + column});
+            break;
+        }
+    }
+}
+
+int ScriptedPlayer::padExit(Vector2 point) const
+{
+    // The unit's box touches the pad's box.
+    const float reachX = Teleport::padBox.w * 0.5f + Recruit::boxSize * 0.5f;
+    const float reachY = Teleport::padBox.h * 0.5f + Recruit::boxSize * 0.5f;
+    for (const PadLink& link : padLinks) {
+        const Vector2 centre = link.pad + Vector2{Teleport::padBox.x + Teleport::padBox.w * 0.5f,
+                                                  Teleport::padBox.y + Teleport::padBox.h * 0.5f};
+        if (std::abs(point.x - centre.x) < reachX && std::abs(point.y - centre.y) < reachY) return link.exit;
+    }
+    return -1;
+}
 
 bool ScriptedPlayer::teleport(Recruit& unit, Vector2 at)
 {
@@ -38,7 +78,7 @@ bool ScriptedPlayer::teleport(Recruit& unit, Vector2 at)
     }
     if (pad == nullptr || pad->destination == nullptr) return false;
     const Vector2 position = unit.getBody()->getPosition();
-    if (Length(position - pad->destination->position()) < arrived || goalSeenActive) {
+    if (Length(position - pad->destination->position()) < throughPad || goalSeenActive) {
         // Through: the squad follows one by one, waited for a while.
         if (!goalSeenActive) padArrival = game.timer.time;
         goalSeenActive = true;
