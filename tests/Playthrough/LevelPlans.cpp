@@ -6,6 +6,10 @@ Goal Take(float x, float y) { return {GoalKind::Take, {x, y}, 0.0f}; }
 Goal Blast(float x, float y) { return {GoalKind::Blast, {x, y}, 0.0f}; }
 Goal Reach(float x, float y) { return {GoalKind::Reach, {x, y}, 0.0f}; }
 Goal Wait(float seconds) { return {GoalKind::Wait, {}, seconds}; }
+Goal Board(float x, float y) { return {GoalKind::Board, {x, y}}; }
+Goal Drive(float x, float y) { return {GoalKind::Drive, {x, y}}; }
+Goal Leave() { return {GoalKind::Leave, {}}; }
+Goal Detonate(float x, float y) { return {GoalKind::Detonate, {x, y}}; }
 
 const std::vector<LevelPlan> plans = {
     // The crate's grenades bring the metal hut down.
@@ -23,7 +27,10 @@ const std::vector<LevelPlan> plans = {
      {Reach(64.0f, 64.0f), Reach(1024.0f, 110.0f), Reach(1280.0f, 398.0f), Reach(1760.0f, 78.0f),
       Reach(1900.0f, 980.0f), Wait(30.0f)}},
     {"grass-2-01", 300.0f, {}},
-    {"grass-cars-that-go-boom", 300.0f, {}},
+    // The car round the fences to the generator's saucer, which only its
+    // blast can bring down; the brains left are hunted on foot.
+    {"grass-cars-that-go-boom", 140.0f,
+     {Board(645.0f, 261.0f), Drive(384.0f, 1120.0f), Leave(), Detonate(384.0f, 1120.0f)}},
     {"snow-found-my-rosebud", 300.0f, {}},
     {"snow-accept-my-sacrifice", 300.0f, {}},
     {"snow-gunz-yo", 300.0f, {}},

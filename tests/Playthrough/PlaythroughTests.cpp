@@ -282,7 +282,7 @@ TEST(Playthrough, grass_first_day_in_the_mines) { PlayCampaignLevel("grass-first
 TEST(Playthrough, DISABLED_grass_one_more_mission) { PlayCampaignLevel("grass-one-more-mission"); }
 TEST(Playthrough, grass_pit_stop_boys) { PlayCampaignLevel("grass-pit-stop-boys"); }
 TEST(Playthrough, grass_2_01) { PlayCampaignLevel("grass-2-01"); }
-TEST(Playthrough, DISABLED_grass_cars_that_go_boom) { PlayCampaignLevel("grass-cars-that-go-boom"); }
+TEST(Playthrough, grass_cars_that_go_boom) { PlayCampaignLevel("grass-cars-that-go-boom"); }
 TEST(Playthrough, snow_found_my_rosebud) { PlayCampaignLevel("snow-found-my-rosebud"); }
 TEST(Playthrough, DISABLED_snow_accept_my_sacrifice) { PlayCampaignLevel("snow-accept-my-sacrifice"); }
 TEST(Playthrough, DISABLED_snow_gunz_yo) { PlayCampaignLevel("snow-gunz-yo"); }

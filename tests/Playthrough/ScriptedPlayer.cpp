@@ -8,6 +8,7 @@
 #include "Game/Actors/Grenade.h"
 #include "Game/Actors/Pickup.h"
 #include "Game/Actors/Recruit.h"
+#include "Game/Actors/Vehicle.h"
 #include "Game/Body.h"
 #include "Game/Camera.h"
 #include "Game/Energy.h"
@@ -173,18 +174,27 @@ void ScriptedPlayer::play()
         if (actor->actorType() == ActorType::Mine && actor->getBody() != nullptr) mines.push_back(PositionOf(*actor));
     Controllable* controlled = game.playerController.player;
     Recruit* unit = nullptr;
-    for (const auto& actor : game.actors)
-        if (actor->asControllable() == controlled && actor->actorType() == ActorType::Recruit)
-            unit = static_cast<Recruit*>(actor.get());
+    Vehicle* vehicle = nullptr;
+    for (const auto& actor : game.actors) {
+        if (actor->asControllable() != controlled || controlled == nullptr) continue;
+        if (actor->actorType() == ActorType::Recruit) unit = static_cast<Recruit*>(actor.get());
+        if (actor->actorType() == ActorType::Vehicle) vehicle = static_cast<Vehicle*>(actor.get());
+    }
     const bool scene = currentItem != nullptr && currentItem->scene;
+    if (vehicle != nullptr && !scene && game.state == GameState::Playing) {
+        button(MouseButtons::Left, false);
+        drive(*vehicle);
+        return;
+    }
     if (unit == nullptr || scene || game.state != GameState::Playing) {
         releaseAll();
         return;
     }
     key(KeyCode::SPACE, false);
+    holdFire = false;
     const bool firing = shootNearest(*unit);
     if (!followGoal(*unit)) hunt(*unit);
-    if (!firing) button(MouseButtons::Left, false);
+    if (!firing && !holdFire) button(MouseButtons::Left, false);
     lastPositions.clear();
     for (const auto& actor : game.actors) lastPositions[actor.get()] = PositionOf(*actor);
 }
@@ -205,6 +215,11 @@ bool ScriptedPlayer::followGoal(Recruit& unit)
             stopWalking();
             wants = Now() < goalStart + current.seconds;
             break;
+        case GoalKind::Board: wants = board(unit, current.at); break;
+        case GoalKind::Drive:
+        case GoalKind::RunOver: wants = board(unit, PositionOf(unit)); break;  // back in first
+        case GoalKind::Leave: wants = false; break;
+        case GoalKind::Detonate: wants = detonate(unit, current.at); break;
         }
         if (wants) return true;
         ++goal;

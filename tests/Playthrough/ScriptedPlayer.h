@@ -12,10 +12,12 @@
 #include <vector>
 
 #include "Common/Event.h"
+#include "Game/MapBlockingCheck.h"
 #include "Playthrough/LevelPlans.h"
 
 class Actor;
 class Recruit;
+class Vehicle;
 
 // What the player notes of its play.
 struct PlayStats {
@@ -65,6 +67,19 @@ private:
     std::unordered_map<const Actor*, Vector2> lastPositions;
     std::vector<Vector2> mines;  // where the armed mines lie, given a wide berth
     std::unordered_map<const Recruit*, float> lastShots;
+    // Driving: the stuck car backs off for a moment.
+    float carStuckSince = -1.0f;
+    Vector2 carStuckFrom;
+    // The vehicle's routes: what stands in a car's way for good (not
+    // creatures, which it may drive through), and deep water.
+    MapBlockingCheck carCheck{nullptr};
+    Grid carGrid;
+    std::vector<Vector2> carRoute;
+    Vector2 carRouteGoal;
+    float carRouteTime = -100.0f;
+    float carReverseUntil = 0.0f;
+    bool holdFire = false;       // a goal fires at something not hostile
+    int eFrames = 0;             // frames E has been pressed and let go, alternately
 
     void key(KeyCode code, bool down);
     void button(MouseButtons which, bool down);
@@ -100,4 +115,24 @@ private:
     // there is none.
     bool fetchGrenades(Recruit& unit, float within);
     void hunt(Recruit& unit);
+
+    // Driving, in ScriptedPlayerDriving.cpp. On foot: into the vehicle
+    // nearest the point; false once the squad is aboard and it drives.
+    bool board(Recruit& unit, Vector2 at);
+    // Shoots the vehicle nearest the point once the squad stands beyond
+    // its blast; false once it is gone.
+    bool detonate(Recruit& unit, Vector2 at);
+    // At the wheel: the plan's current goal, the wheel let go between them.
+    void drive(Vehicle& vehicle);
+    bool driveGoal(Vehicle& vehicle, const Goal& current);
+    // Steers toward the point below the speed, along a route around what
+    // stands in the way or straight at it; false once within `near`.
+    bool steerTo(Vehicle& vehicle, Vector2 point, float near, float topSpeed, bool routed = true);
+    // The route point to head for on the way to the point.
+    Vector2 carHeadingPoint(Vehicle& vehicle, Vector2 point);
+    bool carCellBlocked(int column, int row);
+    bool carSegmentFree(Vector2 a, Vector2 b);
+    void planCarRoute(Vector2 from, Vector2 to);
+    bool runOver(Vehicle& vehicle, int count, Vector2 around = {}, float radius = 0.0f);
+    void pressE();
 };
