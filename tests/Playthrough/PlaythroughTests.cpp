@@ -284,7 +284,7 @@ TEST(Playthrough, grass_pit_stop_boys) { PlayCampaignLevel("grass-pit-stop-boys"
 TEST(Playthrough, grass_2_01) { PlayCampaignLevel("grass-2-01"); }
 TEST(Playthrough, grass_cars_that_go_boom) { PlayCampaignLevel("grass-cars-that-go-boom"); }
 TEST(Playthrough, snow_found_my_rosebud) { PlayCampaignLevel("snow-found-my-rosebud"); }
-TEST(Playthrough, DISABLED_snow_accept_my_sacrifice) { PlayCampaignLevel("snow-accept-my-sacrifice"); }
+TEST(Playthrough, snow_accept_my_sacrifice) { PlayCampaignLevel("snow-accept-my-sacrifice"); }
 TEST(Playthrough, DISABLED_snow_gunz_yo) { PlayCampaignLevel("snow-gunz-yo"); }
 TEST(Playthrough, DISABLED_grass_walk_this_way) { PlayCampaignLevel("grass-walk-this-way"); }
 TEST(Playthrough, DISABLED_grass_2_03) { PlayCampaignLevel("grass-2-03"); }
@@ -306,7 +306,7 @@ TEST(Playthrough, DISABLED_grass_hold_on_to_your_genre) { PlayCampaignLevel("gra
 TEST(Playthrough, DISABLED_grass_2_12) { PlayCampaignLevel("grass-2-12"); }
 TEST(Playthrough, DISABLED_grass_2_13) { PlayCampaignLevel("grass-2-13"); }
 TEST(Playthrough, DISABLED_grass_2_08) { PlayCampaignLevel("grass-2-08"); }
-TEST(Playthrough, DISABLED_grass_2_15) { PlayCampaignLevel("grass-2-15"); }
+TEST(Playthrough, grass_2_15) { PlayCampaignLevel("grass-2-15"); }
 TEST(Playthrough, DISABLED_sand_we_ate_sand) { PlayCampaignLevel("sand-we-ate-sand"); }
 TEST(Playthrough, DISABLED_sand_its_tricky) { PlayCampaignLevel("sand-it's-tricky"); }
 TEST(Playthrough, DISABLED_sand_boom_boom) { PlayCampaignLevel("sand-boom-boom"); }

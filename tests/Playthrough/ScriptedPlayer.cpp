@@ -217,7 +217,7 @@ bool ScriptedPlayer::followGoal(Recruit& unit)
             break;
         case GoalKind::Board: wants = board(unit, current.at); break;
         case GoalKind::Drive:
-        case GoalKind::RunOver: wants = board(unit, PositionOf(unit)); break;  // back in first
+        case GoalKind::RunOver: wants = boardAgain(unit); break;
         case GoalKind::Leave: wants = false; break;
         case GoalKind::Detonate: wants = detonate(unit, current.at); break;
         }

@@ -79,6 +79,7 @@ private:
     float carRouteTime = -100.0f;
     float carReverseUntil = 0.0f;
     bool holdFire = false;       // a goal fires at something not hostile
+    bool bailingOut = false;     // out of the car to fight what holds it up
     int eFrames = 0;             // frames E has been pressed and let go, alternately
 
     void key(KeyCode code, bool down);
@@ -122,6 +123,9 @@ private:
     // Shoots the vehicle nearest the point once the squad stands beyond
     // its blast; false once it is gone.
     bool detonate(Recruit& unit, Vector2 at);
+    // Back into the nearest vehicle once no creature is close; those that
+    // are, fought first.
+    bool boardAgain(Recruit& unit);
     // At the wheel: the plan's current goal, the wheel let go between them.
     void drive(Vehicle& vehicle);
     bool driveGoal(Vehicle& vehicle, const Goal& current);

@@ -16,7 +16,7 @@
 namespace {
 
 constexpr float boardReach = 48.0f;       // from the vehicle's centre, E is pressed
-constexpr float blastClear = 175.0f;      // the blast reaches 100 beyond the car's box
+constexpr float blastClear = 115.0f;      // the blast reaches 100 from the car's middle
 constexpr float stuckDistance = 12.0f;    // moving less than this with keys held counts as stuck
 constexpr float stuckTime = 0.8f;         // game seconds
 constexpr float reverseTime = 0.9f;       // backing off an obstacle
@@ -27,6 +27,9 @@ constexpr float runOverTurn = 160.0f;     // nearer than this and off the headin
 constexpr float carClearance = 36.0f;     // the car's half width and a little
 constexpr float carLookAhead = 110.0f;    // about the car's tightest turn
 constexpr float carRouteRefresh = 1.0f;   // game seconds a route is kept
+constexpr float carCellRefresh = 3.0f;    // game seconds a cell's answer is kept
+constexpr float bailOutNear = 150.0f;     // stuck with a creature this close: out to fight
+constexpr float fightNear = 300.0f;       // on foot, creatures this close are fought before boarding
 constexpr int carSearchLimit = 80000;     // cells a route search may visit
 
 float Clock() { return game.timer.time; }
@@ -133,14 +136,13 @@ bool ScriptedPlayer::detonate(Recruit& unit, Vector2 at)
     for (const auto& actor : game.actors)
         if (actor->actorType() == ActorType::Recruit && Living(*actor) && Length(Where(*actor) - car) < blastClear)
             clear = false;
-    const float range = unit.gun.getRange() * 0.85f;
+    // A bullet flies the gun's range and meets the car's box short of
+    // its middle: the shot is taken from a little beyond the range, which
+    // keeps those following the shooter out of the blast as well.
+    const float stand = unit.gun.getRange() + 5.0f;
     const Vector2 away = Unit(position - car);
-    if (!clear) {
-        if (!walkTo(unit, car + away * std::max(range, blastClear + 60.0f), 8.0f)) stopWalking();
-        return true;
-    }
-    if (Length(car - position) > range) {
-        walkTo(unit, car, range * 0.9f);
+    if (!clear || Length(car - position) > stand + 10.0f) {
+        if (!walkTo(unit, car + away * stand, 6.0f)) stopWalking();
         return true;
     }
     stopWalking();
@@ -148,6 +150,20 @@ bool ScriptedPlayer::detonate(Recruit& unit, Vector2 at)
     button(MouseButtons::Left, true);
     holdFire = true;
     return true;
+}
+
+bool ScriptedPlayer::boardAgain(Recruit& unit)
+{
+    bailingOut = false;
+    const Vector2 position = Where(unit);
+    for (const auto& actor : game.actors) {
+        if (Creature(actor->actorType()) && Living(*actor) && Length(Where(*actor) - position) < fightNear) {
+            key(KeyCode::E, false);
+            hunt(unit);
+            return true;
+        }
+    }
+    return board(unit, position);
 }
 
 // ============================================================== AT THE WHEEL
@@ -168,7 +184,18 @@ void ScriptedPlayer::drive(Vehicle& vehicle)
 
 bool ScriptedPlayer::driveGoal(Vehicle& vehicle, const Goal& current)
 {
+    if (bailingOut && vehicle.state == VehicleState::Driving) {
+        stopWalking();
+        pressE();
+        return true;
+    }
     if (current.kind != GoalKind::Leave) key(KeyCode::E, false);
+    if (vehicle.state != VehicleState::Driving && current.kind != GoalKind::Board) {
+        // Getting out, or in: nothing to steer.
+        stopWalking();
+        if (current.kind == GoalKind::Leave && vehicle.state != VehicleState::Unloading) pressE();
+        return true;
+    }
     switch (current.kind) {
     case GoalKind::Board:
         // Aboard; the squad's last ones still getting in.
@@ -194,8 +221,13 @@ bool ScriptedPlayer::steerTo(Vehicle& vehicle, Vector2 point, float near, float 
     const Vector2 position = Where(vehicle);
     const Vector2 heading = Heading(vehicle);
     const Vector2 along = routed ? carHeadingPoint(vehicle, point) - position : point - position;
-    // Where the route ends short of the point, as near as it gets.
-    if (routed && !carRoute.empty() && Length(carRoute.back() - point) > 1.0f) point = carRoute.back();
+    // Where the route ends short of the point, as near as it gets; no
+    // route at all: no nearer place to go.
+    if (routed && carRoute.empty() && !carCellBlocked(int(position.x / carGrid.cell), int(position.y / carGrid.cell))) {
+        stopWalking();
+        return false;
+    }
+    if (routed && Length(carRoute.back() - point) > 1.0f) point = carRoute.back();
     const Vector2 toPoint = point - position;
     const float distance = Length(toPoint);
     if (distance <= near) {
@@ -214,6 +246,10 @@ bool ScriptedPlayer::steerTo(Vehicle& vehicle, Vector2 point, float near, float 
     } else if (Clock() > carStuckSince + stuckTime) {
         carReverseUntil = Clock() + reverseTime;
         carStuckSince = -1.0f;
+        // Held up by creatures too slow to run them over: out to fight.
+        for (const auto& actor : game.actors)
+            if (Creature(actor->actorType()) && Living(*actor) && Length(Where(*actor) - position) < bailOutNear)
+                bailingOut = true;
     }
     const float cosine = Dot(d, heading);
     float wanted = topSpeed;
@@ -257,6 +293,11 @@ bool ScriptedPlayer::runOver(Vehicle& vehicle, int count, Vector2 around, float 
     const Vector2 heading = Heading(vehicle);
     const Vector2 d = Unit(target - position);
     // Too close to reach speed or to turn onto it: away first, for a run-up.
+    if (!carSegmentFree(position, target)) {
+        // Out of sight round something: the road there first.
+        steerTo(vehicle, target, 0.0f, vehicle.parameters.maxSpeed);
+        return true;
+    }
     if (best < runOverTurn && Dot(d, heading) < 0.9f) {
         steerTo(vehicle, position + heading * 300.0f, 0.0f, vehicle.parameters.maxSpeed, false);
         return true;
@@ -269,11 +310,26 @@ bool ScriptedPlayer::runOver(Vehicle& vehicle, int count, Vector2 around, float 
 
 bool ScriptedPlayer::carCellBlocked(int column, int row)
 {
+    if (carGrid.columns == 0) {
+        carCheck = MapBlockingCheck(&game.map);
+        for (BodyMaterial material : {BodyMaterial::Solid, BodyMaterial::Barrel, BodyMaterial::Building,
+                                      BodyMaterial::LaserTurret, BodyMaterial::Saucer, BodyMaterial::Border})
+            carCheck.addBlockingMaterial(material);
+        carGrid.columns = int(std::ceil(game.map.size.x / carGrid.cell));
+        carGrid.rows = int(std::ceil(game.map.size.y / carGrid.cell));
+        carGrid.blocked.assign(size_t(carGrid.columns) * size_t(carGrid.rows), -1);
+        carGrid.checkedAt.assign(carGrid.blocked.size(), 0.0f);
+    }
     if (column < 0 || row < 0 || column >= carGrid.columns || row >= carGrid.rows) return true;
     const size_t i = size_t(row) * size_t(carGrid.columns) + size_t(column);
-    if (carGrid.blocked[i] < 0) {
+    if (carGrid.blocked[i] < 0 || Clock() > carGrid.checkedAt[i] + carCellRefresh) {
+        carGrid.checkedAt[i] = Clock();
         const Vector2 centre = {(float(column) + 0.5f) * carGrid.cell, (float(row) + 0.5f) * carGrid.cell};
-        const bool deep = WaterCheck::inRadius(game.map, centre, carClearance) == WaterCheck::Result::Deep;
+        // Deep water under the car's middle or any corner sinks it.
+        bool deep = false;
+        for (const Vector2 corner : {Vector2{0.0f, 0.0f}, Vector2{1.0f, 1.0f}, Vector2{1.0f, -1.0f},
+                                     Vector2{-1.0f, 1.0f}, Vector2{-1.0f, -1.0f}})
+            deep = deep || WaterCheck::at(game.map, centre + corner * carClearance) == WaterCheck::Result::Deep;
         carGrid.blocked[i] = deep || carCheck.isRadiusBlocked(centre, carClearance) ? 1 : 0;
     }
     return carGrid.blocked[i] == 1;
@@ -291,15 +347,7 @@ bool ScriptedPlayer::carSegmentFree(Vector2 a, Vector2 b)
 
 void ScriptedPlayer::planCarRoute(Vector2 from, Vector2 to)
 {
-    if (carGrid.columns == 0) {
-        carCheck = MapBlockingCheck(&game.map);
-        for (BodyMaterial material : {BodyMaterial::Solid, BodyMaterial::Barrel, BodyMaterial::Building,
-                                      BodyMaterial::LaserTurret, BodyMaterial::Saucer, BodyMaterial::Border})
-            carCheck.addBlockingMaterial(material);
-        carGrid.columns = int(std::ceil(game.map.size.x / carGrid.cell));
-        carGrid.rows = int(std::ceil(game.map.size.y / carGrid.cell));
-        carGrid.blocked.assign(size_t(carGrid.columns) * size_t(carGrid.rows), -1);
-    }
+    carCellBlocked(0, 0);  // the grid made
     const int columns = carGrid.columns;
     const auto cellOf = [&](Vector2 p) {
         return std::clamp(int(p.y / carGrid.cell), 0, carGrid.rows - 1) * columns +
