@@ -72,7 +72,8 @@ const std::vector<LevelPlan> plans = {
     {"sand-dead-road", 300.0f, {}},
     {"sand-triple-trouble", 300.0f, {}},
     {"grass-2-16", 300.0f, {}},
-    {"grass-2-17", 300.0f, {}},
+    // Outnumbered on foot: the car beside the start runs them down.
+    {"grass-2-17", 150.0f, {Board(64.0f, 512.0f), RunOver(0)}},
     {"grass-new-shepherd-in-town", 300.0f, {}},
     {"grass-2-05", 300.0f, {}},
     {"grass-2-19", 300.0f, {}},
