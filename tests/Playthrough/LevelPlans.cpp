@@ -10,6 +10,7 @@ Goal Board(float x, float y) { return {GoalKind::Board, {x, y}}; }
 Goal Drive(float x, float y) { return {GoalKind::Drive, {x, y}}; }
 Goal RunOver(int count) { return {GoalKind::RunOver, {}, 0.0f, count}; }
 Goal RunOverAround(float x, float y, float radius) { return {GoalKind::RunOver, {x, y}, 0.0f, 0, radius}; }
+Goal Command(float x, float y) { return {GoalKind::Command, {x, y}}; }
 Goal Leave() { return {GoalKind::Leave, {}}; }
 Goal Detonate(float x, float y) { return {GoalKind::Detonate, {x, y}}; }
 
@@ -70,7 +71,10 @@ const std::vector<LevelPlan> plans = {
     {"sand-boom-boom", 300.0f, {}},
     {"sand-desert-skies", 300.0f, {}},
     {"sand-dead-road", 300.0f, {}},
-    {"sand-triple-trouble", 300.0f, {}},
+    // Laser fences part the squad; the car's blast between two posts drops
+    // them all. Not won yet: the squad falls to the brains and robots after.
+    {"sand-triple-trouble", 300.0f,
+     {Command(815.0f, 2882.0f), Board(600.0f, 2930.0f), Drive(959.0f, 2772.0f), Leave(), Detonate(959.0f, 2772.0f)}},
     {"grass-2-16", 300.0f, {}},
     // Outnumbered on foot: the car beside the start runs them down.
     {"grass-2-17", 150.0f, {Board(64.0f, 512.0f), RunOver(0)}},

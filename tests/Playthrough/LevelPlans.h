@@ -19,6 +19,7 @@ enum class GoalKind {
               // or, with a radius, until none is left that near the point
     Leave,    // the vehicle stopped and left
     Detonate, // the vehicle nearest the point shot from beyond its blast until it blows up
+    Command,  // the recruit nearest the point clicked and taken command of
 };
 
 struct Goal {

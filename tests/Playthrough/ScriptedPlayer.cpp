@@ -172,6 +172,7 @@ void ScriptedPlayer::play()
     mines.clear();
     for (const auto& actor : game.actors)
         if (actor->actorType() == ActorType::Mine && actor->getBody() != nullptr) mines.push_back(PositionOf(*actor));
+    noteLasers();
     Controllable* controlled = game.playerController.player;
     Recruit* unit = nullptr;
     Vehicle* vehicle = nullptr;
@@ -220,6 +221,7 @@ bool ScriptedPlayer::followGoal(Recruit& unit)
         case GoalKind::RunOver: wants = boardAgain(unit); break;
         case GoalKind::Leave: wants = false; break;
         case GoalKind::Detonate: wants = detonate(unit, current.at); break;
+        case GoalKind::Command: wants = command(unit, current.at); break;
         }
         if (wants) return true;
         ++goal;
@@ -397,7 +399,10 @@ bool ScriptedPlayer::cellBlocked(Recruit& unit, int column, int row)
     const size_t i = size_t(row) * size_t(grid.columns) + size_t(column);
     if (grid.blocked[i] < 0 || Now() > grid.checkedAt[i] + cellRefresh) {
         const Vector2 centre = {(float(column) + 0.5f) * grid.cell, (float(row) + 0.5f) * grid.cell};
-        grid.blocked[i] = unit.blockingCheck.isRadiusBlocked(centre, unitClearance) || nearMine(centre) ? 1 : 0;
+        grid.blocked[i] =
+            unit.blockingCheck.isRadiusBlocked(centre, unitClearance) || nearMine(centre) || nearLaser(centre, unitClearance)
+                ? 1
+                : 0;
         grid.checkedAt[i] = Now();
     }
     return grid.blocked[i] == 1;

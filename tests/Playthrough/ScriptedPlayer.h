@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "Common/Event.h"
@@ -66,6 +67,7 @@ private:
     bool recovering = false;     // backing off until the energy is back
     std::unordered_map<const Actor*, Vector2> lastPositions;
     std::vector<Vector2> mines;  // where the armed mines lie, given a wide berth
+    std::vector<std::pair<Vector2, Vector2>> lasers;  // the live laser fences, kept off
     std::unordered_map<const Recruit*, float> lastShots;
     // Driving: the stuck car backs off for a moment.
     float carStuckSince = -1.0f;
@@ -116,6 +118,12 @@ private:
     // there is none.
     bool fetchGrenades(Recruit& unit, float within);
     void hunt(Recruit& unit);
+
+    // Squads and fences, in ScriptedPlayerSquads.cpp. Takes command of the
+    // recruit nearest the point by clicking it; false once it has it.
+    bool command(Recruit& unit, Vector2 at);
+    void noteLasers();
+    bool nearLaser(Vector2 p, float clearance) const;
 
     // Driving, in ScriptedPlayerDriving.cpp. On foot: into the vehicle
     // nearest the point; false once the squad is aboard and it drives.

@@ -25,6 +25,7 @@ constexpr float turningSpeed = 250.0f;    // the car's tightest turn holds up to
 constexpr float runOverLead = 140.0f;     // driven this far through the target, at speed
 constexpr float runOverTurn = 160.0f;     // nearer than this and off the heading: turn away first
 constexpr float carClearance = 36.0f;     // the car's half width and a little
+constexpr float carLaserClearance = 26.0f; // the car's box reaches 24 below its middle, 17 above
 constexpr float carLookAhead = 110.0f;    // about the car's tightest turn
 constexpr float carRouteRefresh = 1.0f;   // game seconds a route is kept
 constexpr float carCellRefresh = 3.0f;    // game seconds a cell's answer is kept
@@ -330,7 +331,7 @@ bool ScriptedPlayer::carCellBlocked(int column, int row)
         for (const Vector2 corner : {Vector2{0.0f, 0.0f}, Vector2{1.0f, 1.0f}, Vector2{1.0f, -1.0f},
                                      Vector2{-1.0f, 1.0f}, Vector2{-1.0f, -1.0f}})
             deep = deep || WaterCheck::at(game.map, centre + corner * carClearance) == WaterCheck::Result::Deep;
-        carGrid.blocked[i] = deep || carCheck.isRadiusBlocked(centre, carClearance) ? 1 : 0;
+        carGrid.blocked[i] = deep || carCheck.isRadiusBlocked(centre, carClearance) || nearLaser(centre, carLaserClearance) ? 1 : 0;
     }
     return carGrid.blocked[i] == 1;
 }
