@@ -11,6 +11,8 @@ Goal Drive(float x, float y) { return {GoalKind::Drive, {x, y}}; }
 Goal RunOver(int count) { return {GoalKind::RunOver, {}, 0.0f, count}; }
 Goal RunOverAround(float x, float y, float radius) { return {GoalKind::RunOver, {x, y}, 0.0f, 0, radius}; }
 Goal Command(float x, float y) { return {GoalKind::Command, {x, y}}; }
+Goal Clear(float x, float y, float radius) { return {GoalKind::Clear, {x, y}, 0.0f, 0, radius}; }
+Goal Teleport(float x, float y) { return {GoalKind::Teleport, {x, y}}; }
 Goal Leave() { return {GoalKind::Leave, {}}; }
 Goal Detonate(float x, float y) { return {GoalKind::Detonate, {x, y}}; }
 
@@ -69,7 +71,14 @@ const std::vector<LevelPlan> plans = {
     {"sand-we-ate-sand", 300.0f, {}},
     {"sand-it's-tricky", 300.0f, {}},
     {"sand-boom-boom", 300.0f, {}},
-    {"sand-desert-skies", 300.0f, {}},
+    // The car's blast drops the laser fence across the teleport's pen (the
+    // posts' blasts take the saucer beside it); the fenced south-west, with
+    // the crates and a saucer, is reached only through that teleport.
+    {"sand-desert-skies", 140.0f,
+     {Reach(1440.0f, 820.0f), Clear(1440.0f, 704.0f, 300.0f), Board(1440.0f, 704.0f), Drive(735.0f, 300.0f),
+      Leave(), Detonate(735.0f, 300.0f), Teleport(733.0f, 99.0f), Take(528.0f, 1824.0f), Take(528.0f, 1872.0f),
+      Take(528.0f, 1920.0f), Take(528.0f, 1968.0f), Blast(298.0f, 1413.0f), Teleport(392.0f, 1879.0f),
+      Blast(384.0f, 240.0f), Blast(1715.0f, 180.0f)}},
     {"sand-dead-road", 300.0f, {}},
     // Laser fences part the squad; the car's blast between two posts drops
     // them all. Not won yet: the squad falls to the brains and robots after.

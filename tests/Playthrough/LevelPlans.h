@@ -20,6 +20,8 @@ enum class GoalKind {
     Leave,    // the vehicle stopped and left
     Detonate, // the vehicle nearest the point shot from beyond its blast until it blows up
     Command,  // the recruit nearest the point clicked and taken command of
+    Clear,    // the aliens and brains within the radius of the point shot
+    Teleport, // onto the teleport pad at the point, until sent on
 };
 
 struct Goal {

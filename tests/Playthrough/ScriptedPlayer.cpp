@@ -222,6 +222,8 @@ bool ScriptedPlayer::followGoal(Recruit& unit)
         case GoalKind::Leave: wants = false; break;
         case GoalKind::Detonate: wants = detonate(unit, current.at); break;
         case GoalKind::Command: wants = command(unit, current.at); break;
+        case GoalKind::Clear: wants = clearAround(unit, current.at, current.radius); break;
+        case GoalKind::Teleport: wants = teleport(unit, current.at); break;
         }
         if (wants) return true;
         ++goal;
@@ -260,6 +262,8 @@ bool ScriptedPlayer::blast(Recruit& unit, Vector2 at)
     float best = 64.0f;
     for (const auto& actor : game.actors) {
         if (actor->getBody() == nullptr || !Alive(*actor) || actor.get() == &unit) continue;
+        // What nothing can destroy, a wreck say, is no target.
+        if (dynamic_cast<const EnergyNormal*>(actor->getEnergy()) == nullptr) continue;
         const float distance = Length(PositionOf(*actor) - at);
         if (distance < best) {
             best = distance;

@@ -122,6 +122,11 @@ private:
     // Squads and fences, in ScriptedPlayerSquads.cpp. Takes command of the
     // recruit nearest the point by clicking it; false once it has it.
     bool command(Recruit& unit, Vector2 at);
+    // Walks up to the aliens and brains within the radius of the point
+    // until none is left there; false then.
+    bool clearAround(Recruit& unit, Vector2 at, float radius);
+    // Onto the teleport's pad; false once sent to the other end.
+    bool teleport(Recruit& unit, Vector2 pad);
     void noteLasers();
     bool nearLaser(Vector2 p, float clearance) const;
 

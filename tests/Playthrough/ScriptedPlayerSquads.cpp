@@ -1,5 +1,6 @@
 // The scripted player's squads and laser fences: taking command of another
-// recruit by clicking it, and keeping the routes off live laser fences.
+// recruit by clicking it, clearing a place of what bullets can kill, going
+// through a teleport, and keeping the routes off live laser fences.
 #include <algorithm>
 
 #include "Game/Actors/LaserTurret.h"
@@ -10,7 +11,8 @@
 
 namespace {
 
-constexpr float laserBerth = 16.0f;  // a fence burns what touches its line
+constexpr float laserBerth = 16.0f;    // a fence burns what touches its line
+constexpr float teleportJump = 100.0f; // farther in one frame than any walk
 
 Vector2 BodyAt(Actor& actor)
 {
@@ -48,6 +50,43 @@ bool ScriptedPlayer::command(Recruit& unit, Vector2 at)
     button(MouseButtons::Left, clickPhase == 1);
     holdFire = clickPhase == 1;
     clickPhase = (clickPhase + 1) % 3;
+    return true;
+}
+
+bool ScriptedPlayer::clearAround(Recruit& unit, Vector2 at, float radius)
+{
+    const Vector2 position = BodyAt(unit);
+    Actor* nearest = nullptr;
+    float best = 0.0f;
+    for (const auto& actor : game.actors) {
+        const ActorType type = actor->actorType();
+        const auto* energy = dynamic_cast<const EnergyNormal*>(actor->getEnergy());
+        if ((type != ActorType::Alien && type != ActorType::Brain) || energy == nullptr || energy->get() <= 0.0f)
+            continue;
+        if (Length(BodyAt(*actor) - at) > radius) continue;
+        const float distance = Length(BodyAt(*actor) - position);
+        if (nearest == nullptr || distance < best) {
+            best = distance;
+            nearest = actor.get();
+        }
+    }
+    if (nearest == nullptr) return false;
+    // In reach and in sight the shooting does the rest.
+    const Vector2 target = BodyAt(*nearest);
+    if (best < unit.gun.getRange() * 0.75f && !unit.blockingCheck.isLineBlocked(position, target)) {
+        stopWalking();
+        return true;
+    }
+    walkTo(unit, target, 20.0f);
+    return true;
+}
+
+bool ScriptedPlayer::teleport(Recruit& unit, Vector2 pad)
+{
+    // Sent on: it stands far from where it stood a frame ago.
+    const auto last = lastPositions.find(&unit);
+    if (last != lastPositions.end() && Length(BodyAt(unit) - last->second) > teleportJump) return false;
+    if (!walkTo(unit, pad, 0.0f)) stopWalking();
     return true;
 }
 
