@@ -80,10 +80,12 @@ const std::vector<LevelPlan> plans = {
       Take(528.0f, 1920.0f), Take(528.0f, 1968.0f), Blast(298.0f, 1413.0f), Teleport(392.0f, 1879.0f),
       Blast(384.0f, 240.0f), Blast(1715.0f, 180.0f)}},
     {"sand-dead-road", 300.0f, {}},
-    // Laser fences part the squad; the car's blast between two posts drops
-    // them all. Not won yet: the squad falls to the brains and robots after.
-    {"sand-triple-trouble", 300.0f,
-     {Command(815.0f, 2882.0f), Board(600.0f, 2930.0f), Drive(959.0f, 2772.0f), Leave(), Detonate(959.0f, 2772.0f)}},
+    // Laser fences part the squad: the recruit in the north-east stands back
+    // from a post, the one in the south drives the car between two posts,
+    // and its blast drops every fence; the crates' grenades do the rest.
+    {"sand-triple-trouble", 260.0f,
+     {Reach(940.0f, 2610.0f), Command(815.0f, 2882.0f), Board(600.0f, 2930.0f), Drive(959.0f, 2772.0f), Leave(),
+      Detonate(959.0f, 2772.0f)}},
     {"grass-2-16", 300.0f, {}},
     // Outnumbered on foot: the car beside the start runs them down.
     {"grass-2-17", 150.0f, {Board(64.0f, 512.0f), RunOver(0)}},

@@ -312,7 +312,7 @@ TEST(Playthrough, DISABLED_sand_its_tricky) { PlayCampaignLevel("sand-it's-trick
 TEST(Playthrough, DISABLED_sand_boom_boom) { PlayCampaignLevel("sand-boom-boom"); }
 TEST(Playthrough, sand_desert_skies) { PlayCampaignLevel("sand-desert-skies"); }
 TEST(Playthrough, DISABLED_sand_dead_road) { PlayCampaignLevel("sand-dead-road"); }
-TEST(Playthrough, DISABLED_sand_triple_trouble) { PlayCampaignLevel("sand-triple-trouble"); }
+TEST(Playthrough, sand_triple_trouble) { PlayCampaignLevel("sand-triple-trouble"); }
 TEST(Playthrough, DISABLED_grass_2_16) { PlayCampaignLevel("grass-2-16"); }
 TEST(Playthrough, grass_2_17) { PlayCampaignLevel("grass-2-17"); }
 TEST(Playthrough, DISABLED_grass_new_shepherd_in_town) { PlayCampaignLevel("grass-new-shepherd-in-town"); }

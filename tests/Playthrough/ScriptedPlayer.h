@@ -80,6 +80,7 @@ private:
     Vector2 carRouteGoal;
     float carRouteTime = -100.0f;
     float carReverseUntil = 0.0f;
+    float carSeenAt = -100.0f;   // game time the vehicle to blow up was last there
     bool holdFire = false;       // a goal fires at something not hostile
     bool bailingOut = false;     // out of the car to fight what holds it up
     int eFrames = 0;             // frames E has been pressed and let go, alternately

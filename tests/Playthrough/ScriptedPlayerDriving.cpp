@@ -16,6 +16,7 @@
 namespace {
 
 constexpr float boardReach = 48.0f;       // from the vehicle's centre, E is pressed
+constexpr float blastDelay = 0.5f;        // an explosion's damage comes within this
 constexpr float blastClear = 115.0f;      // the blast reaches 100 from the car's middle
 constexpr float stuckDistance = 12.0f;    // moving less than this with keys held counts as stuck
 constexpr float stuckTime = 0.8f;         // game seconds
@@ -129,7 +130,12 @@ bool ScriptedPlayer::board(Recruit& unit, Vector2 at)
 bool ScriptedPlayer::detonate(Recruit& unit, Vector2 at)
 {
     Vehicle* vehicle = NearestVehicle(at);
-    if (vehicle == nullptr || Length(Where(*vehicle) - at) > 200.0f) return false;
+    if (vehicle == nullptr || Length(Where(*vehicle) - at) > 200.0f) {
+        // Gone: its blast strikes a moment later; nobody steps into it.
+        stopWalking();
+        return Clock() < carSeenAt + blastDelay;
+    }
+    carSeenAt = Clock();
     const Vector2 car = Where(*vehicle);
     const Vector2 position = Where(unit);
     // Everybody out and clear of the blast first.
