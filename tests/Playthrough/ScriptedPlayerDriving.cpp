@@ -19,7 +19,7 @@ constexpr float boardReach = 48.0f;       // from the vehicle's centre, E is pre
 constexpr float blastDelay = 0.5f;        // an explosion's damage comes within this
 constexpr float blastClear = 115.0f;      // the blast reaches 100 from the car's middle
 constexpr float stuckDistance = 12.0f;    // moving less than this with keys held counts as stuck
-constexpr float stuckTime = 0.8f;         // game seconds
+constexpr float carStuckTime = 0.8f;      // game seconds
 constexpr float reverseTime = 0.9f;       // backing off an obstacle
 constexpr float coastLoss = 400.0f / 1.2f; // speed lost per second coasting
 constexpr float turningSpeed = 250.0f;    // the car's tightest turn holds up to this speed
@@ -250,7 +250,7 @@ bool ScriptedPlayer::steerTo(Vehicle& vehicle, Vector2 point, float near, float 
     if (carStuckSince < 0.0f || Length(position - carStuckFrom) > stuckDistance) {
         carStuckSince = Clock();
         carStuckFrom = position;
-    } else if (Clock() > carStuckSince + stuckTime) {
+    } else if (Clock() > carStuckSince + carStuckTime) {
         carReverseUntil = Clock() + reverseTime;
         carStuckSince = -1.0f;
         // Held up by creatures too slow to run them over: out to fight.
