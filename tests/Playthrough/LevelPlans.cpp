@@ -87,7 +87,8 @@ const std::vector<LevelPlan> plans = {
      {Reach(940.0f, 2610.0f), Command(815.0f, 2882.0f), Board(600.0f, 2930.0f), Drive(959.0f, 2772.0f), Leave(),
       Detonate(959.0f, 2772.0f)}},
     {"grass-2-16", 300.0f, {}},
-    // Outnumbered on foot: the car beside the start runs them down.
+    // Into the car beside the start among the brains; once they have wrecked
+    // it the lone recruit fights on foot.
     {"grass-2-17", 150.0f, {Board(64.0f, 512.0f), RunOver(0)}},
     {"grass-new-shepherd-in-town", 300.0f, {}},
     {"grass-2-05", 300.0f, {}},
