@@ -8,6 +8,7 @@
 #include "Game/Actors/Grenade.h"
 #include "Game/Actors/Pickup.h"
 #include "Game/Actors/Recruit.h"
+#include "Game/Actors/Vehicle.h"
 #include "Game/Body.h"
 #include "Game/Camera.h"
 #include "Game/Energy.h"
@@ -179,12 +180,21 @@ void ScriptedPlayer::play()
     mines.clear();
     for (const auto& actor : game.actors)
         if (actor->actorType() == ActorType::Mine && actor->getBody() != nullptr) mines.push_back(PositionOf(*actor));
+    noteLasers();
     Controllable* controlled = game.playerController.player;
     Recruit* unit = nullptr;
-    for (const auto& actor : game.actors)
-        if (actor->asControllable() == controlled && actor->actorType() == ActorType::Recruit)
-            unit = static_cast<Recruit*>(actor.get());
+    Vehicle* vehicle = nullptr;
+    for (const auto& actor : game.actors) {
+        if (actor->asControllable() != controlled || controlled == nullptr) continue;
+        if (actor->actorType() == ActorType::Recruit) unit = static_cast<Recruit*>(actor.get());
+        if (actor->actorType() == ActorType::Vehicle) vehicle = static_cast<Vehicle*>(actor.get());
+    }
     const bool scene = currentItem != nullptr && currentItem->scene;
+    if (vehicle != nullptr && !scene && game.state == GameState::Playing) {
+        button(MouseButtons::Left, false);
+        drive(*vehicle);
+        return;
+    }
     if (unit == nullptr || scene || game.state != GameState::Playing) {
         releaseAll();
         return;
@@ -192,12 +202,13 @@ void ScriptedPlayer::play()
     key(KeyCode::SPACE, false);
     wantedPad = nullptr;
     goalFiring = false;
+    holdFire = false;
     const bool firing = shootNearest(*unit);
     findRollers();
     if (!dodgeRollers(*unit) && !followGoal(*unit)) hunt(*unit);
     if (!awaitBlasts(*unit) && !shootingMine) stepBackFromMines(*unit);
     if (shootingMine) stopWalking();
-    if (!firing && !goalFiring) button(MouseButtons::Left, false);
+    if (!firing && !goalFiring && !holdFire) button(MouseButtons::Left, false);
     lastPositions.clear();
     for (const auto& actor : game.actors) lastPositions[actor.get()] = {PositionOf(*actor), actor->actorType()};
 }
@@ -214,14 +225,22 @@ bool ScriptedPlayer::followGoal(Recruit& unit)
         case GoalKind::Take: wants = take(unit, current.at); break;
         case GoalKind::Reach: wants = walkTo(unit, current.at, 10.0f); break;
         case GoalKind::Blast: wants = blast(unit, current.at); break;
-        case GoalKind::Teleport: wants = teleport(unit, current.at); break;
+        case GoalKind::Pad: wants = goThroughPad(unit, current.at); break;
         case GoalKind::Lob: wants = lob(unit, current); break;
         case GoalKind::Fire: wants = fireThrough(unit, current); break;
-        case GoalKind::Clear: wants = clearArea(unit, current); break;
+        case GoalKind::Area: wants = clearArea(unit, current); break;
         case GoalKind::Wait:
             stopWalking();
             wants = Now() < goalStart + current.seconds;
             break;
+        case GoalKind::Board: wants = board(unit, current.at); break;
+        case GoalKind::Drive:
+        case GoalKind::RunOver: wants = boardAgain(unit); break;
+        case GoalKind::Leave: wants = false; break;
+        case GoalKind::Detonate: wants = detonate(unit, current.at); break;
+        case GoalKind::Command: wants = command(unit, current.at); break;
+        case GoalKind::Clear: wants = clearAround(unit, current.at, current.radius); break;
+        case GoalKind::Teleport: wants = teleport(unit, current.at); break;
         }
         if (wants) return true;
         ++goal;
@@ -437,7 +456,10 @@ bool ScriptedPlayer::cellBlocked(Recruit& unit, int column, int row)
     const size_t i = size_t(row) * size_t(grid.columns) + size_t(column);
     const Vector2 centre = {(float(column) + 0.5f) * grid.cell, (float(row) + 0.5f) * grid.cell};
     if (grid.blocked[i] < 0 || Now() > grid.checkedAt[i] + cellRefresh) {
-        grid.blocked[i] = unit.blockingCheck.isRadiusBlocked(centre, unitClearance) || nearMine(centre) ? 1 : 0;
+        grid.blocked[i] =
+            unit.blockingCheck.isRadiusBlocked(centre, unitClearance) || nearMine(centre) || nearLaser(centre, unitClearance)
+                ? 1
+                : 0;
         grid.checkedAt[i] = Now();
     }
     return grid.blocked[i] == 1 || nearRoller(centre) || (wantedPad != nullptr && onUnwantedPad(centre));

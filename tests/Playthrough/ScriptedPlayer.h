@@ -10,13 +10,16 @@
 #include <cstdint>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "Common/Event.h"
 #include "Game/Actor.h"
+#include "Game/MapBlockingCheck.h"
 #include "Playthrough/LevelPlans.h"
 
 class Recruit;
+class Vehicle;
 
 // What the player notes of its play.
 struct PlayStats {
@@ -73,10 +76,29 @@ private:
     };
     std::unordered_map<const Actor*, Seen> lastPositions;
     std::vector<Vector2> mines;  // where the armed mines lie, given a wide berth
+    std::vector<std::pair<Vector2, Vector2>> lasers;  // the live laser fences, kept off
     std::unordered_map<const Recruit*, float> lastShots;
     bool shootingMine = false;   // this frame's target is a mine
+    bool minesSeen = false;      // the level has had mines
+    std::vector<Vector2> minesBefore;  // the mines of the last frame
+    std::vector<std::pair<Vector2, float>> mineBlasts;  // where and when mines went off
     std::vector<float> mineCosts;  // per route cell, -1 unknown
     size_t mineCostsFor = 0;       // the number of mines they were taken for
+    // Driving: the stuck car backs off for a moment.
+    float carStuckSince = -1.0f;
+    Vector2 carStuckFrom;
+    // The vehicle's routes: what stands in a car's way for good (not
+    // creatures, which it may drive through), and deep water.
+    MapBlockingCheck carCheck{nullptr};
+    Grid carGrid;
+    std::vector<Vector2> carRoute;
+    Vector2 carRouteGoal;
+    float carRouteTime = -100.0f;
+    float carReverseUntil = 0.0f;
+    float carSeenAt = -100.0f;   // game time the vehicle to blow up was last there
+    bool holdFire = false;       // a goal fires at something not hostile
+    bool bailingOut = false;     // out of the car to fight what holds it up
+    int eFrames = 0;             // frames E has been pressed and let go, alternately
 
     void key(KeyCode code, bool down);
     void button(MouseButtons which, bool down);
@@ -149,8 +171,8 @@ private:
     void hunt(Recruit& unit);
 
     // Teleports (ScriptedPlayerTeleports.cpp): true until the unit has come
-    // out beside the partner of the pad nearest the point.
-    bool teleport(Recruit& unit, Vector2 at);
+    // out beside the partner of the pad nearest the point, its squad after it.
+    bool goThroughPad(Recruit& unit, Vector2 at);
     // Grenades from the goal's stand onto its point while its target stands.
     bool lob(Recruit& unit, const Goal& goal);
     // Bullets from the goal's stand at its point while its target stands.
@@ -169,6 +191,40 @@ private:
     bool clearArea(Recruit& unit, const Goal& goal);
     std::optional<std::pair<Vector2, float>> huntArea;  // centre and radius
     bool inHuntArea(Vector2 p) const;
+
+    // Squads and fences, in ScriptedPlayerSquads.cpp. Takes command of the
+    // recruit nearest the point by clicking it; false once it has it.
+    bool command(Recruit& unit, Vector2 at);
+    // Walks up to the aliens and brains within the radius of the point
+    // until none is left there; false then.
+    bool clearAround(Recruit& unit, Vector2 at, float radius);
+    // Onto the teleport's pad; false once sent to the other end.
+    bool teleport(Recruit& unit, Vector2 pad);
+    void noteLasers();
+    bool nearLaser(Vector2 p, float clearance) const;
+
+    // Driving, in ScriptedPlayerDriving.cpp. On foot: into the vehicle
+    // nearest the point; false once the squad is aboard and it drives.
+    bool board(Recruit& unit, Vector2 at);
+    // Shoots the vehicle nearest the point once the squad stands beyond
+    // its blast; false once it is gone.
+    bool detonate(Recruit& unit, Vector2 at);
+    // Back into the nearest vehicle once no creature is close; those that
+    // are, fought first.
+    bool boardAgain(Recruit& unit);
+    // At the wheel: the plan's current goal, the wheel let go between them.
+    void drive(Vehicle& vehicle);
+    bool driveGoal(Vehicle& vehicle, const Goal& current);
+    // Steers toward the point below the speed, along a route around what
+    // stands in the way or straight at it; false once within `near`.
+    bool steerTo(Vehicle& vehicle, Vector2 point, float near, float topSpeed, bool routed = true);
+    // The route point to head for on the way to the point.
+    Vector2 carHeadingPoint(Vehicle& vehicle, Vector2 point);
+    bool carCellBlocked(int column, int row);
+    bool carSegmentFree(Vector2 a, Vector2 b);
+    void planCarRoute(Vector2 from, Vector2 to);
+    bool runOver(Vehicle& vehicle, int count, Vector2 around = {}, float radius = 0.0f);
+    void pressE();
 
     // Grenades over what the unit can neither pass nor shoot through: when
     // the place to throw from cannot be reached, the unit throws from the

@@ -12,7 +12,7 @@ bool ScriptedPlayer::inHuntArea(Vector2 p) const
 
 bool ScriptedPlayer::clearArea(Recruit& unit, const Goal& goal)
 {
-    huntArea = std::pair{goal.at, goal.seconds};
+    huntArea = std::pair{goal.at, goal.radius};
     bool left = false;
     for (const auto& actor : game.actors) {
         const ActorType type = actor->actorType();

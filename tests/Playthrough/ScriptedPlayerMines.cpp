@@ -19,6 +19,7 @@ constexpr float chainReach = 118.0f;   // a blast of 100 reaches a mine's 20-wid
 constexpr float recruitSafety = 130.0f;  // a blast of 100 reaches a recruit's box, and a step more
 constexpr float strayAngle = 0.25f;    // radians: the gun's scatter seen from the shooter, and more
 constexpr float strayWidth = 14.0f;    // a bullet beside the line still clips a mine's box
+constexpr float mineBlastTime = 0.5f;   // game seconds an explosion takes to strike, and more
 constexpr float blastWait = 260.0f;    // blasts this close are waited out where the unit stands
 constexpr float stepBack = 141.0f;     // out of a mine's blast, within the gun's reach
 constexpr float mineWay = 80.0f;       // a mine this close to the way on closes it
@@ -147,13 +148,27 @@ float ScriptedPlayer::mineCost(int column, int row)
 
 bool ScriptedPlayer::awaitBlasts(Recruit& unit)
 {
-    // The explosions that have not yet struck, the mines set off and not
-    // yet gone, and every mine they may set off.
+    // Only where mines lie: elsewhere the blasts are the unit's own, and
+    // its grenades have their own retreat.
+    minesSeen = minesSeen || !mines.empty();
+    if (!minesSeen) return false;
+    // Where mines went off lately: their explosions strike a moment later.
+    for (const Vector2& gone : minesBefore)
+        if (std::none_of(mines.begin(), mines.end(), [&](Vector2 m) { return Length(m - gone) < 0.5f; }))
+            mineBlasts.push_back({gone, game.timer.time});
+    minesBefore = mines;
+    std::erase_if(mineBlasts, [&](const auto& blast) { return game.timer.time > blast.second + mineBlastTime; });
+    // The mines' explosions that have not yet struck, the mines set off and
+    // not yet gone, and every mine they may set off.
     std::vector<Vector2> blasts;
     std::vector<const Mine*> armed;
     for (const auto& actor : game.actors) {
         const auto* explosion = dynamic_cast<const Explosion*>(actor.get());
-        if (explosion != nullptr && !explosion->damaged) blasts.push_back(explosion->body.getPosition());
+        if (explosion != nullptr && !explosion->damaged &&
+            std::any_of(mineBlasts.begin(), mineBlasts.end(), [&](const auto& blast) {
+                return Length(blast.first - explosion->body.getPosition()) < 1.0f;
+            }))
+            blasts.push_back(explosion->body.getPosition());
         if (actor->actorType() != ActorType::Mine || actor->getBody() == nullptr) continue;
         const auto* mine = static_cast<const Mine*>(actor.get());
         if (mine->armed())

@@ -63,7 +63,7 @@ int ScriptedPlayer::padExit(Vector2 point) const
     return -1;
 }
 
-bool ScriptedPlayer::teleport(Recruit& unit, Vector2 at)
+bool ScriptedPlayer::goThroughPad(Recruit& unit, Vector2 at)
 {
     const Teleport* pad = nullptr;
     float best = padSearch;
