@@ -26,6 +26,19 @@ constexpr float lobBeyond = 15.0f;      // aimed past the point, so a short thro
 constexpr float fireReach = 16.0f;      // the target of a volley is what stands this close to its point
 constexpr float padBerth = 22.0f;       // the recruit's half width and half a route cell, and a little
 
+// Whether something of the kind with energy left stands within the reach
+// of the point.
+template <typename Kind>
+bool StandsNear(Vector2 point, float reach, Kind kind)
+{
+    for (const auto& actor : game.actors) {
+        const Energy* energy = actor->getEnergy();
+        if (actor->getBody() == nullptr || energy == nullptr || energy->get() <= 0.0f || !kind(actor->actorType())) continue;
+        if (Length(actor->getBody()->getPosition() - point) < reach) return true;
+    }
+    return false;
+}
+
 } // namespace
 
 void ScriptedPlayer::findPadLinks(Recruit& unit)
@@ -95,15 +108,10 @@ bool ScriptedPlayer::goThroughPad(Recruit& unit, Vector2 at)
 
 bool ScriptedPlayer::lob(Recruit& unit, const Goal& goal)
 {
-    bool standing = false;
-    for (const auto& actor : game.actors) {
-        const Energy* energy = actor->getEnergy();
-        if (actor->getBody() == nullptr || energy == nullptr || energy->get() <= 0.0f) continue;
-        const ActorType type = actor->actorType();
-        if (type != ActorType::Saucer && type != ActorType::Robot && type != ActorType::LaserTurret) continue;
-        standing = standing || Length(actor->getBody()->getPosition() - goal.target) < lobReach;
-    }
-    if (!standing) return false;
+    const auto armoured = [](ActorType type) {
+        return type == ActorType::Saucer || type == ActorType::Robot || type == ActorType::LaserTurret;
+    };
+    if (!StandsNear(goal.target, lobReach, armoured)) return false;
     if (game.timer.time < lastThrow + lobWatch) {
         stopWalking();
         return true;
@@ -123,15 +131,8 @@ bool ScriptedPlayer::lob(Recruit& unit, const Goal& goal)
 
 bool ScriptedPlayer::fireThrough(Recruit& unit, const Goal& goal)
 {
-    bool standing = false;
-    for (const auto& actor : game.actors) {
-        const Energy* energy = actor->getEnergy();
-        if (actor->getBody() == nullptr || energy == nullptr || energy->get() <= 0.0f) continue;
-        const ActorType type = actor->actorType();
-        if (type == ActorType::Recruit || type == ActorType::Teleport) continue;
-        standing = standing || Length(actor->getBody()->getPosition() - goal.target) < fireReach;
-    }
-    if (!standing) return false;
+    const auto struck = [](ActorType type) { return type != ActorType::Recruit && type != ActorType::Teleport; };
+    if (!StandsNear(goal.target, fireReach, struck)) return false;
     if (walkTo(unit, goal.from, 4.0f)) return true;
     aimAt(goal.at);
     button(MouseButtons::Left, true);
