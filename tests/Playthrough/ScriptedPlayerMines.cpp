@@ -11,6 +11,7 @@
 #include "Game/Body.h"
 #include "Game/Energy.h"
 #include "Game/Game.h"
+#include "Playthrough/PlayGeometry.h"
 #include "Playthrough/ScriptedPlayer.h"
 
 namespace {
@@ -50,14 +51,6 @@ bool InFireCone(Vector2 from, Vector2 at, Vector2 p, float range)
     if (along <= 0.0f) return false;
     const float across = std::fabs(to.x * aim.y - to.y * aim.x) / Length(aim);
     return across <= along * std::tan(strayAngle) + strayWidth;
-}
-
-float DistanceToSegment(Vector2 p, Vector2 a, Vector2 b)
-{
-    const Vector2 ab = b - a;
-    const float length2 = ab.x * ab.x + ab.y * ab.y;
-    const float t = length2 > 0.0f ? std::clamp(((p.x - a.x) * ab.x + (p.y - a.y) * ab.y) / length2, 0.0f, 1.0f) : 0.0f;
-    return Length(p - (a + ab * t));
 }
 
 } // namespace
