@@ -30,7 +30,7 @@ const std::vector<LevelPlan> plans = {
     {"grass-sure-shot", 300.0f, {}},
     {"grass-2-02", 300.0f, {}},
     {"grass-first-day-in-the-mines", 300.0f, {}},
-    {"grass-one-more-mission", 100.0f, {}},
+    {"grass-one-more-mission", 75.0f, {}},
     // The four bulbs lit, then into hiding for the air strike.
     {"grass-pit-stop-boys", 300.0f,
      {Reach(64.0f, 64.0f), Reach(1024.0f, 110.0f), Reach(1280.0f, 398.0f), Reach(1760.0f, 78.0f),
@@ -87,7 +87,7 @@ const std::vector<LevelPlan> plans = {
       Take(704.0f, 864.0f), Take(736.0f, 848.0f), Pad(616.0f, 710.0f)}},
     // The saucer stands behind a closed fence; the pad in the fenced corner
     // by the start sends a grenade thrown onto it out beside the saucer.
-    {"sand-it's-tricky", 160.0f,
+    {"sand-it's-tricky", 110.0f,
      {Take(3184.0f, 528.0f), Take(3152.0f, 512.0f), Lob({112.0f, 64.0f}, {112.0f, 184.0f}, {3935.3f, 183.7f})}},
     // The start corridor opens only by the pad into the minefield, beside a
     // mine its arrivals set off: bullets sent through the pad set the field
