@@ -64,7 +64,7 @@ const std::vector<LevelPlan> plans = {
     {"grass-on-a-gravel-road", 300.0f, {}},
     {"grass-2-18", 300.0f, {}},
     {"grass-2-23", 300.0f, {}},
-    {"grass-2-20", 300.0f, {}},
+    {"grass-2-20", 170.0f, {}},
     {"grass-2-09", 300.0f, {}},
     {"grass-take-me-to-your-leader-", 300.0f, {}},
 };
