@@ -304,7 +304,7 @@ TEST(Playthrough, DISABLED_grass_2_10) { PlayCampaignLevel("grass-2-10"); }
 TEST(Playthrough, DISABLED_grass_2_11) { PlayCampaignLevel("grass-2-11"); }
 TEST(Playthrough, DISABLED_grass_hold_on_to_your_genre) { PlayCampaignLevel("grass-hold-on-to-your-genre"); }
 TEST(Playthrough, DISABLED_grass_2_12) { PlayCampaignLevel("grass-2-12"); }
-TEST(Playthrough, DISABLED_grass_2_13) { PlayCampaignLevel("grass-2-13"); }
+TEST(Playthrough, grass_2_13) { PlayCampaignLevel("grass-2-13"); }
 TEST(Playthrough, DISABLED_grass_2_08) { PlayCampaignLevel("grass-2-08"); }
 TEST(Playthrough, DISABLED_grass_2_15) { PlayCampaignLevel("grass-2-15"); }
 TEST(Playthrough, DISABLED_sand_we_ate_sand) { PlayCampaignLevel("sand-we-ate-sand"); }
@@ -313,7 +313,7 @@ TEST(Playthrough, DISABLED_sand_boom_boom) { PlayCampaignLevel("sand-boom-boom")
 TEST(Playthrough, DISABLED_sand_desert_skies) { PlayCampaignLevel("sand-desert-skies"); }
 TEST(Playthrough, DISABLED_sand_dead_road) { PlayCampaignLevel("sand-dead-road"); }
 TEST(Playthrough, DISABLED_sand_triple_trouble) { PlayCampaignLevel("sand-triple-trouble"); }
-TEST(Playthrough, DISABLED_grass_2_16) { PlayCampaignLevel("grass-2-16"); }
+TEST(Playthrough, grass_2_16) { PlayCampaignLevel("grass-2-16"); }
 TEST(Playthrough, DISABLED_grass_2_17) { PlayCampaignLevel("grass-2-17"); }
 TEST(Playthrough, DISABLED_grass_new_shepherd_in_town) { PlayCampaignLevel("grass-new-shepherd-in-town"); }
 TEST(Playthrough, DISABLED_grass_2_05) { PlayCampaignLevel("grass-2-05"); }

@@ -352,7 +352,15 @@ void ScriptedPlayer::hunt(Recruit& unit)
         return;
     }
     const float range = unit.gun.getRange();
-    if (best < range * 0.75f && unit.blockingCheck.isLineBlocked(position, target) == false) {
+    if (unit.waterState.deep || cellDeep(int(target.x / grid.cell), int(target.y / grid.cell))) {
+        // Nobody shoots while swimming: to a spot out of the deep water
+        // that a shot reaches it from, or from which it is seen and comes.
+        Vector2 spot;
+        if (firingSpot(unit, *nearest, spot)) {
+            if (!walkTo(unit, spot, 4.0f)) stopWalking();
+            return;
+        }
+    } else if (best < range * 0.75f && unit.blockingCheck.isLineBlocked(position, target) == false) {
         stopWalking();
         return;
     }
@@ -476,7 +484,7 @@ bool ScriptedPlayer::planRoute(Recruit& unit, Vector2 from, Vector2 to)
                 if (cellBlocked(unit, nc, nr)) continue;
                 if (dc != 0 && dr != 0 && (cellBlocked(unit, c + dc, r) || cellBlocked(unit, c, r + dr))) continue;
                 const int n = index(nc, nr);
-                const float g = cost[size_t(current)] + ((dc != 0 && dr != 0) ? 1.41421356f : 1.0f);
+                const float g = cost[size_t(current)] + ((dc != 0 && dr != 0) ? 1.41421356f : 1.0f) * cellCost(nc, nr);
                 if (g >= cost[size_t(n)]) continue;
                 cost[size_t(n)] = g;
                 parent[size_t(n)] = current;

@@ -43,6 +43,7 @@ private:
         int rows = 0;
         std::vector<int8_t> blocked;   // -1 unknown, 0 free, 1 blocked
         std::vector<float> checkedAt;  // game time of the answer
+        std::vector<int8_t> deep;      // -1 unknown, 0 not, 1 deep water
     };
 
     const LevelPlan& plan;
@@ -65,6 +66,10 @@ private:
     std::unordered_map<const Actor*, Vector2> lastPositions;
     std::vector<Vector2> mines;  // where the armed mines lie, given a wide berth
     std::unordered_map<const Recruit*, float> lastShots;
+    const Actor* spotFor = nullptr;  // the target the firing spot was found for
+    Vector2 spot;
+    float spotTime = -100.0f;
+    bool spotFound = false;
 
     void key(KeyCode code, bool down);
     void button(MouseButtons which, bool down);
@@ -84,6 +89,15 @@ private:
     bool segmentFree(Recruit& unit, Vector2 a, Vector2 b);
     bool nearMine(Vector2 p) const;
     bool planRoute(Recruit& unit, Vector2 from, Vector2 to);
+
+    // Water (ScriptedPlayerWater.cpp): a swimmer cannot shoot and crawls.
+    bool cellDeep(int column, int row);
+    // The walk's cost of entering the cell.
+    float cellCost(int column, int row);
+    // A dry or shallow cell within shooting reach of the target with a
+    // clear line to it, the nearest to the unit; else the nearest to the
+    // target within its sight, where it will come; false when there is none.
+    bool firingSpot(Recruit& unit, Actor& target, Vector2& found);
 
     // Aiming and shooting at the best target in reach; true when firing.
     bool shootNearest(Recruit& unit);
