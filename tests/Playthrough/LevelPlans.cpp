@@ -58,7 +58,7 @@ const std::vector<LevelPlan> plans = {
     {"grass-2-17", 300.0f, {}},
     {"grass-new-shepherd-in-town", 300.0f, {}},
     {"grass-2-05", 300.0f, {}},
-    {"grass-2-19", 300.0f, {}},
+    {"grass-2-19", 190.0f, {}},
     {"grass-2-21", 300.0f, {}},
     {"grass-2-14", 300.0f, {}},
     {"grass-on-a-gravel-road", 300.0f, {}},
