@@ -63,7 +63,7 @@ const std::vector<LevelPlan> plans = {
     {"grass-2-14", 300.0f, {}},
     {"grass-on-a-gravel-road", 300.0f, {}},
     {"grass-2-18", 300.0f, {}},
-    {"grass-2-23", 300.0f, {}},
+    {"grass-2-23", 130.0f, {}},
     {"grass-2-20", 170.0f, {}},
     {"grass-2-09", 300.0f, {}},
     {"grass-take-me-to-your-leader-", 300.0f, {}},
