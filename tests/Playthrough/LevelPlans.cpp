@@ -4,6 +4,7 @@ namespace {
 
 Goal Take(float x, float y) { return {GoalKind::Take, {x, y}, 0.0f}; }
 Goal Blast(float x, float y) { return {GoalKind::Blast, {x, y}, 0.0f}; }
+Goal Shoot(float x, float y) { return {GoalKind::Shoot, {x, y}, 0.0f}; }
 Goal Reach(float x, float y) { return {GoalKind::Reach, {x, y}, 0.0f}; }
 Goal Wait(float seconds) { return {GoalKind::Wait, {}, seconds}; }
 
@@ -65,7 +66,9 @@ const std::vector<LevelPlan> plans = {
     {"grass-2-18", 300.0f, {}},
     {"grass-2-23", 130.0f, {}},
     {"grass-2-20", 170.0f, {}},
-    {"grass-2-09", 300.0f, {}},
+    // The barrel below the walled-in crate blown open: its grenades are the
+    // only ones, and the fur ball takes nothing less.
+    {"grass-2-09", 140.0f, {Shoot(1621.0f, 576.0f), Take(1621.0f, 503.0f)}},
     {"grass-take-me-to-your-leader-", 300.0f, {}},
 };
 

@@ -324,5 +324,5 @@ TEST(Playthrough, DISABLED_grass_on_a_gravel_road) { PlayCampaignLevel("grass-on
 TEST(Playthrough, DISABLED_grass_2_18) { PlayCampaignLevel("grass-2-18"); }
 TEST(Playthrough, grass_2_23) { PlayCampaignLevel("grass-2-23"); }
 TEST(Playthrough, grass_2_20) { PlayCampaignLevel("grass-2-20"); }
-TEST(Playthrough, DISABLED_grass_2_09) { PlayCampaignLevel("grass-2-09"); }
+TEST(Playthrough, grass_2_09) { PlayCampaignLevel("grass-2-09"); }
 TEST(Playthrough, DISABLED_grass_take_me_to_your_leader_) { PlayCampaignLevel("grass-take-me-to-your-leader-"); }

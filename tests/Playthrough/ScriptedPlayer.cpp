@@ -30,7 +30,10 @@ constexpr float grenadeRetreatTime = 4.5f; // game seconds: the fuse and a build
 constexpr float lowEnergy = 0.45f;        // below it the unit backs off
 constexpr float recoveredEnergy = 0.9f;
 constexpr float retreatDistance = 400.0f;  // from the nearest enemy
+constexpr float keepTarget = 0.7f;        // the hunted one counts this much nearer
 constexpr float crateDetour = 250.0f;     // a grenade crate this close is fetched
+constexpr float unreachedCrate = 24.0f;   // a route ending farther from the crate misses it
+constexpr float crateShutTime = 30.0f;    // game seconds a crate out of reach is not tried
 constexpr float mineBerth = 56.0f;        // a mine goes off within 30 of a unit's box
 constexpr float mineShotNear = 120.0f;    // mines are shot from beyond their blast
 constexpr float stuckTime = 1.0f;        // game seconds without moving that count as stuck
@@ -182,9 +185,10 @@ void ScriptedPlayer::play()
         return;
     }
     key(KeyCode::SPACE, false);
+    goalFiring = false;
     const bool firing = shootNearest(*unit);
     if (!followGoal(*unit)) hunt(*unit);
-    if (!firing) button(MouseButtons::Left, false);
+    if (!firing && !goalFiring) button(MouseButtons::Left, false);
     lastPositions.clear();
     for (const auto& actor : game.actors) lastPositions[actor.get()] = PositionOf(*actor);
 }
@@ -201,6 +205,7 @@ bool ScriptedPlayer::followGoal(Recruit& unit)
         case GoalKind::Take: wants = take(unit, current.at); break;
         case GoalKind::Reach: wants = walkTo(unit, current.at, 10.0f); break;
         case GoalKind::Blast: wants = blast(unit, current.at); break;
+        case GoalKind::Shoot: wants = shootDown(unit, current.at); break;
         case GoalKind::Wait:
             stopWalking();
             wants = Now() < goalStart + current.seconds;
@@ -293,6 +298,8 @@ bool ScriptedPlayer::fetchGrenades(Recruit& unit, float within)
     for (const auto& actor : game.actors) {
         const auto* crate = dynamic_cast<const PickupGrenades*>(actor.get());
         if (crate == nullptr || !crate->active) continue;
+        const auto shut = shutCrates.find(crate);
+        if (shut != shutCrates.end() && Now() < shut->second) continue;
         const float distance = Length(PositionOf(*actor) - position);
         if (nearest == nullptr || distance < best) {
             best = distance;
@@ -300,7 +307,10 @@ bool ScriptedPlayer::fetchGrenades(Recruit& unit, float within)
         }
     }
     if (nearest == nullptr || best > within) return false;
-    if (!walkTo(unit, PositionOf(*nearest), 2.0f)) stopWalking();
+    const Vector2 crate = PositionOf(*nearest);
+    if (!walkTo(unit, crate, 2.0f)) stopWalking();
+    // No route reaches it: left alone for a while.
+    if (!route.empty() && Length(route.back() - crate) > unreachedCrate) shutCrates[nearest] = Now() + crateShutTime;
     return true;
 }
 
@@ -317,15 +327,20 @@ void ScriptedPlayer::hunt(Recruit& unit)
     }
     Actor* nearest = nullptr;
     float best = 0.0f;
+    float bestScore = 0.0f;
     for (const auto& actor : game.actors) {
         if (!Hostile(actor->actorType()) || !Alive(*actor)) continue;
         if (game.grenades <= 0 && BulletProof(*actor, unit)) continue;
         const float distance = Length(PositionOf(*actor) - position);
-        if (nearest == nullptr || distance < best) {
+        // The one already hunted is kept unless another is much nearer.
+        const float score = actor.get() == huntTarget ? distance * keepTarget : distance;
+        if (nearest == nullptr || score < bestScore) {
             best = distance;
+            bestScore = score;
             nearest = actor.get();
         }
     }
+    huntTarget = nearest;
     if (nearest == nullptr) {
         // The field clear: the mines left go off one by one, shot from afar.
         if (!mines.empty() && !recovering) {
@@ -352,8 +367,9 @@ void ScriptedPlayer::hunt(Recruit& unit)
         return;
     }
     const float range = unit.gun.getRange();
-    if (unit.waterState.deep || cellDeep(int(target.x / grid.cell), int(target.y / grid.cell))) {
-        // Nobody shoots while swimming: to a spot out of the deep water
+    if (unit.waterState.deep || cellDeep(int(target.x / grid.cell), int(target.y / grid.cell)) || !walkable(unit, target)) {
+        // Nobody shoots while swimming, and what hovers over water or where
+        // no walk gets is not walked up to: to a spot out of the deep water
         // that a shot reaches it from, or from which it is seen and comes.
         Vector2 spot;
         if (firingSpot(unit, *nearest, spot)) {

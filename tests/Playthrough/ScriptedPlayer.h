@@ -15,6 +15,7 @@
 #include "Playthrough/LevelPlans.h"
 
 class Actor;
+class Body;
 class Recruit;
 
 // What the player notes of its play.
@@ -63,9 +64,14 @@ private:
     float detourUntil = 0.0f;
     int detourTurn = 1;
     bool recovering = false;     // backing off until the energy is back
+    bool goalFiring = false;     // the goal holds the trigger this frame
+    const Actor* huntTarget = nullptr;  // compared only, never followed
     std::unordered_map<const Actor*, Vector2> lastPositions;
     std::vector<Vector2> mines;  // where the armed mines lie, given a wide berth
     std::unordered_map<const Recruit*, float> lastShots;
+    std::unordered_map<const Actor*, float> shutCrates;  // crates no route reaches, until then
+    std::vector<float> reachCost;  // walking cost from the unit to every cell
+    float reachTime = -100.0f;
     const Actor* spotFor = nullptr;  // the target the firing spot was found for
     Vector2 spot;
     float spotTime = -100.0f;
@@ -94,9 +100,10 @@ private:
     bool cellDeep(int column, int row);
     // The walk's cost of entering the cell.
     float cellCost(int column, int row);
-    // A dry or shallow cell within shooting reach of the target with a
-    // clear line to it, the nearest to the unit; else the nearest to the
-    // target within its sight, where it will come; false when there is none.
+    // A dry or shallow cell the unit can walk to within shooting reach of
+    // the target with a clear line to it, the nearest to the unit; else the
+    // nearest to the target within its sight, where it will come; false
+    // when there is none.
     bool firingSpot(Recruit& unit, Actor& target, Vector2& found);
 
     // Aiming and shooting at the best target in reach; true when firing.
@@ -107,6 +114,18 @@ private:
     bool followGoal(Recruit& unit);
     bool take(Recruit& unit, Vector2 at);
     bool blast(Recruit& unit, Vector2 at);
+    // Props (ScriptedPlayerProps.cpp): fire at the thing nearest the point
+    // from a spot beyond its blast until it is gone.
+    bool shootDown(Recruit& unit, Vector2 at);
+    // The walking cost from the unit to every cell of the grid, 1e30 where
+    // no walk gets, kept for a second.
+    const std::vector<float>& reachCosts(Recruit& unit);
+    // Whether a walk gets to the point's cell or one beside it.
+    bool walkable(Recruit& unit, Vector2 point);
+    // A free, dry cell the unit can walk to between `nearest` and
+    // `farthest` from the point with a clear line to the target's body, the
+    // nearest walk.
+    bool standOff(Recruit& unit, Vector2 point, const Body& target, float nearest, float farthest, Vector2& found);
     // Grenades at the target from a safe distance, fetching a crate when
     // there are none.
     void blastActor(Recruit& unit, Actor& target);
