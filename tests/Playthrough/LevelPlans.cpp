@@ -41,7 +41,7 @@ const std::vector<LevelPlan> plans = {
     {"grass-lay-my-burden-down", 300.0f, {}},
     {"grass-2-04", 300.0f, {}},
     {"grass-batalla-grande", 300.0f, {}},
-    {"grass-2-07", 300.0f, {}},
+    {"grass-2-07", 140.0f, {}},
     {"grass-2-10", 300.0f, {}},
     {"grass-2-11", 300.0f, {}},
     {"grass-hold-on-to-your-genre", 300.0f, {}},

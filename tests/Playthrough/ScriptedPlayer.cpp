@@ -16,6 +16,9 @@
 #include "Game/LevelEntry.h"
 #include "Game/Missions/CampaignMapScreen.h"
 #include "Game/Engine.h"
+#include "Playthrough/ActorQueries.h"
+
+using namespace ActorQueries;
 
 namespace {
 
@@ -43,32 +46,6 @@ constexpr int goalSearchRings = 12;      // cells around a blocked goal searched
 constexpr float tan22 = 0.41421356f;
 
 float Now() { return game.timer.time; }
-
-bool Alive(Actor& actor)
-{
-    const Energy* energy = actor.getEnergy();
-    return energy != nullptr && energy->get() > 0.0f;
-}
-
-Vector2 PositionOf(Actor& actor)
-{
-    const Body* body = actor.getBody();
-    return body != nullptr ? body->getPosition() : Vector2{};
-}
-
-bool Hostile(ActorType type)
-{
-    return type == ActorType::Alien || type == ActorType::Brain || type == ActorType::FurBall ||
-           type == ActorType::Robot || type == ActorType::Saucer || type == ActorType::LaserTurret;
-}
-
-// Whether the unit's bullets can hurt the actor: single hits up to its
-// threshold do nothing.
-bool BulletProof(Actor& actor, const Recruit& unit)
-{
-    const auto* energy = dynamic_cast<const EnergyNormal*>(actor.getEnergy());
-    return energy != nullptr && energy->damageThreshold >= unit.gun.getDamage();
-}
 
 Event KeyEvent(KeyCode code, bool down)
 {
@@ -341,6 +318,7 @@ void ScriptedPlayer::hunt(Recruit& unit)
         }
     }
     huntTarget = nearest;
+    if (nearest == nullptr && !recovering && barrelTrap(unit)) return;
     if (nearest == nullptr) {
         // The field clear: the mines left go off one by one, shot from afar.
         if (!mines.empty() && !recovering) {

@@ -66,6 +66,7 @@ private:
     bool recovering = false;     // backing off until the energy is back
     bool goalFiring = false;     // the goal holds the trigger this frame
     const Actor* huntTarget = nullptr;  // compared only, never followed
+    const Actor* trapBarrel = nullptr;  // compared only, never followed
     std::unordered_map<const Actor*, Vector2> lastPositions;
     std::vector<Vector2> mines;  // where the armed mines lie, given a wide berth
     std::unordered_map<const Recruit*, float> lastShots;
@@ -117,6 +118,10 @@ private:
     // Props (ScriptedPlayerProps.cpp): fire at the thing nearest the point
     // from a spot beyond its blast until it is gone.
     bool shootDown(Recruit& unit, Vector2 at);
+    // Against an enemy bullets cannot hurt, with no grenades: waits by the
+    // barrel nearest it and sets it off as the enemy passes; false when
+    // there is none.
+    bool barrelTrap(Recruit& unit);
     // The walking cost from the unit to every cell of the grid, 1e30 where
     // no walk gets, kept for a second.
     const std::vector<float>& reachCosts(Recruit& unit);

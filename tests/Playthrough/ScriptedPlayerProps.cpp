@@ -5,11 +5,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Game/Actors/Barrel.h"
 #include "Game/Actors/Recruit.h"
 #include "Game/Body.h"
 #include "Game/Camera.h"
 #include "Game/Energy.h"
 #include "Game/Game.h"
+#include "Playthrough/ActorQueries.h"
+
+using namespace ActorQueries;
 
 namespace {
 
@@ -17,6 +21,9 @@ constexpr float propSearch = 64.0f;     // the thing is looked for this close to
 constexpr float blastClearance = 120.0f;  // a barrel's blast reaches 100
 constexpr float propReach = 0.9f;       // of the gun's range
 constexpr float propEdge = 2.0f;        // the line is tested up to this short of its box
+constexpr float trapSearch = 260.0f;    // barrels this close to an armoured enemy are used
+constexpr float trapRadius = 80.0f;     // the enemy this close to the barrel: fire
+constexpr float keepBarrel = 0.5f;      // the barrel already chosen counts this much nearer
 
 } // namespace
 
@@ -80,4 +87,43 @@ bool ScriptedPlayer::standOff(Recruit& unit, Vector2 point, const Body& target, 
         return true;
     }
     return false;
+}
+
+bool ScriptedPlayer::barrelTrap(Recruit& unit)
+{
+    // The armoured enemy with a barrel nearest to it.
+    Actor* enemy = nullptr;
+    Actor* barrel = nullptr;
+    float best = 0.0f;
+    for (const auto& actor : game.actors) {
+        if (!Hostile(actor->actorType()) || actor->getBody() == nullptr || !BulletProof(*actor, unit)) continue;
+        if (actor->getEnergy()->get() <= 0.0f) continue;
+        for (const auto& other : game.actors) {
+            const auto* candidate = dynamic_cast<const Barrel*>(other.get());
+            if (candidate == nullptr || candidate->exploded || candidate->energy.get() < 0.0f) continue;
+            const float distance = Length(candidate->position() - actor->getBody()->getPosition());
+            const float score = other.get() == trapBarrel ? distance * keepBarrel : distance;
+            if (distance > trapSearch || (barrel != nullptr && score >= best)) continue;
+            best = score;
+            enemy = actor.get();
+            barrel = other.get();
+        }
+    }
+    trapBarrel = barrel;
+    if (barrel == nullptr) return false;
+    const Vector2 aim = barrel->getBody()->getPosition();
+    Vector2 spot;
+    if (!standOff(unit, aim, *barrel->getBody(), blastClearance, unit.gun.getRange() * propReach, spot)) {
+        walkTo(unit, aim, blastClearance);
+        return true;
+    }
+    if (walkTo(unit, spot, 6.0f)) return true;
+    // In place: the barrel goes off as the enemy passes it.
+    stopWalking();
+    aimAt(aim);
+    if (Length(enemy->getBody()->getPosition() - aim) < trapRadius) {
+        button(MouseButtons::Left, true);
+        goalFiring = true;
+    }
+    return true;
 }
