@@ -32,7 +32,6 @@ constexpr float grenadeRetreat = 220.0f;    // beyond the biggest blast after a 
 constexpr float grenadeRetreatTime = 4.5f; // game seconds: the fuse and a building's fall
 constexpr float lowEnergy = 0.45f;        // below it the unit backs off
 constexpr float recoveredEnergy = 0.9f;
-constexpr float retreatDistance = 400.0f;  // from the nearest enemy
 constexpr float keepTarget = 0.7f;        // the hunted one counts this much nearer
 constexpr float crateDetour = 250.0f;     // a grenade crate this close is fetched
 constexpr float unreachedCrate = 24.0f;   // a route ending farther from the crate misses it
@@ -161,10 +160,13 @@ void ScriptedPlayer::play()
         releaseAll();
         return;
     }
+    // A grenade leaves as its key comes up, toward the pointer of that
+    // frame: the pointer stays where the throw was aimed.
+    holdAim = input.held(KeyCode::SPACE);
     key(KeyCode::SPACE, false);
     goalFiring = false;
     const bool firing = shootNearest(*unit);
-    if (!followGoal(*unit)) hunt(*unit);
+    if (!grenadeCrowd(*unit) && !keepFromBlast(*unit) && !followGoal(*unit)) hunt(*unit);
     if (!firing && !goalFiring) button(MouseButtons::Left, false);
     lastPositions.clear();
     for (const auto& actor : game.actors) lastPositions[actor.get()] = PositionOf(*actor);
@@ -265,6 +267,7 @@ void ScriptedPlayer::blastActor(Recruit& unit, Actor& target)
     aimAt(aim);
     key(KeyCode::SPACE, true);  // thrown on release, in the next frame
     lastThrow = Now();
+    thrownAt = aim;
 }
 
 bool ScriptedPlayer::fetchGrenades(Recruit& unit, float within)
@@ -335,11 +338,7 @@ void ScriptedPlayer::hunt(Recruit& unit)
     const Energy* energy = unit.getEnergy();
     if (energy != nullptr && energy->get() < lowEnergy) recovering = true;
     if (energy != nullptr && energy->get() > recoveredEnergy) recovering = false;
-    if (recovering && best < retreatDistance) {
-        const Vector2 away = best > 1.0f ? (position - target) / best : Vector2{0.0f, 1.0f};
-        walkTo(unit, position + away * 120.0f, 4.0f);
-        return;
-    }
+    if (recovering && recover(unit)) return;
     if (BulletProof(*nearest, unit)) {
         blastActor(unit, *nearest);
         return;
@@ -529,6 +528,7 @@ bool ScriptedPlayer::walkTo(Recruit& unit, Vector2 point, float near)
 
 void ScriptedPlayer::aimAt(Vector2 world)
 {
+    if (holdAim) return;
     const Camera* camera = cameras.getCurrentCamera();
     if (camera == nullptr) return;
     pointAt(world - camera->getPosition());

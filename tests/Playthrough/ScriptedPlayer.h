@@ -54,6 +54,7 @@ private:
     float goalStart = -1.0f;
     bool goalSeenActive = false;
     float lastThrow = -100.0f;
+    Vector2 thrownAt;            // where the last grenade was aimed
     int lastGrenadeCount = -1;
     Grid grid;
     std::vector<Vector2> route;  // world points from the unit to the destination
@@ -65,6 +66,7 @@ private:
     int detourTurn = 1;
     bool recovering = false;     // backing off until the energy is back
     bool goalFiring = false;     // the goal holds the trigger this frame
+    bool holdAim = false;        // a grenade is thrown this frame
     const Actor* huntTarget = nullptr;  // compared only, never followed
     const Actor* trapBarrel = nullptr;  // compared only, never followed
     std::unordered_map<const Actor*, Vector2> lastPositions;
@@ -137,5 +139,14 @@ private:
     // Walks to the nearest grenade crate within that distance; false when
     // there is none.
     bool fetchGrenades(Recruit& unit, float within);
+    // Crowds (ScriptedPlayerCrowds.cpp): a grenade into a group in reach;
+    // true when thrown.
+    bool grenadeCrowd(Recruit& unit);
+    // Out of the last grenade's blast until it has gone off; true while
+    // walking away.
+    bool keepFromBlast(Recruit& unit);
+    // Hurt: out of the reach of whatever can hit the unit, standing there
+    // until the energy is back; false when nothing threatens it.
+    bool recover(Recruit& unit);
     void hunt(Recruit& unit);
 };
