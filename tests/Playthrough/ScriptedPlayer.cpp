@@ -338,7 +338,10 @@ void ScriptedPlayer::hunt(Recruit& unit)
     const Energy* energy = unit.getEnergy();
     if (energy != nullptr && energy->get() < lowEnergy) recovering = true;
     if (energy != nullptr && energy->get() > recoveredEnergy) recovering = false;
-    if (recovering && recover(unit)) return;
+    if (recovering) {
+        recover(unit);
+        return;
+    }
     if (BulletProof(*nearest, unit)) {
         blastActor(unit, *nearest);
         return;

@@ -99,12 +99,18 @@ private:
     bool nearMine(Vector2 p) const;
     bool planRoute(Recruit& unit, Vector2 from, Vector2 to);
 
+    // Reach (ScriptedPlayerReach.cpp): the walking cost from the unit to
+    // every cell of the grid, 1e30 where no walk gets, kept for a second.
+    const std::vector<float>& reachCosts(Recruit& unit);
+    // Whether a walk gets to the point's cell or one beside it.
+    bool walkable(Recruit& unit, Vector2 point);
+
     // Water (ScriptedPlayerWater.cpp): a swimmer cannot shoot and crawls.
     bool cellDeep(int column, int row);
     // The walk's cost of entering the cell.
     float cellCost(int column, int row);
     // A dry or shallow cell the unit can walk to within shooting reach of
-    // the target with a clear line to it, the nearest to the unit; else the
+    // the target with a clear line to it, the nearest walk; else the one
     // nearest to the target within its sight, where it will come; false
     // when there is none.
     bool firingSpot(Recruit& unit, Actor& target, Vector2& found);
@@ -124,11 +130,6 @@ private:
     // barrel nearest it and sets it off as the enemy passes; false when
     // there is none.
     bool barrelTrap(Recruit& unit);
-    // The walking cost from the unit to every cell of the grid, 1e30 where
-    // no walk gets, kept for a second.
-    const std::vector<float>& reachCosts(Recruit& unit);
-    // Whether a walk gets to the point's cell or one beside it.
-    bool walkable(Recruit& unit, Vector2 point);
     // A free, dry cell the unit can walk to between `nearest` and
     // `farthest` from the point with a clear line to the target's body, the
     // nearest walk.
@@ -145,8 +146,8 @@ private:
     // Out of the last grenade's blast until it has gone off; true while
     // walking away.
     bool keepFromBlast(Recruit& unit);
-    // Hurt: out of the reach of whatever can hit the unit, standing there
-    // until the energy is back; false when nothing threatens it.
-    bool recover(Recruit& unit);
+    // Hurt: out of the reach of whatever can hit the unit, then standing
+    // until the energy is back.
+    void recover(Recruit& unit);
     void hunt(Recruit& unit);
 };

@@ -72,7 +72,7 @@ bool ScriptedPlayer::keepFromBlast(Recruit& unit)
     return true;
 }
 
-bool ScriptedPlayer::recover(Recruit& unit)
+void ScriptedPlayer::recover(Recruit& unit)
 {
     // The enemy farthest inside the distance kept from it.
     const Vector2 position = PositionOf(unit);
@@ -89,10 +89,9 @@ bool ScriptedPlayer::recover(Recruit& unit)
     }
     if (deepest <= 0.0f) {
         stopWalking();
-        return true;
+        return;
     }
     const float distance = Length(position - threat);
     const Vector2 away = distance > 1.0f ? (position - threat) / distance : Vector2{0.0f, 1.0f};
     walkTo(unit, position + away * retreatStep, 4.0f);
-    return true;
 }
