@@ -131,9 +131,10 @@ private:
     // there is none.
     bool barrelTrap(Recruit& unit);
     // A free, dry cell the unit can walk to between `nearest` and
-    // `farthest` from the point with a clear line to the target's body, the
-    // nearest walk.
-    bool standOff(Recruit& unit, Vector2 point, const Body& target, float nearest, float farthest, Vector2& found);
+    // `farthest` from the point with a clear line to the target's body, away
+    // from the actor to avoid, the nearest walk.
+    bool standOff(Recruit& unit, Vector2 point, const Body& target, float nearest, float farthest, Vector2& found,
+                  Actor* avoid = nullptr);
     // Grenades at the target from a safe distance, fetching a crate when
     // there are none.
     void blastActor(Recruit& unit, Actor& target);

@@ -24,6 +24,7 @@ constexpr float propEdge = 2.0f;        // the line is tested up to this short o
 constexpr float trapSearch = 260.0f;    // barrels this close to an armoured enemy are used
 constexpr float trapRadius = 80.0f;     // the enemy this close to the barrel: fire
 constexpr float keepBarrel = 0.5f;      // the barrel already chosen counts this much nearer
+constexpr float avoidDistance = 190.0f; // from the enemy: its stomp reaches 150, its own blast 100
 
 } // namespace
 
@@ -57,8 +58,10 @@ bool ScriptedPlayer::shootDown(Recruit& unit, Vector2 at)
     return true;
 }
 
-bool ScriptedPlayer::standOff(Recruit& unit, Vector2 point, const Body& target, float nearest, float farthest, Vector2& found)
+bool ScriptedPlayer::standOff(Recruit& unit, Vector2 point, const Body& target, float nearest, float farthest, Vector2& found,
+                              Actor* avoid)
 {
+    const Vector2 avoided = avoid != nullptr ? PositionOf(*avoid) : Vector2{};
     const Box box = target.getBoundingBox();
     const std::vector<float>& costs = reachCosts(unit);
     const int rings = int(farthest / grid.cell) + 1;
@@ -74,6 +77,7 @@ bool ScriptedPlayer::standOff(Recruit& unit, Vector2 point, const Body& target, 
             const Vector2 centre = {(float(c) + 0.5f) * grid.cell, (float(r) + 0.5f) * grid.cell};
             const float distance = Length(centre - point);
             if (distance < nearest || distance > farthest || cost >= 1e30f || cellDeep(c, r)) continue;
+            if (avoid != nullptr && Length(centre - avoided) < avoidDistance) continue;
             candidates.push_back({cost, centre});
         }
     }
@@ -113,7 +117,7 @@ bool ScriptedPlayer::barrelTrap(Recruit& unit)
     if (barrel == nullptr) return false;
     const Vector2 aim = barrel->getBody()->getPosition();
     Vector2 spot;
-    if (!standOff(unit, aim, *barrel->getBody(), blastClearance, unit.gun.getRange() * propReach, spot)) {
+    if (!standOff(unit, aim, *barrel->getBody(), blastClearance, unit.gun.getRange() * propReach, spot, enemy)) {
         walkTo(unit, aim, blastClearance);
         return true;
     }
