@@ -59,7 +59,7 @@ const std::vector<LevelPlan> plans = {
     {"grass-2-17", 300.0f, {}},
     {"grass-new-shepherd-in-town", 300.0f, {}},
     {"grass-2-05", 300.0f, {}},
-    {"grass-2-19", 155.0f, {}},
+    {"grass-2-19", 150.0f, {}},
     {"grass-2-21", 300.0f, {}},
     {"grass-2-14", 300.0f, {}},
     {"grass-on-a-gravel-road", 300.0f, {}},
@@ -68,7 +68,7 @@ const std::vector<LevelPlan> plans = {
     {"grass-2-20", 200.0f, {}},
     // The barrel below the walled-in crate blown open: its grenades are the
     // only ones, and the fur ball takes nothing less.
-    {"grass-2-09", 140.0f, {Shoot(1621.0f, 576.0f), Take(1621.0f, 503.0f)}},
+    {"grass-2-09", 125.0f, {Shoot(1621.0f, 576.0f), Take(1621.0f, 503.0f)}},
     {"grass-take-me-to-your-leader-", 300.0f, {}},
 };
 
