@@ -54,7 +54,7 @@ private:
     float goalStart = -1.0f;
     bool goalSeenActive = false;
     float lastThrow = -100.0f;
-    Vector2 thrownAt;            // where the last grenade was aimed
+    Vector2 thrownAt;  // where the last grenade was aimed
     int lastGrenadeCount = -1;
     Grid grid;
     std::vector<Vector2> route;  // world points from the unit to the destination
@@ -99,6 +99,17 @@ private:
     bool nearMine(Vector2 p) const;
     bool planRoute(Recruit& unit, Vector2 from, Vector2 to);
 
+    // Teleport pads, for the routes: a cell from which a step touches a
+    // pad leads only to the cell beside its destination.
+    struct PadLink {
+        Vector2 pad;
+        int exit = -1;  // the cell the unit comes out at
+    };
+    std::vector<PadLink> padLinks;
+    void findPadLinks(Recruit& unit);
+    // The exit cell of the pad the point touches, or -1.
+    int padExit(Vector2 point) const;
+
     // Reach (ScriptedPlayerReach.cpp): the walking cost from the unit to
     // every cell of the grid, 1e30 where no walk gets, kept for a second.
     const std::vector<float>& reachCosts(Recruit& unit);
@@ -138,17 +149,53 @@ private:
     // Grenades at the target from a safe distance, fetching a crate when
     // there are none.
     void blastActor(Recruit& unit, Actor& target);
+    // Away from where the last grenade went while it may still go off.
+    bool retreatFromBlast(Recruit& unit);
     // Walks to the nearest grenade crate within that distance; false when
     // there is none.
     bool fetchGrenades(Recruit& unit, float within);
     // Crowds (ScriptedPlayerCrowds.cpp): a grenade into a group in reach;
     // true when thrown.
     bool grenadeCrowd(Recruit& unit);
-    // Out of the last grenade's blast until it has gone off; true while
-    // walking away.
-    bool keepFromBlast(Recruit& unit);
-    // Hurt: out of the reach of whatever can hit the unit, then standing
-    // until the energy is back.
-    void recover(Recruit& unit);
+    // Hurt: away from the enemy farthest inside its reach, a robot's longer
+    // than the others'; false when none is that close.
+    bool recover(Recruit& unit);
     void hunt(Recruit& unit);
+
+    // Grenades over what the unit can neither pass nor shoot through: when
+    // the place to throw from cannot be reached, the unit throws from the
+    // end of its route if the blast still reaches the aimed point.
+    const Actor* lobbing = nullptr;  // a hunted enemy out of reach
+    float lobbingSince = -100.0f;
+    bool lobFromHere(Recruit& unit, Vector2 spot, float distance) const;
+    // Whether the unit's route toward the target ends far short of it with
+    // no line of fire to it.
+    bool walledOff(Recruit& unit, Vector2 target) const;
+    // An actor's velocity over the last half second or more: walkers move
+    // in uneven steps.
+    struct Sighting {
+        float time = 0.0f;
+        Vector2 at;
+    };
+    std::unordered_map<const Actor*, std::pair<Sighting, Sighting>> sightings;  // older, newer
+    Vector2 velocityOf(Actor& actor);
+    // Where the actor will be after the seconds: an alien on its route
+    // walks on along its marks, anything else goes on as it moves now.
+    Vector2 predictWalker(Actor& actor, float seconds);
+
+    // A swimmer cannot fire: within reach of its target it makes for the
+    // nearest dry ground first. False when there is none near.
+    Vector2 landing;
+    float landingTime = -100.0f;
+    bool headForLand(Recruit& unit);
+
+    // Rolling fur balls crush whoever they roll over and only grenades hurt
+    // them: the unit keeps out of their way, and with grenades it throws
+    // one into the path of a ball that comes for it, then runs. True while
+    // a ball is close enough to take over the unit's movement.
+    std::vector<std::pair<Vector2, Vector2>> rollers;  // each ball's place and velocity
+    float rollerThrow = -100.0f;
+    void findRollers();
+    bool nearRoller(Vector2 p) const;
+    bool dodgeRollers(Recruit& unit);
 };

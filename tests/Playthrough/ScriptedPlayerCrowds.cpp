@@ -1,8 +1,8 @@
 // The scripted player against crowds: a grenade goes into a group of
 // enemies bullets can hurt when it is thrown from beyond its blast and no
-// recruit stands in it, so long as the grenades the armoured ones need are
-// kept; afterwards the unit keeps out of the blast. Hurt, it stands out of
-// every enemy's reach until it has healed.
+// recruit stands in it, so long as no armoured enemy needs them and one is
+// kept. Hurt, it backs off out of each enemy's reach, a robot's longer one
+// included, until it has healed.
 #include "Playthrough/ScriptedPlayer.h"
 
 #include "Game/Actors/Grenade.h"
@@ -15,11 +15,11 @@ using namespace ActorQueries;
 namespace {
 
 constexpr int crowdSize = 3;            // enemies a grenade is worth
+constexpr int grenadesKept = 1;
 constexpr float crowdRadius = 80.0f;    // of the blast's 100, for those that move on
 constexpr float crowdThrowNear = 125.0f;  // beyond the blast and the unit's half width
 constexpr float crowdThrowFar = 138.0f;   // a throw goes 140 at most
 constexpr float squadClearance = 125.0f;  // no recruit this close to the landing point
-constexpr float blastBerth = 130.0f;      // kept from a landing point until the blast
 constexpr float retreatDistance = 400.0f; // from an enemy while recovering
 constexpr float robotRetreat = 620.0f;    // a robot's big laser flies 500 at most
 constexpr float retreatStep = 120.0f;
@@ -28,11 +28,14 @@ constexpr float retreatStep = 120.0f;
 
 bool ScriptedPlayer::grenadeCrowd(Recruit& unit)
 {
-    if (game.grenades <= 0 || game.timer.time < lastThrow + Grenade::fuse) return false;
+    // Only while hunting: the plan's goals come first.
+    if (goal < plan.goals.size() || game.grenades <= 0 || game.timer.time < lastThrow + Grenade::fuse) return false;
     int armoured = 0;
     for (const auto& actor : game.actors)
         if (Hostile(actor->actorType()) && Alive(*actor) && BulletProof(*actor, unit)) ++armoured;
-    if (game.grenades <= armoured) return false;
+    // The armoured ones take every grenade there is, and one is kept for
+    // what stands behind a fence.
+    if (armoured > 0 || game.grenades <= grenadesKept) return false;
     const Vector2 position = PositionOf(unit);
     Vector2 aim;
     int most = 0;
@@ -61,18 +64,7 @@ bool ScriptedPlayer::grenadeCrowd(Recruit& unit)
     return true;
 }
 
-bool ScriptedPlayer::keepFromBlast(Recruit& unit)
-{
-    if (game.timer.time > lastThrow + Grenade::fuse + 0.5f) return false;
-    const Vector2 position = PositionOf(unit);
-    const float distance = Length(position - thrownAt);
-    if (distance > blastBerth) return false;
-    const Vector2 away = distance > 1.0f ? (position - thrownAt) / distance : Vector2{0.0f, 1.0f};
-    walkTo(unit, thrownAt + away * (blastBerth + 20.0f), 4.0f);
-    return true;
-}
-
-void ScriptedPlayer::recover(Recruit& unit)
+bool ScriptedPlayer::recover(Recruit& unit)
 {
     // The enemy farthest inside the distance kept from it.
     const Vector2 position = PositionOf(unit);
@@ -87,11 +79,9 @@ void ScriptedPlayer::recover(Recruit& unit)
             threat = PositionOf(*actor);
         }
     }
-    if (deepest <= 0.0f) {
-        stopWalking();
-        return;
-    }
+    if (deepest <= 0.0f) return false;
     const float distance = Length(position - threat);
     const Vector2 away = distance > 1.0f ? (position - threat) / distance : Vector2{0.0f, 1.0f};
     walkTo(unit, position + away * retreatStep, 4.0f);
+    return true;
 }

@@ -22,6 +22,7 @@ const std::vector<float>& ScriptedPlayer::reachCosts(Recruit& unit)
     if (grid.columns == 0) planRoute(unit, position, position);
     if (game.timer.time < reachTime + reachRefresh && reachCost.size() == grid.blocked.size()) return reachCost;
     reachTime = game.timer.time;
+    findPadLinks(unit);
     const int columns = grid.columns;
     reachCost.assign(grid.blocked.size(), 1e30f);
     const int startC = std::clamp(int(position.x / grid.cell), 0, grid.columns - 1);
@@ -36,6 +37,15 @@ const std::vector<float>& ScriptedPlayer::reachCosts(Recruit& unit)
         if (g > reachCost[size_t(current)]) continue;
         const int c = current % columns;
         const int r = current / columns;
+        // A step onto a teleport pad comes out beside its destination.
+        const int exit = g == 0.0f ? -1 : padExit({(float(c) + 0.5f) * grid.cell, (float(r) + 0.5f) * grid.cell});
+        if (exit >= 0) {
+            if (g + 1.0f < reachCost[size_t(exit)]) {
+                reachCost[size_t(exit)] = g + 1.0f;
+                open.push({g + 1.0f, exit});
+            }
+            continue;
+        }
         for (int dr = -1; dr <= 1; ++dr) {
             for (int dc = -1; dc <= 1; ++dc) {
                 if (dc == 0 && dr == 0) continue;

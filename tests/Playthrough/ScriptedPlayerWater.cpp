@@ -1,6 +1,7 @@
 // The scripted player's sense of water: deep water is crossed at a quarter
 // of the walking speed and nobody fires while swimming, so routes avoid it
-// where land will do and a swimmer makes for a spot it can shoot from.
+// where land will do, a swimmer makes for a spot it can shoot from, and
+// with a target in reach it swims to the nearest dry ground first.
 #include "Playthrough/ScriptedPlayer.h"
 
 #include <algorithm>
@@ -13,10 +14,13 @@
 
 namespace {
 
-constexpr float deepCost = 4.0f;        // swimming takes four times as long
+constexpr float deepCost = 3.0f;        // swimming takes four times as long; land ways are longer
 constexpr float spotRefresh = 1.0f;     // game seconds a firing spot is kept
 constexpr float spotReach = 0.7f;       // of the gun's range
 constexpr float baitReach = 480.0f;     // within an enemy's sight, to draw it out
+constexpr int landRings = 24;           // cells around the unit searched for dry ground
+constexpr float landRefresh = 0.5f;     // game seconds the found spot is kept
+constexpr float dryRadius = 10.0f;      // the unit's half width
 
 } // namespace
 
@@ -27,14 +31,18 @@ bool ScriptedPlayer::cellDeep(int column, int row)
     if (grid.deep.size() != grid.blocked.size()) grid.deep.assign(grid.blocked.size(), -1);
     if (grid.deep[i] < 0) {
         const Vector2 centre = {(float(column) + 0.5f) * grid.cell, (float(row) + 0.5f) * grid.cell};
-        grid.deep[i] = WaterCheck::at(game.map, centre) == WaterCheck::Result::Deep ? 1 : 0;
+        const WaterCheck::Result water = WaterCheck::at(game.map, centre);
+        // A raft drifts on: what lies under it is asked again next time.
+        if (water == WaterCheck::Result::Raft) return false;
+        grid.deep[i] = water == WaterCheck::Result::Deep ? 1 : 0;
     }
     return grid.deep[i] == 1;
 }
 
 float ScriptedPlayer::cellCost(int column, int row)
 {
-    return cellDeep(column, row) ? deepCost : 1.0f;
+    // While the plan's goals lead, their waypoints choose the way.
+    return cellDeep(column, row) && goal >= plan.goals.size() ? deepCost : 1.0f;
 }
 
 bool ScriptedPlayer::firingSpot(Recruit& unit, Actor& target, Vector2& found)
@@ -75,4 +83,29 @@ bool ScriptedPlayer::firingSpot(Recruit& unit, Actor& target, Vector2& found)
     }
     found = spot;
     return spotFound;
+}
+
+bool ScriptedPlayer::headForLand(Recruit& unit)
+{
+    const Vector2 position = unit.getBody()->getPosition();
+    if (game.timer.time > landingTime + landRefresh) {
+        landingTime = game.timer.time;
+        landing = position;
+        const int column = int(position.x / grid.cell);
+        const int row = int(position.y / grid.cell);
+        float nearest = 1e30f;
+        for (int dr = -landRings; dr <= landRings; ++dr) {
+            for (int dc = -landRings; dc <= landRings; ++dc) {
+                const Vector2 centre = {(float(column + dc) + 0.5f) * grid.cell, (float(row + dr) + 0.5f) * grid.cell};
+                const float distance = Length(centre - position);
+                if (distance >= nearest || cellBlocked(unit, column + dc, row + dr)) continue;
+                if (WaterCheck::inRadius(game.map, centre, dryRadius) != WaterCheck::Result::Dry) continue;
+                nearest = distance;
+                landing = centre;
+            }
+        }
+    }
+    if (Length(landing - position) < 1.0f) return false;
+    if (!walkTo(unit, landing, 2.0f)) stopWalking();
+    return true;
 }
