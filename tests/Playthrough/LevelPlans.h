@@ -12,6 +12,7 @@ enum class GoalKind {
     Take,   // the pickup nearest the point, waiting by it while it is hidden
     Reach,  // walk to the point
     Blast,  // grenades at the thing nearest the point until it is destroyed
+    Shoot,  // bullets at the thing nearest the point, from beyond its blast, until it is destroyed
     Wait,   // stand for the seconds
     Board,    // into the vehicle nearest the point, with the whole squad
     Drive,    // the vehicle driven to the point, or as near as it gets

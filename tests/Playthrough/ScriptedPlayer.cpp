@@ -17,6 +17,9 @@
 #include "Game/LevelEntry.h"
 #include "Game/Missions/CampaignMapScreen.h"
 #include "Game/Engine.h"
+#include "Playthrough/ActorQueries.h"
+
+using namespace ActorQueries;
 
 namespace {
 
@@ -30,8 +33,10 @@ constexpr float grenadeRetreat = 220.0f;    // beyond the biggest blast after a 
 constexpr float grenadeRetreatTime = 4.5f; // game seconds: the fuse and a building's fall
 constexpr float lowEnergy = 0.45f;        // below it the unit backs off
 constexpr float recoveredEnergy = 0.9f;
-constexpr float retreatDistance = 400.0f;  // from the nearest enemy
+constexpr float keepTarget = 0.95f;       // the hunted one counts this much nearer
 constexpr float crateDetour = 250.0f;     // a grenade crate this close is fetched
+constexpr float unreachedCrate = 24.0f;   // a route ending farther from the crate misses it
+constexpr float crateShutTime = 30.0f;    // game seconds a crate out of reach is not tried
 constexpr float mineBerth = 56.0f;        // a mine goes off within 30 of a unit's box
 constexpr float lobbingTime = 3.0f;      // game seconds grenades go at an enemy out of reach
 constexpr float stuckTime = 1.0f;        // game seconds without moving that count as stuck
@@ -43,37 +48,11 @@ constexpr float longestStep = 20.0f;     // farther in one frame is no walk
 
 float Now() { return game.timer.time; }
 
-bool Alive(Actor& actor)
-{
-    const Energy* energy = actor.getEnergy();
-    return energy != nullptr && energy->get() > 0.0f;
-}
-
 // The straight distance between cells, in cells: the square root of an
 // exact whole number, as hypot gives it, at a fraction of the cost.
 float CellDistance(int columns, int rows)
 {
     return std::sqrt(float(columns * columns + rows * rows));
-}
-
-Vector2 PositionOf(Actor& actor)
-{
-    const Body* body = actor.getBody();
-    return body != nullptr ? body->getPosition() : Vector2{};
-}
-
-bool Hostile(ActorType type)
-{
-    return type == ActorType::Alien || type == ActorType::Brain || type == ActorType::FurBall ||
-           type == ActorType::Robot || type == ActorType::Saucer || type == ActorType::LaserTurret;
-}
-
-// Whether the unit's bullets can hurt the actor: single hits up to its
-// threshold do nothing.
-bool BulletProof(Actor& actor, const Recruit& unit)
-{
-    const auto* energy = dynamic_cast<const EnergyNormal*>(actor.getEnergy());
-    return energy != nullptr && energy->damageThreshold >= unit.gun.getDamage();
 }
 
 Event KeyEvent(KeyCode code, bool down)
@@ -199,18 +178,24 @@ void ScriptedPlayer::play()
         releaseAll();
         return;
     }
+    // A grenade leaves as its key comes up, toward the pointer of that
+    // frame: the pointer stays where the throw was aimed.
+    holdAim = input.held(KeyCode::SPACE);
     key(KeyCode::SPACE, false);
     wantedPad = nullptr;
     goalFiring = false;
-    holdFire = false;
     const bool firing = shootNearest(*unit);
     findRollers();
-    if (!dodgeRollers(*unit) && !followGoal(*unit)) hunt(*unit);
+    if (!dodgeRollers(*unit) && !grenadeCrowd(*unit) && !followGoal(*unit)) hunt(*unit);
     if (!awaitBlasts(*unit) && !shootingMine) stepBackFromMines(*unit);
     if (shootingMine) stopWalking();
-    if (!firing && !goalFiring && !holdFire) button(MouseButtons::Left, false);
+    if (!firing && !goalFiring) button(MouseButtons::Left, false);
     lastPositions.clear();
-    for (const auto& actor : game.actors) lastPositions[actor.get()] = {PositionOf(*actor), actor->actorType()};
+    lastTypes.clear();
+    for (const auto& actor : game.actors) {
+        lastPositions[actor.get()] = PositionOf(*actor);
+        lastTypes[actor.get()] = actor->actorType();
+    }
 }
 
 // ============================================================== GOALS
@@ -229,6 +214,7 @@ bool ScriptedPlayer::followGoal(Recruit& unit)
         case GoalKind::Lob: wants = lob(unit, current); break;
         case GoalKind::Fire: wants = fireThrough(unit, current); break;
         case GoalKind::Area: wants = clearArea(unit, current); break;
+        case GoalKind::Shoot: wants = shootDown(unit, current.at); break;
         case GoalKind::Wait:
             stopWalking();
             wants = Now() < goalStart + current.seconds;
@@ -357,6 +343,8 @@ bool ScriptedPlayer::fetchGrenades(Recruit& unit, float within)
     for (const auto& actor : game.actors) {
         const auto* crate = dynamic_cast<const PickupGrenades*>(actor.get());
         if (crate == nullptr || !crate->active) continue;
+        const auto shut = shutCrates.find(crate);
+        if (shut != shutCrates.end() && Now() < shut->second) continue;
         const float distance = Length(PositionOf(*actor) - position);
         if (nearest == nullptr || distance < best) {
             best = distance;
@@ -364,7 +352,10 @@ bool ScriptedPlayer::fetchGrenades(Recruit& unit, float within)
         }
     }
     if (nearest == nullptr || best > within) return false;
-    if (!walkTo(unit, PositionOf(*nearest), 2.0f)) stopWalking();
+    const Vector2 crate = PositionOf(*nearest);
+    if (!walkTo(unit, crate, 2.0f)) stopWalking();
+    // No route reaches it: left alone for a while.
+    if (!route.empty() && Length(route.back() - crate) > unreachedCrate) shutCrates[nearest] = Now() + crateShutTime;
     return true;
 }
 
@@ -383,15 +374,21 @@ void ScriptedPlayer::hunt(Recruit& unit)
     }
     Actor* nearest = nullptr;
     float best = 0.0f;
+    float bestScore = 0.0f;
     for (const auto& actor : game.actors) {
         if (!Hostile(actor->actorType()) || !Alive(*actor) || !inHuntArea(PositionOf(*actor))) continue;
         if (game.grenades <= 0 && BulletProof(*actor, unit)) continue;
         const float distance = Length(PositionOf(*actor) - position);
-        if (nearest == nullptr || distance < best) {
+        // The one already hunted is kept unless another is much nearer.
+        const float score = actor.get() == huntTarget ? distance * keepTarget : distance;
+        if (nearest == nullptr || score < bestScore) {
             best = distance;
+            bestScore = score;
             nearest = actor.get();
         }
     }
+    huntTarget = nearest;
+    if (nearest == nullptr && !recovering && barrelTrap(unit)) return;
     if (nearest == nullptr) {
         // The field clear: the mines left go off one by one, shot from afar.
         Vector2 spot;
@@ -410,17 +407,25 @@ void ScriptedPlayer::hunt(Recruit& unit)
     const Energy* energy = unit.getEnergy();
     if (energy != nullptr && energy->get() < lowEnergy) recovering = true;
     if (energy != nullptr && energy->get() > recoveredEnergy) recovering = false;
-    if (recovering && best < retreatDistance) {
-        const Vector2 away = best > 1.0f ? (position - target) / best : Vector2{0.0f, 1.0f};
-        walkTo(unit, position + away * 120.0f, 4.0f);
-        return;
-    }
+    if (recovering && recover(unit)) return;
     if (BulletProof(*nearest, unit) || (nearest == lobbing && Now() < lobbingSince + lobbingTime && game.grenades > 0)) {
         blastActor(unit, *nearest);
         return;
     }
     if (backOffMines(unit, target)) return;
     const float range = unit.gun.getRange();
+    if (unit.waterState.deep || cellDeep(int(target.x / grid.cell), int(target.y / grid.cell)) ||
+        (game.grenades <= 0 && !walkable(unit, target))) {
+        // Nobody shoots while swimming, and what hovers over water, or where
+        // no walk gets while no grenade can go over, is not walked up to: to
+        // a spot out of the deep water that a shot reaches it from, or from
+        // which it is seen and comes.
+        Vector2 spot;
+        if (firingSpot(unit, *nearest, spot)) {
+            if (!walkTo(unit, spot, 4.0f)) stopWalking();
+            return;
+        }
+    }
     if (best < range * 0.75f && unit.blockingCheck.isLineBlocked(position, target) == false) {
         if (unit.waterState.deep && headForLand(unit)) return;
         stopWalking();
@@ -565,7 +570,7 @@ bool ScriptedPlayer::planRoute(Recruit& unit, Vector2 from, Vector2 to)
                 const int nr = r + dr;
                 if (cellBlocked(unit, nc, nr)) continue;
                 if (dc != 0 && dr != 0 && (cellBlocked(unit, c + dc, r) || cellBlocked(unit, c, r + dr))) continue;
-                relax(index(nc, nr), ((dc != 0 && dr != 0) ? 1.41421356f : 1.0f) + mineCost(nc, nr));
+                relax(index(nc, nr), ((dc != 0 && dr != 0) ? 1.41421356f : 1.0f) * cellCost(nc, nr) + mineCost(nc, nr));
             }
         }
     }
@@ -617,14 +622,16 @@ bool ScriptedPlayer::walkTo(Recruit& unit, Vector2 point, float near)
 Vector2 ScriptedPlayer::stepVelocity(Actor& actor) const
 {
     const auto last = lastPositions.find(&actor);
-    if (last == lastPositions.end() || last->second.type != actor.actorType()) return {};
-    const Vector2 step = PositionOf(actor) - last->second.position;
+    const auto type = lastTypes.find(&actor);
+    if (last == lastPositions.end() || type == lastTypes.end() || type->second != actor.actorType()) return {};
+    const Vector2 step = PositionOf(actor) - last->second;
     if (Length(step) > longestStep) return {};  // another actor, or one sent through a teleport
     return step / float(game.stepSeconds);
 }
 
 void ScriptedPlayer::aimAt(Vector2 world)
 {
+    if (holdAim) return;
     const Camera* camera = cameras.getCurrentCamera();
     if (camera == nullptr) return;
     pointAt(world - camera->getPosition());

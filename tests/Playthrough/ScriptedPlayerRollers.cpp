@@ -35,7 +35,7 @@ void ScriptedPlayer::findRollers()
         if (energy == nullptr || energy->get() <= 0.0f) continue;
         const Vector2 p = actor->getBody()->getPosition();
         const auto last = lastPositions.find(actor.get());
-        const Vector2 velocity = last != lastPositions.end() ? (p - last->second.position) / float(game.stepSeconds) : Vector2{};
+        const Vector2 velocity = last != lastPositions.end() ? (p - last->second) / float(game.stepSeconds) : Vector2{};
         rollers.push_back({p, velocity});
     }
 }

@@ -41,7 +41,7 @@ bool ScriptedPlayer::command(Recruit& unit, Vector2 at)
     stopWalking();
     aimAt(BodyAt(*nearest));
     button(MouseButtons::Left, clickPhase == 1);
-    holdFire = clickPhase == 1;
+    goalFiring = clickPhase == 1;
     clickPhase = (clickPhase + 1) % 3;
     return true;
 }
@@ -78,7 +78,7 @@ bool ScriptedPlayer::teleport(Recruit& unit, Vector2 pad)
 {
     // Sent on: it stands far from where it stood a frame ago.
     const auto last = lastPositions.find(&unit);
-    if (last != lastPositions.end() && Length(BodyAt(unit) - last->second.position) > teleportJump) return false;
+    if (last != lastPositions.end() && Length(BodyAt(unit) - last->second) > teleportJump) return false;
     if (!walkTo(unit, pad, 0.0f)) stopWalking();
     return true;
 }
