@@ -61,7 +61,7 @@ const std::vector<LevelPlan> plans = {
     {"snow-little-creatures", 90.0f, {Blast(1808.0f, 192.0f)}},
     {"snow-against-robots", 300.0f, {}},
     // Out of the south through the teleport, to the crates and back.
-    {"grass-lay-my-burden-down", 110.0f, {}},
+    {"grass-lay-my-burden-down", 105.0f, {}},
     {"grass-2-04", 300.0f, {}},
     // The crate's grenades at the saucer first, before its brains pour out.
     {"grass-batalla-grande", 85.0f, {Blast(544.0f, 211.0f)}},
@@ -71,7 +71,7 @@ const std::vector<LevelPlan> plans = {
     {"grass-hold-on-to-your-genre", 300.0f, {}},
     {"grass-2-12", 300.0f, {}},
     {"grass-2-13", 95.0f, {}},
-    {"grass-2-08", 180.0f, {}},
+    {"grass-2-08", 125.0f, {}},
     // The battery from the tongue of land to the flat car, the car to the
     // saucer, and its blast to bring the saucer down.
     {"grass-2-15", 110.0f,
@@ -102,7 +102,7 @@ const std::vector<LevelPlan> plans = {
     // it the lone recruit fights on foot.
     {"grass-2-17", 150.0f, {Board(64.0f, 512.0f), RunOver(0)}},
     {"grass-new-shepherd-in-town", 300.0f, {}},
-    {"grass-2-05", 180.0f, {}},
+    {"grass-2-05", 165.0f, {}},
     {"grass-2-19", 175.0f, {}},
     {"grass-2-21", 300.0f, {}},
     {"grass-2-14", 300.0f, {}},
