@@ -523,6 +523,7 @@ bool ScriptedPlayer::planRoute(Recruit& unit, Vector2 from, Vector2 to)
     int best = start;
     float bestH = CellDistance(goalC - startC, goalR - startR);
     int visited = 0;
+    std::vector<std::pair<int, float>> steps;
     while (!open.empty() && visited < searchLimit) {
         const auto [f, current] = open.top();
         open.pop();
@@ -536,27 +537,13 @@ bool ScriptedPlayer::planRoute(Recruit& unit, Vector2 from, Vector2 to)
             best = current;
         }
         if (c == goalC && r == goalR) break;
-        const auto relax = [&](int n, float step) {
+        stepsFrom(unit, current, current == start, steps);
+        for (const auto& [n, step] : steps) {
             const float g = cost[size_t(current)] + step;
-            if (g >= cost[size_t(n)]) return;
+            if (g >= cost[size_t(n)]) continue;
             cost[size_t(n)] = g;
             parent[size_t(n)] = current;
             open.push({g + CellDistance(goalC - n % columns, goalR - n / columns), n});
-        };
-        const int exit = current == start ? -1 : padExit({(float(c) + 0.5f) * grid.cell, (float(r) + 0.5f) * grid.cell});
-        if (exit >= 0) {
-            relax(exit, 1.0f);
-            continue;
-        }
-        for (int dr = -1; dr <= 1; ++dr) {
-            for (int dc = -1; dc <= 1; ++dc) {
-                if (dc == 0 && dr == 0) continue;
-                const int nc = c + dc;
-                const int nr = r + dr;
-                if (cellBlocked(unit, nc, nr)) continue;
-                if (dc != 0 && dr != 0 && (cellBlocked(unit, c + dc, r) || cellBlocked(unit, c, r + dr))) continue;
-                relax(index(nc, nr), ((dc != 0 && dr != 0) ? 1.41421356f : 1.0f) * cellCost(nc, nr));
-            }
         }
     }
     route.clear();

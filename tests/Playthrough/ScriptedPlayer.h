@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -133,6 +134,15 @@ private:
     const std::vector<float>& reachCosts(Recruit& unit);
     // Whether a walk gets to the point's cell or one beside it.
     bool walkable(Recruit& unit, Vector2 point);
+    // The cells one step from the cell with the step's cost: its free
+    // neighbours, corners not cut, or, on a teleport pad left by a step
+    // (not where the walk starts), only the cell beside its destination.
+    void stepsFrom(Recruit& unit, int cell, bool start, std::vector<std::pair<int, float>>& steps);
+    // The dry cells within `rings` around the point that a walk gets to,
+    // each with the score `score` gives its centre and walking cost, lowest
+    // first; a negative score leaves the cell out.
+    std::vector<std::pair<float, Vector2>> spotsAround(Recruit& unit, Vector2 point, int rings,
+                                                       const std::function<float(Vector2, float)>& score);
 
     // Water (ScriptedPlayerWater.cpp): a swimmer cannot shoot and crawls.
     bool cellDeep(int column, int row);

@@ -63,25 +63,12 @@ bool ScriptedPlayer::standOff(Recruit& unit, Vector2 point, const Body& target, 
 {
     const Vector2 avoided = avoid != nullptr ? PositionOf(*avoid) : Vector2{};
     const Box box = target.getBoundingBox();
-    const std::vector<float>& costs = reachCosts(unit);
-    const int rings = int(farthest / grid.cell) + 1;
-    const int centreC = int(point.x / grid.cell);
-    const int centreR = int(point.y / grid.cell);
-    std::vector<std::pair<float, Vector2>> candidates;
-    for (int dr = -rings; dr <= rings; ++dr) {
-        for (int dc = -rings; dc <= rings; ++dc) {
-            const int c = centreC + dc;
-            const int r = centreR + dr;
-            if (c < 0 || r < 0 || c >= grid.columns || r >= grid.rows) continue;
-            const float cost = costs[size_t(r) * size_t(grid.columns) + size_t(c)];
-            const Vector2 centre = {(float(c) + 0.5f) * grid.cell, (float(r) + 0.5f) * grid.cell};
-            const float distance = Length(centre - point);
-            if (distance < nearest || distance > farthest || cost >= 1e30f || cellDeep(c, r)) continue;
-            if (avoid != nullptr && Length(centre - avoided) < avoidDistance) continue;
-            candidates.push_back({cost, centre});
-        }
-    }
-    std::sort(candidates.begin(), candidates.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    const auto candidates = spotsAround(unit, point, int(farthest / grid.cell) + 1, [&](Vector2 centre, float cost) {
+        const float distance = Length(centre - point);
+        if (distance < nearest || distance > farthest) return -1.0f;
+        if (avoid != nullptr && Length(centre - avoided) < avoidDistance) return -1.0f;
+        return cost;
+    });
     for (const auto& [distance, centre] : candidates) {
         // Up to the side of its box that faces the spot.
         const Vector2 towards = (centre - point) / std::max(Length(centre - point), 1.0f);
