@@ -73,8 +73,11 @@ enum class Layer : uint16_t {
 };
 
 // Whether the layer's sprites never overlap one another: the ground's grid
-// of tiles, the campaign map's one picture.
-constexpr bool IsTiledLayer(Layer layer) { return layer == Layer::Ground || layer == Layer::MapBackground; }
+// of tiles, the campaign map's one picture, a screen's one backdrop.
+constexpr bool IsTiledLayer(Layer layer)
+{
+    return layer == Layer::Ground || layer == Layer::MapBackground || layer == Layer::ScreenBackdrop;
+}
 
 // One queued picture.
 struct Sprite {

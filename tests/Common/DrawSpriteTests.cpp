@@ -203,6 +203,9 @@ TEST(DrawSpriteOrder, TheLeadingTiledRun)
         {"a layer below the ground comes first", {At(0, 0, Layer(0), Tag(1)), At(0, 0, Layer::Ground, Tag(2))}, 0},
         {"the map's picture over a ground", {At(0, 0, Layer::Ground, Tag(1)), At(0, 0, Layer::MapBackground, Tag(2))},
          1},
+        {"a screen's backdrop under its content",
+         {At(0, 0, Layer::ScreenContent, Tag(1)), At(0, 0, Layer::ScreenBackdrop, Tag(2))}, 1},
+        {"a backdrop over the ground", {At(0, 0, Layer::ScreenBackdrop, Tag(1)), At(0, 0, Layer::Ground, Tag(2))}, 1},
         {"no tiled layer", {At(0, 0, Layer::Objects, Tag(1))}, 0},
     };
     for (const Case& c : cases) {
