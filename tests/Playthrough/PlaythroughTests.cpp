@@ -290,7 +290,7 @@ TEST(Playthrough, DISABLED_grass_walk_this_way) { PlayCampaignLevel("grass-walk-
 TEST(Playthrough, DISABLED_grass_2_03) { PlayCampaignLevel("grass-2-03"); }
 TEST(Playthrough, DISABLED_grass_2_06) { PlayCampaignLevel("grass-2-06"); }
 TEST(Playthrough, DISABLED_grass_2_25) { PlayCampaignLevel("grass-2-25"); }
-TEST(Playthrough, DISABLED_grass_2_22) { PlayCampaignLevel("grass-2-22"); }
+TEST(Playthrough, grass_2_22) { PlayCampaignLevel("grass-2-22"); }
 TEST(Playthrough, DISABLED_grass_stayin_alive) { PlayCampaignLevel("grass-stayin'-alive"); }
 TEST(Playthrough, DISABLED_grass_2_24) { PlayCampaignLevel("grass-2-24"); }
 TEST(Playthrough, snow_if_i_should_fall_behind) { PlayCampaignLevel("snow-if-i-should-fall-behind"); }
@@ -300,7 +300,7 @@ TEST(Playthrough, DISABLED_grass_lay_my_burden_down) { PlayCampaignLevel("grass-
 TEST(Playthrough, grass_2_04) { PlayCampaignLevel("grass-2-04"); }
 TEST(Playthrough, DISABLED_grass_batalla_grande) { PlayCampaignLevel("grass-batalla-grande"); }
 TEST(Playthrough, DISABLED_grass_2_07) { PlayCampaignLevel("grass-2-07"); }
-TEST(Playthrough, DISABLED_grass_2_10) { PlayCampaignLevel("grass-2-10"); }
+TEST(Playthrough, grass_2_10) { PlayCampaignLevel("grass-2-10"); }
 TEST(Playthrough, DISABLED_grass_2_11) { PlayCampaignLevel("grass-2-11"); }
 TEST(Playthrough, DISABLED_grass_hold_on_to_your_genre) { PlayCampaignLevel("grass-hold-on-to-your-genre"); }
 TEST(Playthrough, DISABLED_grass_2_12) { PlayCampaignLevel("grass-2-12"); }
