@@ -183,8 +183,8 @@ void ScriptedPlayer::play()
     }
     key(KeyCode::SPACE, false);
     const bool firing = shootNearest(*unit);
-    if (!followGoal(*unit)) hunt(*unit);
-    if (!firing) button(MouseButtons::Left, false);
+    button(MouseButtons::Left, firing);
+    if (!followGoal(*unit) && !runErrand(*unit)) hunt(*unit);
     lastPositions.clear();
     for (const auto& actor : game.actors) lastPositions[actor.get()] = PositionOf(*actor);
 }
@@ -327,6 +327,7 @@ void ScriptedPlayer::hunt(Recruit& unit)
         }
     }
     if (nearest == nullptr) {
+        if (!recovering && game.grenades <= 0 && shootBarrelAtArmour(unit)) return;
         // The field clear: the mines left go off one by one, shot from afar.
         if (!mines.empty() && !recovering) {
             const Vector2 mine = *std::min_element(mines.begin(), mines.end(), [&](Vector2 a, Vector2 b) {
@@ -352,11 +353,12 @@ void ScriptedPlayer::hunt(Recruit& unit)
         return;
     }
     const float range = unit.gun.getRange();
-    if (best < range * 0.75f && unit.blockingCheck.isLineBlocked(position, target) == false) {
+    if (best < range * 0.75f && !unit.waterState.deep && unit.blockingCheck.isLineBlocked(position, target) == false) {
         stopWalking();
         return;
     }
-    walkTo(unit, target, 20.0f);
+    // Over water it is awaited on the shore.
+    if (!walkTo(unit, standPoint(unit, target), 20.0f)) stopWalking();
 }
 
 // ============================================================== MOVEMENT
@@ -406,14 +408,19 @@ bool ScriptedPlayer::segmentFree(Recruit& unit, Vector2 a, Vector2 b)
     return true;
 }
 
+void ScriptedPlayer::ensureGrid()
+{
+    if (grid.columns != 0) return;
+    grid.columns = int(std::ceil(game.map.size.x / grid.cell));
+    grid.rows = int(std::ceil(game.map.size.y / grid.cell));
+    grid.blocked.assign(size_t(grid.columns) * size_t(grid.rows), -1);
+    grid.checkedAt.assign(grid.blocked.size(), 0.0f);
+    grid.deep.assign(grid.blocked.size(), -1);
+}
+
 bool ScriptedPlayer::planRoute(Recruit& unit, Vector2 from, Vector2 to)
 {
-    if (grid.columns == 0) {
-        grid.columns = int(std::ceil(game.map.size.x / grid.cell));
-        grid.rows = int(std::ceil(game.map.size.y / grid.cell));
-        grid.blocked.assign(size_t(grid.columns) * size_t(grid.rows), -1);
-        grid.checkedAt.assign(grid.blocked.size(), 0.0f);
-    }
+    ensureGrid();
     const int columns = grid.columns;
     auto index = [columns](int c, int r) { return r * columns + c; };
     const int startC = std::clamp(int(from.x / grid.cell), 0, grid.columns - 1);
@@ -476,7 +483,7 @@ bool ScriptedPlayer::planRoute(Recruit& unit, Vector2 from, Vector2 to)
                 if (cellBlocked(unit, nc, nr)) continue;
                 if (dc != 0 && dr != 0 && (cellBlocked(unit, c + dc, r) || cellBlocked(unit, c, r + dr))) continue;
                 const int n = index(nc, nr);
-                const float g = cost[size_t(current)] + ((dc != 0 && dr != 0) ? 1.41421356f : 1.0f);
+                const float g = cost[size_t(current)] + ((dc != 0 && dr != 0) ? 1.41421356f : 1.0f) * stepCost(nc, nr);
                 if (g >= cost[size_t(n)]) continue;
                 cost[size_t(n)] = g;
                 parent[size_t(n)] = current;

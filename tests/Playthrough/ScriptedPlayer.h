@@ -42,6 +42,7 @@ private:
         int columns = 0;
         int rows = 0;
         std::vector<int8_t> blocked;   // -1 unknown, 0 free, 1 blocked
+        std::vector<int8_t> deep;      // -1 unknown, 0 not, 1 deep water
         std::vector<float> checkedAt;  // game time of the answer
     };
 
@@ -80,6 +81,7 @@ private:
     bool walkTo(Recruit& unit, Vector2 point, float near);
     void stopWalking();
     void holdDirection(Vector2 direction);
+    void ensureGrid();
     bool cellBlocked(Recruit& unit, int column, int row);
     bool segmentFree(Recruit& unit, Vector2 a, Vector2 b);
     bool nearMine(Vector2 p) const;
@@ -100,4 +102,22 @@ private:
     // there is none.
     bool fetchGrenades(Recruit& unit, float within);
     void hunt(Recruit& unit);
+
+    // Barrels (ScriptedPlayerBarrels.cpp): true while shooting a barrel
+    // whose blast reaches what bullets cannot hurt.
+    bool shootBarrelAtArmour(Recruit& unit);
+
+    // Water (ScriptedPlayerWater.cpp): a swimmer cannot shoot and is slow,
+    // so routes keep to land and targets over water are fought from the shore.
+    bool deepCell(int column, int row);
+    float stepCost(int column, int row);
+    // The free cell out of deep water nearest the target.
+    Vector2 standPoint(Recruit& unit, Vector2 target);
+    Vector2 standFor;
+    Vector2 standAt;
+    float standTime = -100.0f;
+
+    // Errands (ScriptedPlayerErrands.cpp): the money the level asks for and
+    // the dots left to collect; true while one is run.
+    bool runErrand(Recruit& unit);
 };
