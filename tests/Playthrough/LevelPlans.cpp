@@ -43,7 +43,7 @@ const std::vector<LevelPlan> plans = {
     {"grass-2-07", 300.0f, {}},
     {"grass-2-10", 80.0f, {}},
     {"grass-2-11", 300.0f, {}},
-    {"grass-hold-on-to-your-genre", 300.0f, {}},
+    {"grass-hold-on-to-your-genre", 105.0f, {}},
     {"grass-2-12", 300.0f, {}},
     {"grass-2-13", 300.0f, {}},
     {"grass-2-08", 300.0f, {}},

@@ -1,9 +1,11 @@
 // ScriptedPlayer's errands: the money a level asks for is picked up, note
 // by note, nearest first, and dots left to collect are walked over.
+#include "Game/Actors/Mark.h"
 #include "Game/Actors/Pickup.h"
 #include "Game/Actors/Recruit.h"
 #include "Game/Body.h"
 #include "Game/Game.h"
+#include "Game/Missions/TriggerCheckpoints.h"
 #include "Game/Missions/TriggerWatches.h"
 #include "Playthrough/ScriptedPlayer.h"
 
@@ -18,12 +20,34 @@ bool MoneyWanted()
     return false;
 }
 
-} // namespace
-
-bool ScriptedPlayer::runErrand(Recruit& unit)
+// The dot to walk over next: the chain's next one, or the nearest left.
+Actor* NextDot(Vector2 position)
 {
-    if (recovering || !MoneyWanted()) return false;
-    const Vector2 position = unit.getBody()->getPosition();
+    bool counting = false;
+    for (const auto& actor : game.actors) {
+        const auto* trigger = dynamic_cast<const TriggerCheckpoints*>(actor.get());
+        if (trigger == nullptr) continue;
+        if (trigger->mode == 0 && trigger->current != nullptr) return trigger->current;
+        counting = counting || trigger->mode == 1;
+    }
+    if (!counting) return nullptr;
+    Actor* nearest = nullptr;
+    float best = 0.0f;
+    for (const auto& actor : game.actors) {
+        auto* dot = dynamic_cast<CheckpointMark*>(actor.get());
+        if (dot == nullptr || dot->waiting || dot->reached) continue;
+        const float distance = Length(dot->getBody()->getPosition() - position);
+        if (nearest == nullptr || distance < best) {
+            best = distance;
+            nearest = dot;
+        }
+    }
+    return nearest;
+}
+
+Actor* NearestMoney(Vector2 position)
+{
+    if (!MoneyWanted()) return nullptr;
     Actor* nearest = nullptr;
     float best = 0.0f;
     for (const auto& actor : game.actors) {
@@ -35,7 +59,18 @@ bool ScriptedPlayer::runErrand(Recruit& unit)
             nearest = money;
         }
     }
-    if (nearest == nullptr) return false;
-    if (!walkTo(unit, nearest->getBody()->getPosition(), 2.0f)) stopWalking();
+    return nearest;
+}
+
+} // namespace
+
+bool ScriptedPlayer::runErrand(Recruit& unit)
+{
+    if (recovering) return false;
+    const Vector2 position = unit.getBody()->getPosition();
+    Actor* errand = NearestMoney(position);
+    if (errand == nullptr) errand = NextDot(position);
+    if (errand == nullptr) return false;
+    if (!walkTo(unit, errand->getBody()->getPosition(), 2.0f)) stopWalking();
     return true;
 }
