@@ -6,6 +6,8 @@ Goal Take(float x, float y) { return {GoalKind::Take, {x, y}, 0.0f}; }
 Goal Blast(float x, float y) { return {GoalKind::Blast, {x, y}, 0.0f}; }
 Goal Reach(float x, float y) { return {GoalKind::Reach, {x, y}, 0.0f}; }
 Goal Wait(float seconds) { return {GoalKind::Wait, {}, seconds}; }
+Goal Herd() { return {GoalKind::Herd, {}, 0.0f}; }
+Goal Guard(float x, float y, float radius, float seconds) { return {GoalKind::Guard, {x, y}, seconds, radius}; }
 
 const std::vector<LevelPlan> plans = {
     // The crate's grenades bring the metal hut down.
@@ -32,7 +34,7 @@ const std::vector<LevelPlan> plans = {
     {"grass-2-06", 215.0f, {}},
     {"grass-2-25", 300.0f, {}},
     {"grass-2-22", 70.0f, {}},
-    {"grass-stayin'-alive", 300.0f, {}},
+    {"grass-stayin'-alive", 300.0f, {Herd(), Guard(1088.0f, 1100.0f, 160.0f, 300.0f)}},
     {"grass-2-24", 300.0f, {}},
     {"snow-if-i-should-fall-behind", 300.0f, {}},
     {"snow-little-creatures", 300.0f, {}},

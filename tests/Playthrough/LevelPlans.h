@@ -13,12 +13,15 @@ enum class GoalKind {
     Reach,  // walk to the point
     Blast,  // grenades at the thing nearest the point until it is destroyed
     Wait,   // stand for the seconds
+    Herd,   // drive every sheep that has a pen into it
+    Guard,  // for the seconds, fight what comes within the radius of the point
 };
 
 struct Goal {
     GoalKind kind = GoalKind::Reach;
     Vector2 at;
     float seconds = 0.0f;
+    float radius = 0.0f;
 };
 
 struct LevelPlan {

@@ -291,7 +291,7 @@ TEST(Playthrough, grass_2_03) { PlayCampaignLevel("grass-2-03"); }
 TEST(Playthrough, grass_2_06) { PlayCampaignLevel("grass-2-06"); }
 TEST(Playthrough, DISABLED_grass_2_25) { PlayCampaignLevel("grass-2-25"); }
 TEST(Playthrough, grass_2_22) { PlayCampaignLevel("grass-2-22"); }
-TEST(Playthrough, DISABLED_grass_stayin_alive) { PlayCampaignLevel("grass-stayin'-alive"); }
+TEST(Playthrough, grass_stayin_alive) { PlayCampaignLevel("grass-stayin'-alive"); }
 TEST(Playthrough, DISABLED_grass_2_24) { PlayCampaignLevel("grass-2-24"); }
 TEST(Playthrough, snow_if_i_should_fall_behind) { PlayCampaignLevel("snow-if-i-should-fall-behind"); }
 TEST(Playthrough, DISABLED_snow_little_creatures) { PlayCampaignLevel("snow-little-creatures"); }

@@ -1,5 +1,6 @@
 // Sections: INPUT | SCREENS | GOALS | MOVEMENT | SHOOTING
 #include "Playthrough/ScriptedPlayer.h"
+#include "Playthrough/PlayerSight.h"
 
 #include <algorithm>
 #include <cmath>
@@ -40,32 +41,6 @@ constexpr int goalSearchRings = 12;      // cells around a blocked goal searched
 constexpr float tan22 = 0.41421356f;
 
 float Now() { return game.timer.time; }
-
-bool Alive(Actor& actor)
-{
-    const Energy* energy = actor.getEnergy();
-    return energy != nullptr && energy->get() > 0.0f;
-}
-
-Vector2 PositionOf(Actor& actor)
-{
-    const Body* body = actor.getBody();
-    return body != nullptr ? body->getPosition() : Vector2{};
-}
-
-bool Hostile(ActorType type)
-{
-    return type == ActorType::Alien || type == ActorType::Brain || type == ActorType::FurBall ||
-           type == ActorType::Robot || type == ActorType::Saucer || type == ActorType::LaserTurret;
-}
-
-// Whether the unit's bullets can hurt the actor: single hits up to its
-// threshold do nothing.
-bool BulletProof(Actor& actor, const Recruit& unit)
-{
-    const auto* energy = dynamic_cast<const EnergyNormal*>(actor.getEnergy());
-    return energy != nullptr && energy->damageThreshold >= unit.gun.getDamage();
-}
 
 Event KeyEvent(KeyCode code, bool down)
 {
@@ -201,6 +176,8 @@ bool ScriptedPlayer::followGoal(Recruit& unit)
         case GoalKind::Take: wants = take(unit, current.at); break;
         case GoalKind::Reach: wants = walkTo(unit, current.at, 10.0f); break;
         case GoalKind::Blast: wants = blast(unit, current.at); break;
+        case GoalKind::Herd: wants = herd(unit); break;
+        case GoalKind::Guard: wants = guard(unit, current) && Now() < goalStart + current.seconds; break;
         case GoalKind::Wait:
             stopWalking();
             wants = Now() < goalStart + current.seconds;
@@ -549,7 +526,7 @@ bool ScriptedPlayer::shootNearest(Recruit& unit)
         if (!Hostile(actor->actorType()) || !Alive(*actor) || BulletProof(*actor, unit)) continue;
         const Vector2 p = PositionOf(*actor);
         const float distance = Length(p - position);
-        if (distance >= best || unit.blockingCheck.isLineBlocked(position, p)) continue;
+        if (distance >= best || unit.blockingCheck.isLineBlocked(position, p) || sheepInFire(position, p, range)) continue;
         best = distance;
         target = actor.get();
     }

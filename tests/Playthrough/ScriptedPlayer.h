@@ -16,6 +16,7 @@
 
 class Actor;
 class Recruit;
+class Sheep;
 
 // What the player notes of its play.
 struct PlayStats {
@@ -102,6 +103,18 @@ private:
     // there is none.
     bool fetchGrenades(Recruit& unit, float within);
     void hunt(Recruit& unit);
+
+    // Herding (ScriptedPlayerHerding.cpp): true while a sheep is driven
+    // toward its pen.
+    bool herd(Recruit& unit);
+    Sheep* sheepToHerd(Vector2 from);
+    void walkAround(Recruit& unit, Vector2 sheep, Vector2 point);
+    // Whether a shot toward `to`, flying `reach` far, could hit a sheep.
+    static bool sheepInFire(Vector2 from, Vector2 to, float reach);
+    Sheep* herded = nullptr;
+
+    // Guarding (ScriptedPlayerGuard.cpp): true while the goal's time runs.
+    bool guard(Recruit& unit, const Goal& goal);
 
     // Barrels (ScriptedPlayerBarrels.cpp): true while shooting a barrel
     // whose blast reaches what bullets cannot hurt.

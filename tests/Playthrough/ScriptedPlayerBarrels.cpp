@@ -9,6 +9,7 @@
 #include "Game/Body.h"
 #include "Game/Energy.h"
 #include "Game/Game.h"
+#include "Playthrough/PlayerSight.h"
 #include "Playthrough/ScriptedPlayer.h"
 
 namespace {
@@ -18,12 +19,6 @@ constexpr float barrelShotNear = 115.0f;  // shot from beyond it, with the recru
 constexpr float barrelEdge = 16.0f;       // from its centre to its side
 constexpr float standDistance = 130.0f;
 constexpr int standDirections = 24;
-
-bool Living(Actor& actor)
-{
-    const Energy* energy = actor.getEnergy();
-    return energy != nullptr && energy->get() > 0.0f;
-}
 
 // A living barrel whose blast reaches a living armoured hostile.
 bool BesideArmour(Actor& barrel, Recruit& unit)
@@ -45,7 +40,7 @@ bool ScriptedPlayer::shootBarrelAtArmour(Recruit& unit)
     Actor* barrel = nullptr;
     float best = 0.0f;
     for (const auto& actor : game.actors) {
-        if (dynamic_cast<Barrel*>(actor.get()) == nullptr || !Living(*actor)) continue;
+        if (dynamic_cast<Barrel*>(actor.get()) == nullptr || !Alive(*actor)) continue;
         const float distance = Length(actor->getBody()->getPosition() - position);
         if ((barrel == nullptr || distance < best) && BesideArmour(*actor, unit)) {
             best = distance;

@@ -1,11 +1,13 @@
 // ScriptedPlayer's errands: the money a level asks for is picked up, note
-// by note, nearest first, and dots left to collect are walked over.
+// by note, nearest first, dots left to collect are walked over, and sheep
+// the level wants penned are herded in.
 #include "Game/Actors/Mark.h"
 #include "Game/Actors/Pickup.h"
 #include "Game/Actors/Recruit.h"
 #include "Game/Body.h"
 #include "Game/Game.h"
 #include "Game/Missions/TriggerCheckpoints.h"
+#include "Game/Missions/TriggerCounts.h"
 #include "Game/Missions/TriggerWatches.h"
 #include "Playthrough/ScriptedPlayer.h"
 
@@ -17,6 +19,13 @@ bool MoneyWanted()
         const auto* trigger = dynamic_cast<const TriggerMoney*>(actor.get());
         if (trigger != nullptr && !trigger->reached()) return true;
     }
+    return false;
+}
+
+bool PensWanted()
+{
+    for (const auto& actor : game.actors)
+        if (dynamic_cast<const TriggerSheepInPen*>(actor.get()) != nullptr) return true;
     return false;
 }
 
@@ -70,7 +79,7 @@ bool ScriptedPlayer::runErrand(Recruit& unit)
     const Vector2 position = unit.getBody()->getPosition();
     Actor* errand = NearestMoney(position);
     if (errand == nullptr) errand = NextDot(position);
-    if (errand == nullptr) return false;
+    if (errand == nullptr) return PensWanted() && herd(unit);
     if (!walkTo(unit, errand->getBody()->getPosition(), 2.0f)) stopWalking();
     return true;
 }

@@ -1,0 +1,34 @@
+// What the scripted player reads of an actor: whether it lives, where it
+// stands, whether it is an enemy and whether the unit's bullets hurt it.
+#pragma once
+
+#include "Game/Actor.h"
+#include "Game/Actors/Recruit.h"
+#include "Game/Body.h"
+#include "Game/Energy.h"
+
+inline bool Alive(Actor& actor)
+{
+    const Energy* energy = actor.getEnergy();
+    return energy != nullptr && energy->get() > 0.0f;
+}
+
+inline Vector2 PositionOf(Actor& actor)
+{
+    const Body* body = actor.getBody();
+    return body != nullptr ? body->getPosition() : Vector2{};
+}
+
+inline bool Hostile(ActorType type)
+{
+    return type == ActorType::Alien || type == ActorType::Brain || type == ActorType::FurBall ||
+           type == ActorType::Robot || type == ActorType::Saucer || type == ActorType::LaserTurret;
+}
+
+// Whether the unit's bullets can hurt the actor: single hits up to its
+// threshold do nothing.
+inline bool BulletProof(Actor& actor, const Recruit& unit)
+{
+    const auto* energy = dynamic_cast<const EnergyNormal*>(actor.getEnergy());
+    return energy != nullptr && energy->damageThreshold >= unit.gun.getDamage();
+}
