@@ -58,7 +58,7 @@ const std::vector<LevelPlan> plans = {
     {"sand-triple-trouble", 300.0f, {}},
     {"grass-2-16", 300.0f, {}},
     {"grass-2-17", 300.0f, {}},
-    {"grass-new-shepherd-in-town", 300.0f, {}},
+    {"grass-new-shepherd-in-town", 330.0f, {}},
     {"grass-2-05", 300.0f, {}},
     {"grass-2-19", 300.0f, {}},
     {"grass-2-21", 300.0f, {}},

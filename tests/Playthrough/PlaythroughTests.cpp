@@ -315,7 +315,7 @@ TEST(Playthrough, DISABLED_sand_dead_road) { PlayCampaignLevel("sand-dead-road")
 TEST(Playthrough, DISABLED_sand_triple_trouble) { PlayCampaignLevel("sand-triple-trouble"); }
 TEST(Playthrough, DISABLED_grass_2_16) { PlayCampaignLevel("grass-2-16"); }
 TEST(Playthrough, DISABLED_grass_2_17) { PlayCampaignLevel("grass-2-17"); }
-TEST(Playthrough, DISABLED_grass_new_shepherd_in_town) { PlayCampaignLevel("grass-new-shepherd-in-town"); }
+TEST(Playthrough, grass_new_shepherd_in_town) { PlayCampaignLevel("grass-new-shepherd-in-town"); }
 TEST(Playthrough, DISABLED_grass_2_05) { PlayCampaignLevel("grass-2-05"); }
 TEST(Playthrough, DISABLED_grass_2_19) { PlayCampaignLevel("grass-2-19"); }
 TEST(Playthrough, DISABLED_grass_2_21) { PlayCampaignLevel("grass-2-21"); }

@@ -109,6 +109,10 @@ private:
     bool herd(Recruit& unit);
     Sheep* sheepToHerd(Vector2 from);
     void walkAround(Recruit& unit, Vector2 sheep, Vector2 point);
+    Vector2 wayToPen(Recruit& unit, Sheep& sheep);
+    std::vector<Vector2> sheepRoute;
+    const Sheep* sheepRouteOf = nullptr;
+    float sheepRouteTime = -100.0f;
     // Whether a shot toward `to`, flying `reach` far, could hit a sheep.
     static bool sheepInFire(Vector2 from, Vector2 to, float reach);
     Sheep* herded = nullptr;

@@ -19,6 +19,8 @@ constexpr float pushDistance = 38.0f;    // behind the sheep, well within its fe
 constexpr float circleDistance = 95.0f;  // around it, beyond that fear
 constexpr float scareDistance = 110.0f;  // the warning shot is fired from here
 constexpr float scareOffset = 50.0f;     // and passes the sheep this far to its side
+constexpr float sheepRouteRefresh = 1.0f; // game seconds a sheep's way is kept
+constexpr float sheepLookAhead = 40.0f;   // how far along its way the sheep is driven to
 
 Vector2 Unit(Vector2 v)
 {
@@ -73,7 +75,7 @@ bool ScriptedPlayer::herd(Recruit& unit)
     Sheep* sheep = sheepToHerd(position);
     if (sheep == nullptr) return false;
     const Vector2 at = sheep->position();
-    const Vector2 toPen = Unit(PositionOf(*sheep->pen) - at);
+    const Vector2 toPen = Unit(wayToPen(unit, *sheep) - at);
     if (sheep->state != SheepState::Flee) {
         // A shot past its side, fired from behind it.
         const Vector2 stand = at - toPen * scareDistance;
@@ -88,6 +90,25 @@ bool ScriptedPlayer::herd(Recruit& unit)
     }
     walkAround(unit, at, at - toPen * pushDistance);
     return true;
+}
+
+// The point along the sheep's way round obstacles to its pen that it is
+// driven toward now.
+Vector2 ScriptedPlayer::wayToPen(Recruit& unit, Sheep& sheep)
+{
+    const Vector2 at = sheep.position();
+    const Vector2 pen = PositionOf(*sheep.pen);
+    if (game.timer.time > sheepRouteTime + sheepRouteRefresh || &sheep != sheepRouteOf) {
+        std::vector<Vector2> own = std::move(route);
+        planRoute(unit, at, pen);
+        sheepRoute = std::move(route);
+        route = std::move(own);
+        sheepRouteTime = game.timer.time;
+        sheepRouteOf = &sheep;
+    }
+    for (const Vector2& p : sheepRoute)
+        if (Length(p - at) > sheepLookAhead) return p;
+    return pen;
 }
 
 // Toward the point, going round the sheep beyond its fear while the direct
