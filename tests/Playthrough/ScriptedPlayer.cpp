@@ -526,7 +526,7 @@ bool ScriptedPlayer::shootNearest(Recruit& unit)
         if (!Hostile(actor->actorType()) || !Alive(*actor) || BulletProof(*actor, unit)) continue;
         const Vector2 p = PositionOf(*actor);
         const float distance = Length(p - position);
-        if (distance >= best || unit.blockingCheck.isLineBlocked(position, p) || sheepInFire(position, p, range)) continue;
+        if (distance >= best || unit.blockingCheck.isLineBlocked(position, p) || sheepInFire(position, p, unit.gun.getRange())) continue;
         best = distance;
         target = actor.get();
     }

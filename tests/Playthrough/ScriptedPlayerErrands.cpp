@@ -75,6 +75,7 @@ Actor* NearestMoney(Vector2 position)
 
 bool ScriptedPlayer::runErrand(Recruit& unit)
 {
+    // While the hunt backs off to heal, the errands wait for it.
     if (recovering) return false;
     const Vector2 position = unit.getBody()->getPosition();
     Actor* errand = NearestMoney(position);
