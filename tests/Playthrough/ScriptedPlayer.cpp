@@ -1,6 +1,5 @@
 // Sections: INPUT | SCREENS | GOALS | MOVEMENT | SHOOTING
 #include "Playthrough/ScriptedPlayer.h"
-#include "Playthrough/PlayerSight.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,6 +8,7 @@
 #include "Game/Actors/Grenade.h"
 #include "Game/Actors/Pickup.h"
 #include "Game/Actors/Recruit.h"
+#include "Game/Actors/Vehicle.h"
 #include "Game/Body.h"
 #include "Game/Camera.h"
 #include "Game/Energy.h"
@@ -17,6 +17,9 @@
 #include "Game/LevelEntry.h"
 #include "Game/Missions/CampaignMapScreen.h"
 #include "Game/Engine.h"
+#include "Playthrough/ActorQueries.h"
+
+using namespace ActorQueries;
 
 namespace {
 
@@ -30,10 +33,13 @@ constexpr float grenadeRetreat = 220.0f;    // beyond the biggest blast after a 
 constexpr float grenadeRetreatTime = 4.5f; // game seconds: the fuse and a building's fall
 constexpr float lowEnergy = 0.45f;        // below it the unit backs off
 constexpr float recoveredEnergy = 0.9f;
-constexpr float retreatDistance = 400.0f;  // from the nearest enemy
+constexpr float keepTarget = 0.95f;       // the hunted one counts this much nearer
 constexpr float crateDetour = 250.0f;     // a grenade crate this close is fetched
+constexpr float unreachedCrate = 24.0f;   // a route ending farther from the crate misses it
+constexpr float crateShutTime = 30.0f;    // game seconds a crate out of reach is not tried
 constexpr float mineBerth = 56.0f;        // a mine goes off within 30 of a unit's box
 constexpr float mineShotNear = 120.0f;    // mines are shot from beyond their blast
+constexpr float lobbingTime = 3.0f;      // game seconds grenades go at an enemy out of reach
 constexpr float stuckTime = 1.0f;        // game seconds without moving that count as stuck
 constexpr float detourTime = 0.6f;
 constexpr int searchLimit = 60000;       // cells a route search may visit
@@ -41,6 +47,13 @@ constexpr int goalSearchRings = 12;      // cells around a blocked goal searched
 constexpr float tan22 = 0.41421356f;
 
 float Now() { return game.timer.time; }
+
+// The straight distance between cells, in cells: the square root of an
+// exact whole number, as hypot gives it, at a fraction of the cost.
+float CellDistance(int columns, int rows)
+{
+    return std::sqrt(float(columns * columns + rows * rows));
+}
 
 Event KeyEvent(KeyCode code, bool down)
 {
@@ -146,20 +159,34 @@ void ScriptedPlayer::play()
     mines.clear();
     for (const auto& actor : game.actors)
         if (actor->actorType() == ActorType::Mine && actor->getBody() != nullptr) mines.push_back(PositionOf(*actor));
+    noteLasers();
     Controllable* controlled = game.playerController.player;
     Recruit* unit = nullptr;
-    for (const auto& actor : game.actors)
-        if (actor->asControllable() == controlled && actor->actorType() == ActorType::Recruit)
-            unit = static_cast<Recruit*>(actor.get());
+    Vehicle* vehicle = nullptr;
+    for (const auto& actor : game.actors) {
+        if (actor->asControllable() != controlled || controlled == nullptr) continue;
+        if (actor->actorType() == ActorType::Recruit) unit = static_cast<Recruit*>(actor.get());
+        if (actor->actorType() == ActorType::Vehicle) vehicle = static_cast<Vehicle*>(actor.get());
+    }
     const bool scene = currentItem != nullptr && currentItem->scene;
+    if (vehicle != nullptr && !scene && game.state == GameState::Playing) {
+        button(MouseButtons::Left, false);
+        drive(*vehicle);
+        return;
+    }
     if (unit == nullptr || scene || game.state != GameState::Playing) {
         releaseAll();
         return;
     }
+    // A grenade leaves as its key comes up, toward the pointer of that
+    // frame: the pointer stays where the throw was aimed.
+    holdAim = input.held(KeyCode::SPACE);
     key(KeyCode::SPACE, false);
+    goalFiring = false;
     const bool firing = shootNearest(*unit);
-    button(MouseButtons::Left, firing);
-    if (!followGoal(*unit) && !runErrand(*unit)) hunt(*unit);
+    findRollers();
+    if (!dodgeRollers(*unit) && !grenadeCrowd(*unit) && !followGoal(*unit) && !runErrand(*unit)) hunt(*unit);
+    if (!firing && !goalFiring) button(MouseButtons::Left, false);
     lastPositions.clear();
     for (const auto& actor : game.actors) lastPositions[actor.get()] = PositionOf(*actor);
 }
@@ -178,10 +205,19 @@ bool ScriptedPlayer::followGoal(Recruit& unit)
         case GoalKind::Blast: wants = blast(unit, current.at); break;
         case GoalKind::Herd: wants = herd(unit); break;
         case GoalKind::Guard: wants = guard(unit, current) && Now() < goalStart + current.seconds; break;
+        case GoalKind::Shoot: wants = shootDown(unit, current.at); break;
         case GoalKind::Wait:
             stopWalking();
             wants = Now() < goalStart + current.seconds;
             break;
+        case GoalKind::Board: wants = board(unit, current.at); break;
+        case GoalKind::Drive:
+        case GoalKind::RunOver: wants = boardAgain(unit); break;
+        case GoalKind::Leave: wants = false; break;
+        case GoalKind::Detonate: wants = detonate(unit, current.at); break;
+        case GoalKind::Command: wants = command(unit, current.at); break;
+        case GoalKind::Clear: wants = clearAround(unit, current.at, current.radius); break;
+        case GoalKind::Teleport: wants = teleport(unit, current.at); break;
         }
         if (wants) return true;
         ++goal;
@@ -220,6 +256,8 @@ bool ScriptedPlayer::blast(Recruit& unit, Vector2 at)
     float best = 64.0f;
     for (const auto& actor : game.actors) {
         if (actor->getBody() == nullptr || !Alive(*actor) || actor.get() == &unit) continue;
+        // Wrecks, rocks and fences stand for ever.
+        if (actor->getEnergy() == &EnergyInfinite::instance()) continue;
         const float distance = Length(PositionOf(*actor) - at);
         if (distance < best) {
             best = distance;
@@ -237,29 +275,55 @@ void ScriptedPlayer::blastActor(Recruit& unit, Actor& target)
     // At the edge of its body nearest the unit.
     const Box box = target.getBody()->getBoundingBox();
     Vector2 aim = {std::clamp(position.x, box.x, box.x + box.w), std::clamp(position.y, box.y, box.y + box.h)};
-    // Where a walking target will be when the fuse burns down.
+    // Where a walking target will be when the grenade lands: it goes off
+    // as soon as the target stands on it.
     const auto last = lastPositions.find(&target);
-    if (last != lastPositions.end()) aim += (PositionOf(target) - last->second) / float(game.stepSeconds) * Grenade::fuse;
+    if (last != lastPositions.end()) {
+        const float flight = std::min(Length(aim - position), Grenade::longestThrow) / Grenade::speed;
+        aim += predictWalker(target, flight) - PositionOf(target);
+    }
     // Thrown from beyond the blast, within the longest throw.
     const float distance = Length(aim - position);
     const Vector2 away = distance > 1.0f ? (position - aim) / distance : Vector2{0.0f, -1.0f};
-    if (Now() < lastThrow + grenadeRetreatTime) {
-        // Out of the blast, and of whatever the blast sets off.
-        if (!walkTo(unit, aim + away * grenadeRetreat, 4.0f)) stopWalking();
-        return;
-    }
+    if (retreatFromBlast(unit)) return;
     if (game.grenades <= 0) {
         if (!fetchGrenades(unit, 1e30f)) stopWalking();
         return;
     }
     if (distance > grenadeFar || distance < grenadeNear) {
-        walkTo(unit, aim + away * ((grenadeNear + grenadeFar) * 0.5f), 4.0f);
-        return;
+        Vector2 spot = aim + away * ((grenadeNear + grenadeFar) * 0.5f);
+        // A spot beyond reach that has hardly moved keeps its route: a
+        // search for the unreachable costs the whole map.
+        if (!route.empty() && Length(route.back() - routeGoal) > 1.0f && Length(spot - routeGoal) < 24.0f) spot = routeGoal;
+        walkTo(unit, spot, 4.0f);
+        if (!lobFromHere(unit, spot, distance)) return;
     }
     stopWalking();
     aimAt(aim);
     key(KeyCode::SPACE, true);  // thrown on release, in the next frame
     lastThrow = Now();
+    thrownAt = aim;
+}
+
+bool ScriptedPlayer::retreatFromBlast(Recruit& unit)
+{
+    if (Now() >= lastThrow + grenadeRetreatTime) return false;
+    // Out of the blast, and of whatever the blast sets off.
+    const Vector2 position = PositionOf(unit);
+    const float fromBlast = Length(position - thrownAt);
+    const Vector2 clear = fromBlast > 1.0f ? (position - thrownAt) / fromBlast : Vector2{0.0f, 1.0f};
+    // Straight away from it, or as near that as the map and its obstacles allow.
+    Vector2 refuge = thrownAt + clear * grenadeRetreat;
+    for (const float turn : {0.0f, 0.785f, -0.785f, 1.571f, -1.571f, 2.356f, -2.356f}) {
+        const Vector2 d = {clear.x * std::cos(turn) - clear.y * std::sin(turn), clear.x * std::sin(turn) + clear.y * std::cos(turn)};
+        const Vector2 p = thrownAt + d * grenadeRetreat;
+        if (p.x < 0.0f || p.y < 0.0f || p.x >= game.map.size.x || p.y >= game.map.size.y) continue;
+        if (cellBlocked(unit, int(p.x / grid.cell), int(p.y / grid.cell))) continue;
+        refuge = p;
+        break;
+    }
+    if (!walkTo(unit, refuge, 4.0f)) stopWalking();
+    return true;
 }
 
 bool ScriptedPlayer::fetchGrenades(Recruit& unit, float within)
@@ -270,6 +334,8 @@ bool ScriptedPlayer::fetchGrenades(Recruit& unit, float within)
     for (const auto& actor : game.actors) {
         const auto* crate = dynamic_cast<const PickupGrenades*>(actor.get());
         if (crate == nullptr || !crate->active) continue;
+        const auto shut = shutCrates.find(crate);
+        if (shut != shutCrates.end() && Now() < shut->second) continue;
         const float distance = Length(PositionOf(*actor) - position);
         if (nearest == nullptr || distance < best) {
             best = distance;
@@ -277,12 +343,16 @@ bool ScriptedPlayer::fetchGrenades(Recruit& unit, float within)
         }
     }
     if (nearest == nullptr || best > within) return false;
-    if (!walkTo(unit, PositionOf(*nearest), 2.0f)) stopWalking();
+    const Vector2 crate = PositionOf(*nearest);
+    if (!walkTo(unit, crate, 2.0f)) stopWalking();
+    // No route reaches it: left alone for a while.
+    if (!route.empty() && Length(route.back() - crate) > unreachedCrate) shutCrates[nearest] = Now() + crateShutTime;
     return true;
 }
 
 void ScriptedPlayer::hunt(Recruit& unit)
 {
+    if (retreatFromBlast(unit)) return;
     const Vector2 position = PositionOf(unit);
     // Grenades first while something only they can destroy stands; a
     // crate close by is always worth the detour.
@@ -294,17 +364,22 @@ void ScriptedPlayer::hunt(Recruit& unit)
     }
     Actor* nearest = nullptr;
     float best = 0.0f;
+    float bestScore = 0.0f;
     for (const auto& actor : game.actors) {
         if (!Hostile(actor->actorType()) || !Alive(*actor)) continue;
         if (game.grenades <= 0 && BulletProof(*actor, unit)) continue;
         const float distance = Length(PositionOf(*actor) - position);
-        if (nearest == nullptr || distance < best) {
+        // The one already hunted is kept unless another is much nearer.
+        const float score = actor.get() == huntTarget ? distance * keepTarget : distance;
+        if (nearest == nullptr || score < bestScore) {
             best = distance;
+            bestScore = score;
             nearest = actor.get();
         }
     }
+    huntTarget = nearest;
+    if (nearest == nullptr && !recovering && barrelTrap(unit)) return;
     if (nearest == nullptr) {
-        if (!recovering && game.grenades <= 0 && shootBarrelAtArmour(unit)) return;
         // The field clear: the mines left go off one by one, shot from afar.
         if (!mines.empty() && !recovering) {
             const Vector2 mine = *std::min_element(mines.begin(), mines.end(), [&](Vector2 a, Vector2 b) {
@@ -320,22 +395,34 @@ void ScriptedPlayer::hunt(Recruit& unit)
     const Energy* energy = unit.getEnergy();
     if (energy != nullptr && energy->get() < lowEnergy) recovering = true;
     if (energy != nullptr && energy->get() > recoveredEnergy) recovering = false;
-    if (recovering && best < retreatDistance) {
-        const Vector2 away = best > 1.0f ? (position - target) / best : Vector2{0.0f, 1.0f};
-        walkTo(unit, position + away * 120.0f, 4.0f);
-        return;
-    }
-    if (BulletProof(*nearest, unit)) {
+    if (recovering && recover(unit)) return;
+    if (BulletProof(*nearest, unit) || (nearest == lobbing && Now() < lobbingSince + lobbingTime && game.grenades > 0)) {
         blastActor(unit, *nearest);
         return;
     }
     const float range = unit.gun.getRange();
-    if (best < range * 0.75f && !unit.waterState.deep && unit.blockingCheck.isLineBlocked(position, target) == false) {
+    if (unit.waterState.deep || cellDeep(int(target.x / grid.cell), int(target.y / grid.cell)) ||
+        (game.grenades <= 0 && !walkable(unit, target))) {
+        // Nobody shoots while swimming, and what hovers over water, or where
+        // no walk gets while no grenade can go over, is not walked up to: to
+        // a spot out of the deep water that a shot reaches it from, or from
+        // which it is seen and comes.
+        Vector2 spot;
+        if (firingSpot(unit, *nearest, spot)) {
+            if (!walkTo(unit, spot, 4.0f)) stopWalking();
+            return;
+        }
+    }
+    if (best < range * 0.75f && unit.blockingCheck.isLineBlocked(position, target) == false) {
+        if (unit.waterState.deep && headForLand(unit)) return;
         stopWalking();
         return;
     }
-    // Over water it is awaited on the shore.
-    if (!walkTo(unit, standPoint(unit, target), 20.0f)) stopWalking();
+    walkTo(unit, target, 20.0f);
+    if (game.grenades > 0 && walledOff(unit, target)) {
+        lobbing = nearest;
+        lobbingSince = Now();
+    }
 }
 
 // ============================================================== MOVEMENT
@@ -361,10 +448,13 @@ bool ScriptedPlayer::cellBlocked(Recruit& unit, int column, int row)
     const size_t i = size_t(row) * size_t(grid.columns) + size_t(column);
     if (grid.blocked[i] < 0 || Now() > grid.checkedAt[i] + cellRefresh) {
         const Vector2 centre = {(float(column) + 0.5f) * grid.cell, (float(row) + 0.5f) * grid.cell};
-        grid.blocked[i] = unit.blockingCheck.isRadiusBlocked(centre, unitClearance) || nearMine(centre) ? 1 : 0;
+        grid.blocked[i] =
+            unit.blockingCheck.isRadiusBlocked(centre, unitClearance) || nearMine(centre) || nearLaser(centre, unitClearance)
+                ? 1
+                : 0;
         grid.checkedAt[i] = Now();
     }
-    return grid.blocked[i] == 1;
+    return grid.blocked[i] == 1 || nearRoller({(float(column) + 0.5f) * grid.cell, (float(row) + 0.5f) * grid.cell});
 }
 
 bool ScriptedPlayer::nearMine(Vector2 p) const
@@ -385,21 +475,17 @@ bool ScriptedPlayer::segmentFree(Recruit& unit, Vector2 a, Vector2 b)
     return true;
 }
 
-void ScriptedPlayer::ensureGrid()
-{
-    if (grid.columns != 0) return;
-    grid.columns = int(std::ceil(game.map.size.x / grid.cell));
-    grid.rows = int(std::ceil(game.map.size.y / grid.cell));
-    grid.blocked.assign(size_t(grid.columns) * size_t(grid.rows), -1);
-    grid.checkedAt.assign(grid.blocked.size(), 0.0f);
-    grid.deep.assign(grid.blocked.size(), -1);
-}
-
 bool ScriptedPlayer::planRoute(Recruit& unit, Vector2 from, Vector2 to)
 {
-    ensureGrid();
+    if (grid.columns == 0) {
+        grid.columns = int(std::ceil(game.map.size.x / grid.cell));
+        grid.rows = int(std::ceil(game.map.size.y / grid.cell));
+        grid.blocked.assign(size_t(grid.columns) * size_t(grid.rows), -1);
+        grid.checkedAt.assign(grid.blocked.size(), 0.0f);
+    }
     const int columns = grid.columns;
     auto index = [columns](int c, int r) { return r * columns + c; };
+    findPadLinks(unit);
     const int startC = std::clamp(int(from.x / grid.cell), 0, grid.columns - 1);
     const int startR = std::clamp(int(from.y / grid.cell), 0, grid.rows - 1);
     int goalC = std::clamp(int(to.x / grid.cell), 0, grid.columns - 1);
@@ -412,7 +498,7 @@ bool ScriptedPlayer::planRoute(Recruit& unit, Vector2 from, Vector2 to)
         for (int dr = -ring; dr <= ring; ++dr) {
             for (int dc = -ring; dc <= ring; ++dc) {
                 if (std::max(std::abs(dc), std::abs(dr)) != ring || cellBlocked(unit, goalC + dc, goalR + dr)) continue;
-                const float d = std::hypot(float(dc), float(dr));
+                const float d = CellDistance(dc, dr);
                 if (d < nearest) {
                     nearest = d;
                     bestC = goalC + dc;
@@ -437,14 +523,14 @@ bool ScriptedPlayer::planRoute(Recruit& unit, Vector2 from, Vector2 to)
     cost[size_t(start)] = 0.0f;
     open.push({0.0f, start});
     int best = start;
-    float bestH = std::hypot(float(goalC - startC), float(goalR - startR));
+    float bestH = CellDistance(goalC - startC, goalR - startR);
     int visited = 0;
     while (!open.empty() && visited < searchLimit) {
         const auto [f, current] = open.top();
         open.pop();
         const int c = current % columns;
         const int r = current / columns;
-        const float h = std::hypot(float(goalC - c), float(goalR - r));
+        const float h = CellDistance(goalC - c, goalR - r);
         if (f > cost[size_t(current)] + h + 1e-3f) continue;
         ++visited;
         if (h < bestH) {
@@ -452,6 +538,18 @@ bool ScriptedPlayer::planRoute(Recruit& unit, Vector2 from, Vector2 to)
             best = current;
         }
         if (c == goalC && r == goalR) break;
+        const auto relax = [&](int n, float step) {
+            const float g = cost[size_t(current)] + step;
+            if (g >= cost[size_t(n)]) return;
+            cost[size_t(n)] = g;
+            parent[size_t(n)] = current;
+            open.push({g + CellDistance(goalC - n % columns, goalR - n / columns), n});
+        };
+        const int exit = current == start ? -1 : padExit({(float(c) + 0.5f) * grid.cell, (float(r) + 0.5f) * grid.cell});
+        if (exit >= 0) {
+            relax(exit, 1.0f);
+            continue;
+        }
         for (int dr = -1; dr <= 1; ++dr) {
             for (int dc = -1; dc <= 1; ++dc) {
                 if (dc == 0 && dr == 0) continue;
@@ -459,12 +557,7 @@ bool ScriptedPlayer::planRoute(Recruit& unit, Vector2 from, Vector2 to)
                 const int nr = r + dr;
                 if (cellBlocked(unit, nc, nr)) continue;
                 if (dc != 0 && dr != 0 && (cellBlocked(unit, c + dc, r) || cellBlocked(unit, c, r + dr))) continue;
-                const int n = index(nc, nr);
-                const float g = cost[size_t(current)] + ((dc != 0 && dr != 0) ? 1.41421356f : 1.0f) * stepCost(nc, nr);
-                if (g >= cost[size_t(n)]) continue;
-                cost[size_t(n)] = g;
-                parent[size_t(n)] = current;
-                open.push({g + std::hypot(float(goalC - nc), float(goalR - nr)), n});
+                relax(index(nc, nr), ((dc != 0 && dr != 0) ? 1.41421356f : 1.0f) * cellCost(nc, nr));
             }
         }
     }
@@ -488,9 +581,12 @@ bool ScriptedPlayer::walkTo(Recruit& unit, Vector2 point, float near)
     // Head for the farthest route point within reach that a straight walk
     // gets to.
     Vector2 heading = route.empty() ? point : route.front();
-    for (const Vector2& p : route) {
+    for (size_t i = 0; i < route.size(); ++i) {
+        const Vector2& p = route[i];
         if (Length(p - position) > lookAhead) break;
         if (segmentFree(unit, position, p)) heading = p;
+        // Beyond a teleport pad the route goes on elsewhere.
+        if (i + 1 < route.size() && Length(route[i + 1] - p) > 2.0f * grid.cell) break;
     }
     // Standing still with keys held: side-step for a moment.
     if (Length(position - stuckFrom) > 6.0f) {
@@ -511,6 +607,7 @@ bool ScriptedPlayer::walkTo(Recruit& unit, Vector2 point, float near)
 
 void ScriptedPlayer::aimAt(Vector2 world)
 {
+    if (holdAim) return;
     const Camera* camera = cameras.getCurrentCamera();
     if (camera == nullptr) return;
     pointAt(world - camera->getPosition());

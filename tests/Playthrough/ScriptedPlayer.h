@@ -9,14 +9,18 @@
 
 #include <cstdint>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "Common/Event.h"
+#include "Game/MapBlockingCheck.h"
 #include "Playthrough/LevelPlans.h"
 
 class Actor;
+class Body;
 class Recruit;
 class Sheep;
+class Vehicle;
 
 // What the player notes of its play.
 struct PlayStats {
@@ -43,8 +47,8 @@ private:
         int columns = 0;
         int rows = 0;
         std::vector<int8_t> blocked;   // -1 unknown, 0 free, 1 blocked
-        std::vector<int8_t> deep;      // -1 unknown, 0 not, 1 deep water
         std::vector<float> checkedAt;  // game time of the answer
+        std::vector<int8_t> deep;      // -1 unknown, 0 not, 1 deep water
     };
 
     const LevelPlan& plan;
@@ -54,6 +58,7 @@ private:
     float goalStart = -1.0f;
     bool goalSeenActive = false;
     float lastThrow = -100.0f;
+    Vector2 thrownAt;  // where the last grenade was aimed
     int lastGrenadeCount = -1;
     Grid grid;
     std::vector<Vector2> route;  // world points from the unit to the destination
@@ -64,9 +69,35 @@ private:
     float detourUntil = 0.0f;
     int detourTurn = 1;
     bool recovering = false;     // backing off until the energy is back
+    bool goalFiring = false;     // the goal holds the trigger this frame
+    bool holdAim = false;        // a grenade is thrown this frame
+    const Actor* huntTarget = nullptr;  // compared only, never followed
+    const Actor* trapBarrel = nullptr;  // compared only, never followed
     std::unordered_map<const Actor*, Vector2> lastPositions;
     std::vector<Vector2> mines;  // where the armed mines lie, given a wide berth
+    std::vector<std::pair<Vector2, Vector2>> lasers;  // the live laser fences, kept off
     std::unordered_map<const Recruit*, float> lastShots;
+    // Driving: the stuck car backs off for a moment.
+    float carStuckSince = -1.0f;
+    Vector2 carStuckFrom;
+    // The vehicle's routes: what stands in a car's way for good (not
+    // creatures, which it may drive through), and deep water.
+    MapBlockingCheck carCheck{nullptr};
+    Grid carGrid;
+    std::vector<Vector2> carRoute;
+    Vector2 carRouteGoal;
+    float carRouteTime = -100.0f;
+    float carReverseUntil = 0.0f;
+    float carSeenAt = -100.0f;   // game time the vehicle to blow up was last there
+    bool bailingOut = false;     // out of the car to fight what holds it up
+    int eFrames = 0;             // frames E has been pressed and let go, alternately
+    std::unordered_map<const Actor*, float> shutCrates;  // crates no route reaches, until then
+    std::vector<float> reachCost;  // walking cost from the unit to every cell
+    float reachTime = -100.0f;
+    const Actor* spotFor = nullptr;  // the target the firing spot was found for
+    Vector2 spot;
+    float spotTime = -100.0f;
+    bool spotFound = false;
 
     void key(KeyCode code, bool down);
     void button(MouseButtons which, bool down);
@@ -82,11 +113,37 @@ private:
     bool walkTo(Recruit& unit, Vector2 point, float near);
     void stopWalking();
     void holdDirection(Vector2 direction);
-    void ensureGrid();
     bool cellBlocked(Recruit& unit, int column, int row);
     bool segmentFree(Recruit& unit, Vector2 a, Vector2 b);
     bool nearMine(Vector2 p) const;
     bool planRoute(Recruit& unit, Vector2 from, Vector2 to);
+
+    // Teleport pads, for the routes: a cell from which a step touches a
+    // pad leads only to the cell beside its destination.
+    struct PadLink {
+        Vector2 pad;
+        int exit = -1;  // the cell the unit comes out at
+    };
+    std::vector<PadLink> padLinks;
+    void findPadLinks(Recruit& unit);
+    // The exit cell of the pad the point touches, or -1.
+    int padExit(Vector2 point) const;
+
+    // Reach (ScriptedPlayerReach.cpp): the walking cost from the unit to
+    // every cell of the grid, 1e30 where no walk gets, kept for a second.
+    const std::vector<float>& reachCosts(Recruit& unit);
+    // Whether a walk gets to the point's cell or one beside it.
+    bool walkable(Recruit& unit, Vector2 point);
+
+    // Water (ScriptedPlayerWater.cpp): a swimmer cannot shoot and crawls.
+    bool cellDeep(int column, int row);
+    // The walk's cost of entering the cell.
+    float cellCost(int column, int row);
+    // A dry or shallow cell the unit can walk to within shooting reach of
+    // the target with a clear line to it, the nearest walk; else the one
+    // nearest to the target within its sight, where it will come; false
+    // when there is none.
+    bool firingSpot(Recruit& unit, Actor& target, Vector2& found);
 
     // Aiming and shooting at the best target in reach; true when firing.
     bool shootNearest(Recruit& unit);
@@ -96,13 +153,104 @@ private:
     bool followGoal(Recruit& unit);
     bool take(Recruit& unit, Vector2 at);
     bool blast(Recruit& unit, Vector2 at);
+    // Props (ScriptedPlayerProps.cpp): fire at the thing nearest the point
+    // from a spot beyond its blast until it is gone.
+    bool shootDown(Recruit& unit, Vector2 at);
+    // Against an enemy bullets cannot hurt, with no grenades: waits by the
+    // barrel nearest it and sets it off as the enemy passes; false when
+    // there is none.
+    bool barrelTrap(Recruit& unit);
+    // A free, dry cell the unit can walk to between `nearest` and
+    // `farthest` from the point with a clear line to the target's body, away
+    // from the actor to avoid, the nearest walk.
+    bool standOff(Recruit& unit, Vector2 point, const Body& target, float nearest, float farthest, Vector2& found,
+                  Actor* avoid = nullptr);
     // Grenades at the target from a safe distance, fetching a crate when
     // there are none.
     void blastActor(Recruit& unit, Actor& target);
+    // Away from where the last grenade went while it may still go off.
+    bool retreatFromBlast(Recruit& unit);
     // Walks to the nearest grenade crate within that distance; false when
     // there is none.
     bool fetchGrenades(Recruit& unit, float within);
+    // Crowds (ScriptedPlayerCrowds.cpp): a grenade into a group in reach;
+    // true when thrown.
+    bool grenadeCrowd(Recruit& unit);
+    // Hurt: away from the enemy farthest inside its reach, a robot's longer
+    // than the others'; false when none is that close.
+    bool recover(Recruit& unit);
     void hunt(Recruit& unit);
+
+    // Squads and fences, in ScriptedPlayerSquads.cpp. Takes command of the
+    // recruit nearest the point by clicking it; false once it has it.
+    bool command(Recruit& unit, Vector2 at);
+    // Walks up to the aliens and brains within the radius of the point
+    // until none is left there; false then.
+    bool clearAround(Recruit& unit, Vector2 at, float radius);
+    // Onto the teleport's pad; false once sent to the other end.
+    bool teleport(Recruit& unit, Vector2 pad);
+    void noteLasers();
+    bool nearLaser(Vector2 p, float clearance) const;
+
+    // Driving, in ScriptedPlayerDriving.cpp. On foot: into the vehicle
+    // nearest the point; false once the squad is aboard and it drives.
+    bool board(Recruit& unit, Vector2 at);
+    // Shoots the vehicle nearest the point once the squad stands beyond
+    // its blast; false once it is gone.
+    bool detonate(Recruit& unit, Vector2 at);
+    // Back into the nearest vehicle once no creature is close; those that
+    // are, fought first.
+    bool boardAgain(Recruit& unit);
+    // At the wheel: the plan's current goal, the wheel let go between them.
+    void drive(Vehicle& vehicle);
+    bool driveGoal(Vehicle& vehicle, const Goal& current);
+    // Steers toward the point below the speed, along a route around what
+    // stands in the way or straight at it; false once within `near`.
+    bool steerTo(Vehicle& vehicle, Vector2 point, float near, float topSpeed, bool routed = true);
+    // The route point to head for on the way to the point.
+    Vector2 carHeadingPoint(Vehicle& vehicle, Vector2 point);
+    bool carCellBlocked(int column, int row);
+    bool carSegmentFree(Vector2 a, Vector2 b);
+    void planCarRoute(Vector2 from, Vector2 to);
+    bool runOver(Vehicle& vehicle, int count, Vector2 around = {}, float radius = 0.0f);
+    void pressE();
+
+    // Grenades over what the unit can neither pass nor shoot through: when
+    // the place to throw from cannot be reached, the unit throws from the
+    // end of its route if the blast still reaches the aimed point.
+    const Actor* lobbing = nullptr;  // a hunted enemy out of reach
+    float lobbingSince = -100.0f;
+    bool lobFromHere(Recruit& unit, Vector2 spot, float distance) const;
+    // Whether the unit's route toward the target ends far short of it with
+    // no line of fire to it.
+    bool walledOff(Recruit& unit, Vector2 target) const;
+    // An actor's velocity over the last half second or more: walkers move
+    // in uneven steps.
+    struct Sighting {
+        float time = 0.0f;
+        Vector2 at;
+    };
+    std::unordered_map<const Actor*, std::pair<Sighting, Sighting>> sightings;  // older, newer
+    Vector2 velocityOf(Actor& actor);
+    // Where the actor will be after the seconds: an alien on its route
+    // walks on along its marks, anything else goes on as it moves now.
+    Vector2 predictWalker(Actor& actor, float seconds);
+
+    // A swimmer cannot fire: within reach of its target it makes for the
+    // nearest dry ground first. False when there is none near.
+    Vector2 landing;
+    float landingTime = -100.0f;
+    bool headForLand(Recruit& unit);
+
+    // Rolling fur balls crush whoever they roll over and only grenades hurt
+    // them: the unit keeps out of their way, and with grenades it throws
+    // one into the path of a ball that comes for it, then runs. True while
+    // a ball is close enough to take over the unit's movement.
+    std::vector<std::pair<Vector2, Vector2>> rollers;  // each ball's place and velocity
+    float rollerThrow = -100.0f;
+    void findRollers();
+    bool nearRoller(Vector2 p) const;
+    bool dodgeRollers(Recruit& unit);
 
     // Herding (ScriptedPlayerHerding.cpp): true while a sheep is driven
     // toward its pen.
@@ -120,21 +268,7 @@ private:
     // Guarding (ScriptedPlayerGuard.cpp): true while the goal's time runs.
     bool guard(Recruit& unit, const Goal& goal);
 
-    // Barrels (ScriptedPlayerBarrels.cpp): true while shooting a barrel
-    // whose blast reaches what bullets cannot hurt.
-    bool shootBarrelAtArmour(Recruit& unit);
-
-    // Water (ScriptedPlayerWater.cpp): a swimmer cannot shoot and is slow,
-    // so routes keep to land and targets over water are fought from the shore.
-    bool deepCell(int column, int row);
-    float stepCost(int column, int row);
-    // The free cell out of deep water nearest the target.
-    Vector2 standPoint(Recruit& unit, Vector2 target);
-    Vector2 standFor;
-    Vector2 standAt;
-    float standTime = -100.0f;
-
-    // Errands (ScriptedPlayerErrands.cpp): the money the level asks for and
-    // the dots left to collect; true while one is run.
+    // Errands (ScriptedPlayerErrands.cpp): the money the level asks for, the
+    // dots left to collect and the sheep it wants penned; true while one is run.
     bool runErrand(Recruit& unit);
 };

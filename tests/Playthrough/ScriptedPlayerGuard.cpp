@@ -6,8 +6,10 @@
 
 #include "Game/Actors/Recruit.h"
 #include "Game/Game.h"
-#include "Playthrough/PlayerSight.h"
+#include "Playthrough/ActorQueries.h"
 #include "Playthrough/ScriptedPlayer.h"
+
+using namespace ActorQueries;
 
 bool ScriptedPlayer::guard(Recruit& unit, const Goal& goal)
 {

@@ -9,8 +9,10 @@
 #include "Game/Actors/Sheep.h"
 #include "Game/Game.h"
 #include "Common/Geometry.h"
-#include "Playthrough/PlayerSight.h"
+#include "Playthrough/ActorQueries.h"
 #include "Playthrough/ScriptedPlayer.h"
+
+using namespace ActorQueries;
 
 namespace {
 
@@ -86,6 +88,7 @@ bool ScriptedPlayer::herd(Recruit& unit)
         stopWalking();
         aimAt(at + Vector2{-toPen.y, toPen.x} * scareOffset);
         button(MouseButtons::Left, true);
+        goalFiring = true;
         return true;
     }
     walkAround(unit, at, at - toPen * pushDistance);

@@ -1,62 +1,111 @@
-// ScriptedPlayer's ways with water: a recruit swims at a quarter of its
-// pace and cannot fire while it swims, and brains leave a swimmer alone, so
-// routes keep to land where they can and a target hovering over deep water
-// is awaited on the nearest shore.
+// The scripted player's sense of water: deep water is crossed at a quarter
+// of the walking speed and nobody fires while swimming, so routes avoid it
+// where land will do, a swimmer makes for a spot it can shoot from, and
+// with a target in reach it swims to the nearest dry ground first.
+#include "Playthrough/ScriptedPlayer.h"
+
+#include <algorithm>
 #include <cmath>
 
 #include "Game/Actors/Recruit.h"
+#include "Game/Body.h"
 #include "Game/Game.h"
 #include "Game/WaterCheck.h"
-#include "Playthrough/ScriptedPlayer.h"
 
 namespace {
 
-constexpr float swimCost = 6.0f;       // a deep cell costs as much as this many dry ones
-constexpr int shoreSearchRings = 40;  // cells around the target searched for a shore
-constexpr float standRefresh = 1.0f;  // game seconds a shore point is kept
+constexpr float deepCost = 3.0f;        // swimming takes four times as long; land ways are longer
+constexpr float spotRefresh = 1.0f;     // game seconds a firing spot is kept
+constexpr float spotReach = 0.7f;       // of the gun's range
+constexpr float baitReach = 480.0f;     // within an enemy's sight, to draw it out
+constexpr int landRings = 24;           // cells around the unit searched for dry ground
+constexpr float landRefresh = 0.5f;     // game seconds the found spot is kept
+constexpr float dryRadius = 10.0f;      // the unit's half width
 
 } // namespace
 
-bool ScriptedPlayer::deepCell(int column, int row)
+bool ScriptedPlayer::cellDeep(int column, int row)
 {
-    ensureGrid();
     if (column < 0 || row < 0 || column >= grid.columns || row >= grid.rows) return false;
     const size_t i = size_t(row) * size_t(grid.columns) + size_t(column);
+    if (grid.deep.size() != grid.blocked.size()) grid.deep.assign(grid.blocked.size(), -1);
     if (grid.deep[i] < 0) {
         const Vector2 centre = {(float(column) + 0.5f) * grid.cell, (float(row) + 0.5f) * grid.cell};
-        grid.deep[i] = WaterCheck::at(game.map, centre) == WaterCheck::Result::Deep ? 1 : 0;
+        const WaterCheck::Result water = WaterCheck::at(game.map, centre);
+        // A raft drifts on: what lies under it is asked again next time.
+        if (water == WaterCheck::Result::Raft) return false;
+        grid.deep[i] = water == WaterCheck::Result::Deep ? 1 : 0;
     }
     return grid.deep[i] == 1;
 }
 
-float ScriptedPlayer::stepCost(int column, int row)
+float ScriptedPlayer::cellCost(int column, int row)
 {
-    return deepCell(column, row) ? swimCost : 1.0f;
+    // While the plan's goals lead, their waypoints choose the way.
+    return cellDeep(column, row) && goal >= plan.goals.size() ? deepCost : 1.0f;
 }
 
-Vector2 ScriptedPlayer::standPoint(Recruit& unit, Vector2 target)
+bool ScriptedPlayer::firingSpot(Recruit& unit, Actor& target, Vector2& found)
 {
-    ensureGrid();
-    const int column = int(target.x / grid.cell);
-    const int row = int(target.y / grid.cell);
-    if (!deepCell(column, row)) return target;
-    if (game.timer.time < standTime + standRefresh && Length(target - standFor) < grid.cell) return standAt;
-    standFor = target;
-    standTime = game.timer.time;
-    standAt = target;
-    for (int ring = 1; ring <= shoreSearchRings; ++ring) {
+    if (spotFor == &target && game.timer.time < spotTime + spotRefresh) {
+        found = spot;
+        return spotFound;
+    }
+    spotFor = &target;
+    spotTime = game.timer.time;
+    spotFound = false;
+    const Vector2 aim = target.getBody()->getPosition();
+    const float reach = unit.gun.getRange() * spotReach;
+    const int rings = int(baitReach / grid.cell);
+    const int centreC = int(aim.x / grid.cell);
+    const int centreR = int(aim.y / grid.cell);
+    const std::vector<float>& costs = reachCosts(unit);
+    std::vector<std::pair<float, Vector2>> candidates;
+    for (int dr = -rings; dr <= rings; ++dr) {
+        for (int dc = -rings; dc <= rings; ++dc) {
+            const int c = centreC + dc;
+            const int r = centreR + dr;
+            if (c < 0 || r < 0 || c >= grid.columns || r >= grid.rows) continue;
+            const float cost = costs[size_t(r) * size_t(grid.columns) + size_t(c)];
+            const Vector2 centre = {(float(c) + 0.5f) * grid.cell, (float(r) + 0.5f) * grid.cell};
+            const float distance = Length(centre - aim);
+            if (distance > baitReach || cost >= 1e30f || cellDeep(c, r)) continue;
+            // Within reach, the nearest walk; else the nearest to the target.
+            candidates.push_back({distance <= reach ? cost : 1e6f + distance, centre});
+        }
+    }
+    std::sort(candidates.begin(), candidates.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [distance, centre] : candidates) {
+        if (unit.blockingCheck.isLineBlocked(centre, aim)) continue;
+        spot = centre;
+        spotFound = true;
+        break;
+    }
+    found = spot;
+    return spotFound;
+}
+
+bool ScriptedPlayer::headForLand(Recruit& unit)
+{
+    const Vector2 position = unit.getBody()->getPosition();
+    if (game.timer.time > landingTime + landRefresh) {
+        landingTime = game.timer.time;
+        landing = position;
+        const int column = int(position.x / grid.cell);
+        const int row = int(position.y / grid.cell);
         float nearest = 1e30f;
-        for (int dr = -ring; dr <= ring; ++dr) {
-            for (int dc = -ring; dc <= ring; ++dc) {
-                if (std::max(std::abs(dc), std::abs(dr)) != ring) continue;
-                if (deepCell(column + dc, row + dr) || cellBlocked(unit, column + dc, row + dr)) continue;
-                const float d = std::hypot(float(dc), float(dr));
-                if (d >= nearest) continue;
-                nearest = d;
-                standAt = {(float(column + dc) + 0.5f) * grid.cell, (float(row + dr) + 0.5f) * grid.cell};
+        for (int dr = -landRings; dr <= landRings; ++dr) {
+            for (int dc = -landRings; dc <= landRings; ++dc) {
+                const Vector2 centre = {(float(column + dc) + 0.5f) * grid.cell, (float(row + dr) + 0.5f) * grid.cell};
+                const float distance = Length(centre - position);
+                if (distance >= nearest || cellBlocked(unit, column + dc, row + dr)) continue;
+                if (WaterCheck::inRadius(game.map, centre, dryRadius) != WaterCheck::Result::Dry) continue;
+                nearest = distance;
+                landing = centre;
             }
         }
-        if (nearest < 1e30f) break;
     }
-    return standAt;
+    if (Length(landing - position) < 1.0f) return false;
+    if (!walkTo(unit, landing, 2.0f)) stopWalking();
+    return true;
 }

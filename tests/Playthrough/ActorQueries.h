@@ -1,11 +1,12 @@
-// What the scripted player reads of an actor: whether it lives, where it
-// stands, whether it is an enemy and whether the unit's bullets hurt it.
+// What the scripted player asks of any actor it sees.
 #pragma once
 
 #include "Game/Actor.h"
 #include "Game/Actors/Recruit.h"
 #include "Game/Body.h"
 #include "Game/Energy.h"
+
+namespace ActorQueries {
 
 inline bool Alive(Actor& actor)
 {
@@ -32,3 +33,5 @@ inline bool BulletProof(Actor& actor, const Recruit& unit)
     const auto* energy = dynamic_cast<const EnergyNormal*>(actor.getEnergy());
     return energy != nullptr && energy->damageThreshold >= unit.gun.getDamage();
 }
+
+} // namespace ActorQueries
