@@ -185,7 +185,7 @@ void ScriptedPlayer::play()
     goalFiring = false;
     const bool firing = shootNearest(*unit);
     findRollers();
-    if (!dodgeRollers(*unit) && !grenadeCrowd(*unit) && !followGoal(*unit)) hunt(*unit);
+    if (!dodgeRollers(*unit) && !grenadeCrowd(*unit) && !followGoal(*unit) && !runErrand(*unit)) hunt(*unit);
     if (!firing && !goalFiring) button(MouseButtons::Left, false);
     lastPositions.clear();
     for (const auto& actor : game.actors) lastPositions[actor.get()] = PositionOf(*actor);
@@ -203,6 +203,8 @@ bool ScriptedPlayer::followGoal(Recruit& unit)
         case GoalKind::Take: wants = take(unit, current.at); break;
         case GoalKind::Reach: wants = walkTo(unit, current.at, 10.0f); break;
         case GoalKind::Blast: wants = blast(unit, current.at); break;
+        case GoalKind::Herd: wants = herd(unit); break;
+        case GoalKind::Guard: wants = guard(unit, current) && Now() < goalStart + current.seconds; break;
         case GoalKind::Shoot: wants = shootDown(unit, current.at); break;
         case GoalKind::Wait:
             stopWalking();
@@ -608,7 +610,7 @@ bool ScriptedPlayer::shootNearest(Recruit& unit)
         if (!Hostile(actor->actorType()) || !Alive(*actor) || BulletProof(*actor, unit)) continue;
         const Vector2 p = PositionOf(*actor);
         const float distance = Length(p - position);
-        if (distance >= best || unit.blockingCheck.isLineBlocked(position, p)) continue;
+        if (distance >= best || unit.blockingCheck.isLineBlocked(position, p) || sheepInFire(position, p, unit.gun.getRange())) continue;
         best = distance;
         target = actor.get();
     }

@@ -20,6 +20,7 @@
 class Actor;
 class Body;
 class Recruit;
+class Sheep;
 class Vehicle;
 
 // What the player notes of its play.
@@ -260,4 +261,24 @@ private:
     void findRollers();
     bool nearRoller(Vector2 p) const;
     bool dodgeRollers(Recruit& unit);
+
+    // Herding (ScriptedPlayerHerding.cpp): true while a sheep is driven
+    // toward its pen.
+    bool herd(Recruit& unit);
+    Sheep* sheepToHerd(Vector2 from);
+    void walkAround(Recruit& unit, Vector2 sheep, Vector2 point);
+    Vector2 wayToPen(Recruit& unit, Sheep& sheep);
+    std::vector<Vector2> sheepRoute;
+    const Sheep* sheepRouteOf = nullptr;
+    float sheepRouteTime = -100.0f;
+    // Whether a shot toward `to`, flying `reach` far, could hit a sheep.
+    static bool sheepInFire(Vector2 from, Vector2 to, float reach);
+    Sheep* herded = nullptr;
+
+    // Guarding (ScriptedPlayerGuard.cpp): true while the goal's time runs.
+    bool guard(Recruit& unit, const Goal& goal);
+
+    // Errands (ScriptedPlayerErrands.cpp): the money the level asks for, the
+    // dots left to collect and the sheep it wants penned; true while one is run.
+    bool runErrand(Recruit& unit);
 };

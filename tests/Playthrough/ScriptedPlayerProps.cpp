@@ -25,6 +25,14 @@ constexpr float trapSearch = 260.0f;    // barrels this close to an armoured ene
 constexpr float trapRadius = 80.0f;     // the enemy this close to the barrel: fire
 constexpr float keepBarrel = 0.5f;      // the barrel already chosen counts this much nearer
 constexpr float avoidDistance = 190.0f; // from the enemy: its stomp reaches 150, its own blast 100
+constexpr float barrelBlast = 95.0f;    // what the barrel's blast surely reaches
+
+// Whether the barrel's blast would reach the actor's body, however big.
+bool BlastReaches(Vector2 barrel, Actor& actor)
+{
+    const std::vector<Body*> reached = game.map.getInRadius(barrel, barrelBlast);
+    return std::find(reached.begin(), reached.end(), actor.getBody()) != reached.end();
+}
 
 } // namespace
 
@@ -109,10 +117,11 @@ bool ScriptedPlayer::barrelTrap(Recruit& unit)
         return true;
     }
     if (walkTo(unit, spot, 6.0f)) return true;
-    // In place: the barrel goes off as the enemy passes it.
+    // In place: the barrel goes off as the enemy passes it, or at once
+    // when its blast reaches one that stands, such as a saucer.
     stopWalking();
     aimAt(aim);
-    if (Length(enemy->getBody()->getPosition() - aim) < trapRadius) {
+    if (Length(enemy->getBody()->getPosition() - aim) < trapRadius || BlastReaches(aim, *enemy)) {
         button(MouseButtons::Left, true);
         goalFiring = true;
     }
