@@ -8,6 +8,7 @@
 #include "Game/Actors/Grenade.h"
 #include "Game/Actors/Pickup.h"
 #include "Game/Actors/Recruit.h"
+#include "Game/Actors/Vehicle.h"
 #include "Game/Body.h"
 #include "Game/Camera.h"
 #include "Game/Energy.h"
@@ -158,25 +159,31 @@ void ScriptedPlayer::play()
     mines.clear();
     for (const auto& actor : game.actors)
         if (actor->actorType() == ActorType::Mine && actor->getBody() != nullptr) mines.push_back(PositionOf(*actor));
+    noteLasers();
     Controllable* controlled = game.playerController.player;
     Recruit* unit = nullptr;
-    for (const auto& actor : game.actors)
-        if (actor->asControllable() == controlled && actor->actorType() == ActorType::Recruit)
-            unit = static_cast<Recruit*>(actor.get());
+    Vehicle* vehicle = nullptr;
+    for (const auto& actor : game.actors) {
+        if (actor->asControllable() != controlled || controlled == nullptr) continue;
+        if (actor->actorType() == ActorType::Recruit) unit = static_cast<Recruit*>(actor.get());
+        if (actor->actorType() == ActorType::Vehicle) vehicle = static_cast<Vehicle*>(actor.get());
+    }
     const bool scene = currentItem != nullptr && currentItem->scene;
+    if (vehicle != nullptr && !scene && game.state == GameState::Playing) {
+        button(MouseButtons::Left, false);
+        drive(*vehicle);
+        return;
+    }
     if (unit == nullptr || scene || game.state != GameState::Playing) {
         releaseAll();
         return;
     }
-    // A grenade leaves as its key comes up, toward the pointer of that
-    // frame: the pointer stays where the throw was aimed.
-    holdAim = input.held(KeyCode::SPACE);
     key(KeyCode::SPACE, false);
-    goalFiring = false;
+    holdFire = false;
     const bool firing = shootNearest(*unit);
     findRollers();
     if (!dodgeRollers(*unit) && !grenadeCrowd(*unit) && !followGoal(*unit)) hunt(*unit);
-    if (!firing && !goalFiring) button(MouseButtons::Left, false);
+    if (!firing && !holdFire) button(MouseButtons::Left, false);
     lastPositions.clear();
     for (const auto& actor : game.actors) lastPositions[actor.get()] = PositionOf(*actor);
 }
@@ -198,6 +205,14 @@ bool ScriptedPlayer::followGoal(Recruit& unit)
             stopWalking();
             wants = Now() < goalStart + current.seconds;
             break;
+        case GoalKind::Board: wants = board(unit, current.at); break;
+        case GoalKind::Drive:
+        case GoalKind::RunOver: wants = boardAgain(unit); break;
+        case GoalKind::Leave: wants = false; break;
+        case GoalKind::Detonate: wants = detonate(unit, current.at); break;
+        case GoalKind::Command: wants = command(unit, current.at); break;
+        case GoalKind::Clear: wants = clearAround(unit, current.at, current.radius); break;
+        case GoalKind::Teleport: wants = teleport(unit, current.at); break;
         }
         if (wants) return true;
         ++goal;
@@ -395,8 +410,10 @@ void ScriptedPlayer::hunt(Recruit& unit)
     }
     if (best < range * 0.75f && unit.blockingCheck.isLineBlocked(position, target) == false) {
         if (unit.waterState.deep && headForLand(unit)) return;
-        stopWalking();
-        return;
+        if (!fruitless(*nearest)) {
+            stopWalking();
+            return;
+        }
     }
     walkTo(unit, target, 20.0f);
     if (game.grenades > 0 && walledOff(unit, target)) {
@@ -428,7 +445,10 @@ bool ScriptedPlayer::cellBlocked(Recruit& unit, int column, int row)
     const size_t i = size_t(row) * size_t(grid.columns) + size_t(column);
     if (grid.blocked[i] < 0 || Now() > grid.checkedAt[i] + cellRefresh) {
         const Vector2 centre = {(float(column) + 0.5f) * grid.cell, (float(row) + 0.5f) * grid.cell};
-        grid.blocked[i] = unit.blockingCheck.isRadiusBlocked(centre, unitClearance) || nearMine(centre) ? 1 : 0;
+        grid.blocked[i] =
+            unit.blockingCheck.isRadiusBlocked(centre, unitClearance) || nearMine(centre) || nearLaser(centre, unitClearance)
+                ? 1
+                : 0;
         grid.checkedAt[i] = Now();
     }
     return grid.blocked[i] == 1 || nearRoller({(float(column) + 0.5f) * grid.cell, (float(row) + 0.5f) * grid.cell});
@@ -584,7 +604,6 @@ bool ScriptedPlayer::walkTo(Recruit& unit, Vector2 point, float near)
 
 void ScriptedPlayer::aimAt(Vector2 world)
 {
-    if (holdAim) return;
     const Camera* camera = cameras.getCurrentCamera();
     if (camera == nullptr) return;
     pointAt(world - camera->getPosition());

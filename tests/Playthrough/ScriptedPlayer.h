@@ -9,14 +9,17 @@
 
 #include <cstdint>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "Common/Event.h"
+#include "Game/MapBlockingCheck.h"
 #include "Playthrough/LevelPlans.h"
 
 class Actor;
 class Body;
 class Recruit;
+class Vehicle;
 
 // What the player notes of its play.
 struct PlayStats {
@@ -65,12 +68,14 @@ private:
     float detourUntil = 0.0f;
     int detourTurn = 1;
     bool recovering = false;     // backing off until the energy is back
-    bool goalFiring = false;     // the goal holds the trigger this frame
-    bool holdAim = false;        // a grenade is thrown this frame
     const Actor* huntTarget = nullptr;  // compared only, never followed
     const Actor* trapBarrel = nullptr;  // compared only, never followed
+    const Actor* firedAt = nullptr;     // compared only, never followed
+    float firedAtEnergy = 0.0f;
+    float firedAtSince = 0.0f;
     std::unordered_map<const Actor*, Vector2> lastPositions;
     std::vector<Vector2> mines;  // where the armed mines lie, given a wide berth
+    std::vector<std::pair<Vector2, Vector2>> lasers;  // the live laser fences, kept off
     std::unordered_map<const Recruit*, float> lastShots;
     std::unordered_map<const Actor*, float> shutCrates;  // crates no route reaches, until then
     std::vector<float> reachCost;  // walking cost from the unit to every cell
@@ -79,6 +84,21 @@ private:
     Vector2 spot;
     float spotTime = -100.0f;
     bool spotFound = false;
+    // Driving: the stuck car backs off for a moment.
+    float carStuckSince = -1.0f;
+    Vector2 carStuckFrom;
+    // The vehicle's routes: what stands in a car's way for good (not
+    // creatures, which it may drive through), and deep water.
+    MapBlockingCheck carCheck{nullptr};
+    Grid carGrid;
+    std::vector<Vector2> carRoute;
+    Vector2 carRouteGoal;
+    float carRouteTime = -100.0f;
+    float carReverseUntil = 0.0f;
+    float carSeenAt = -100.0f;   // game time the vehicle to blow up was last there
+    bool holdFire = false;       // a goal fires at something not hostile
+    bool bailingOut = false;     // out of the car to fight what holds it up
+    int eFrames = 0;             // frames E has been pressed and let go, alternately
 
     void key(KeyCode code, bool down);
     void button(MouseButtons which, bool down);
@@ -160,7 +180,44 @@ private:
     // Hurt: away from the enemy farthest inside its reach, a robot's longer
     // than the others'; false when none is that close.
     bool recover(Recruit& unit);
+    // Whether the target has stood the unit's fire unhurt for a while, so
+    // that it is better shot from closer.
+    bool fruitless(Actor& target);
     void hunt(Recruit& unit);
+
+    // Squads and fences, in ScriptedPlayerSquads.cpp. Takes command of the
+    // recruit nearest the point by clicking it; false once it has it.
+    bool command(Recruit& unit, Vector2 at);
+    // Walks up to the aliens and brains within the radius of the point
+    // until none is left there; false then.
+    bool clearAround(Recruit& unit, Vector2 at, float radius);
+    // Onto the teleport's pad; false once sent to the other end.
+    bool teleport(Recruit& unit, Vector2 pad);
+    void noteLasers();
+    bool nearLaser(Vector2 p, float clearance) const;
+
+    // Driving, in ScriptedPlayerDriving.cpp. On foot: into the vehicle
+    // nearest the point; false once the squad is aboard and it drives.
+    bool board(Recruit& unit, Vector2 at);
+    // Shoots the vehicle nearest the point once the squad stands beyond
+    // its blast; false once it is gone.
+    bool detonate(Recruit& unit, Vector2 at);
+    // Back into the nearest vehicle once no creature is close; those that
+    // are, fought first.
+    bool boardAgain(Recruit& unit);
+    // At the wheel: the plan's current goal, the wheel let go between them.
+    void drive(Vehicle& vehicle);
+    bool driveGoal(Vehicle& vehicle, const Goal& current);
+    // Steers toward the point below the speed, along a route around what
+    // stands in the way or straight at it; false once within `near`.
+    bool steerTo(Vehicle& vehicle, Vector2 point, float near, float topSpeed, bool routed = true);
+    // The route point to head for on the way to the point.
+    Vector2 carHeadingPoint(Vehicle& vehicle, Vector2 point);
+    bool carCellBlocked(int column, int row);
+    bool carSegmentFree(Vector2 a, Vector2 b);
+    void planCarRoute(Vector2 from, Vector2 to);
+    bool runOver(Vehicle& vehicle, int count, Vector2 around = {}, float radius = 0.0f);
+    void pressE();
 
     // Grenades over what the unit can neither pass nor shoot through: when
     // the place to throw from cannot be reached, the unit throws from the
