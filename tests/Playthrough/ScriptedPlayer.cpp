@@ -179,11 +179,11 @@ void ScriptedPlayer::play()
         return;
     }
     key(KeyCode::SPACE, false);
-    holdFire = false;
+    goalFiring = false;
     const bool firing = shootNearest(*unit);
     findRollers();
     if (!dodgeRollers(*unit) && !grenadeCrowd(*unit) && !followGoal(*unit)) hunt(*unit);
-    if (!firing && !holdFire) button(MouseButtons::Left, false);
+    if (!firing && !goalFiring) button(MouseButtons::Left, false);
     lastPositions.clear();
     for (const auto& actor : game.actors) lastPositions[actor.get()] = PositionOf(*actor);
 }

@@ -68,6 +68,7 @@ private:
     float detourUntil = 0.0f;
     int detourTurn = 1;
     bool recovering = false;     // backing off until the energy is back
+    bool goalFiring = false;     // the goal holds the trigger this frame
     const Actor* huntTarget = nullptr;  // compared only, never followed
     const Actor* trapBarrel = nullptr;  // compared only, never followed
     const Actor* firedAt = nullptr;     // compared only, never followed
@@ -77,13 +78,6 @@ private:
     std::vector<Vector2> mines;  // where the armed mines lie, given a wide berth
     std::vector<std::pair<Vector2, Vector2>> lasers;  // the live laser fences, kept off
     std::unordered_map<const Recruit*, float> lastShots;
-    std::unordered_map<const Actor*, float> shutCrates;  // crates no route reaches, until then
-    std::vector<float> reachCost;  // walking cost from the unit to every cell
-    float reachTime = -100.0f;
-    const Actor* spotFor = nullptr;  // the target the firing spot was found for
-    Vector2 spot;
-    float spotTime = -100.0f;
-    bool spotFound = false;
     // Driving: the stuck car backs off for a moment.
     float carStuckSince = -1.0f;
     Vector2 carStuckFrom;
@@ -96,9 +90,15 @@ private:
     float carRouteTime = -100.0f;
     float carReverseUntil = 0.0f;
     float carSeenAt = -100.0f;   // game time the vehicle to blow up was last there
-    bool holdFire = false;       // a goal fires at something not hostile
     bool bailingOut = false;     // out of the car to fight what holds it up
     int eFrames = 0;             // frames E has been pressed and let go, alternately
+    std::unordered_map<const Actor*, float> shutCrates;  // crates no route reaches, until then
+    std::vector<float> reachCost;  // walking cost from the unit to every cell
+    float reachTime = -100.0f;
+    const Actor* spotFor = nullptr;  // the target the firing spot was found for
+    Vector2 spot;
+    float spotTime = -100.0f;
+    bool spotFound = false;
 
     void key(KeyCode code, bool down);
     void button(MouseButtons which, bool down);

@@ -54,7 +54,7 @@ bool ScriptedPlayer::shootDown(Recruit& unit, Vector2 at)
     stopWalking();
     aimAt(aim);
     button(MouseButtons::Left, true);
-    holdFire = true;
+    goalFiring = true;
     return true;
 }
 
@@ -127,7 +127,7 @@ bool ScriptedPlayer::barrelTrap(Recruit& unit)
     aimAt(aim);
     if (Length(enemy->getBody()->getPosition() - aim) < trapRadius) {
         button(MouseButtons::Left, true);
-        holdFire = true;
+        goalFiring = true;
     }
     return true;
 }
