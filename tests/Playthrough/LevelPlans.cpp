@@ -72,7 +72,7 @@ const std::vector<LevelPlan> plans = {
     {"grass-2-11", 300.0f, {}},
     {"grass-hold-on-to-your-genre", 105.0f, {}},
     {"grass-2-12", 300.0f, {}},
-    {"grass-2-13", 95.0f, {}},
+    {"grass-2-13", 110.0f, {}},
     {"grass-2-08", 125.0f, {}},
     // The battery from the tongue of land to the flat car, the car to the
     // saucer, and its blast to bring the saucer down.

@@ -178,9 +178,6 @@ void ScriptedPlayer::play()
         releaseAll();
         return;
     }
-    // A grenade leaves as its key comes up, toward the pointer of that
-    // frame: the pointer stays where the throw was aimed.
-    holdAim = input.held(KeyCode::SPACE);
     key(KeyCode::SPACE, false);
     goalFiring = false;
     const bool firing = shootNearest(*unit);
@@ -415,8 +412,10 @@ void ScriptedPlayer::hunt(Recruit& unit)
     }
     if (best < range * 0.75f && unit.blockingCheck.isLineBlocked(position, target) == false) {
         if (unit.waterState.deep && headForLand(unit)) return;
-        stopWalking();
-        return;
+        if (!fruitless(*nearest)) {
+            stopWalking();
+            return;
+        }
     }
     walkTo(unit, target, 20.0f);
     if (game.grenades > 0 && walledOff(unit, target)) {
@@ -594,7 +593,6 @@ bool ScriptedPlayer::walkTo(Recruit& unit, Vector2 point, float near)
 
 void ScriptedPlayer::aimAt(Vector2 world)
 {
-    if (holdAim) return;
     const Camera* camera = cameras.getCurrentCamera();
     if (camera == nullptr) return;
     pointAt(world - camera->getPosition());

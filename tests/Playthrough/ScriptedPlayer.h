@@ -71,9 +71,11 @@ private:
     int detourTurn = 1;
     bool recovering = false;     // backing off until the energy is back
     bool goalFiring = false;     // the goal holds the trigger this frame
-    bool holdAim = false;        // a grenade is thrown this frame
     const Actor* huntTarget = nullptr;  // compared only, never followed
     const Actor* trapBarrel = nullptr;  // compared only, never followed
+    const Actor* firedAt = nullptr;     // compared only, never followed
+    float firedAtEnergy = 0.0f;
+    float firedAtSince = 0.0f;
     std::unordered_map<const Actor*, Vector2> lastPositions;
     std::vector<Vector2> mines;  // where the armed mines lie, given a wide berth
     std::vector<std::pair<Vector2, Vector2>> lasers;  // the live laser fences, kept off
@@ -189,6 +191,9 @@ private:
     // Hurt: away from the enemy farthest inside its reach, a robot's longer
     // than the others'; false when none is that close.
     bool recover(Recruit& unit);
+    // Whether the target has stood the unit's fire unhurt for a while, so
+    // that it is better shot from closer.
+    bool fruitless(Actor& target);
     void hunt(Recruit& unit);
 
     // Squads and fences, in ScriptedPlayerSquads.cpp. Takes command of the
