@@ -16,6 +16,8 @@ Goal Clear(float x, float y, float radius) { return {GoalKind::Clear, {x, y}, 0.
 Goal Teleport(float x, float y) { return {GoalKind::Teleport, {x, y}}; }
 Goal Leave() { return {GoalKind::Leave, {}}; }
 Goal Detonate(float x, float y) { return {GoalKind::Detonate, {x, y}}; }
+Goal Herd() { return {GoalKind::Herd, {}, 0.0f}; }
+Goal Guard(float x, float y, float radius, float seconds) { return {GoalKind::Guard, {x, y}, seconds, 0, radius}; }
 Goal Pad(float x, float y) { return {GoalKind::Pad, {x, y}}; }
 Goal Lob(Vector2 at, Vector2 from, Vector2 target) { return {GoalKind::Lob, at, 0.0f, 0, 0.0f, from, target}; }
 Goal Fire(Vector2 at, Vector2 from, Vector2 target) { return {GoalKind::Fire, at, 0.0f, 0, 0.0f, from, target}; }
@@ -50,11 +52,11 @@ const std::vector<LevelPlan> plans = {
       Board(1440.0f, 1936.0f), RunOver(0)}},
     {"snow-gunz-yo", 300.0f, {}},
     {"grass-walk-this-way", 90.0f, {}},
-    {"grass-2-03", 300.0f, {}},
-    {"grass-2-06", 300.0f, {}},
+    {"grass-2-03", 125.0f, {}},
+    {"grass-2-06", 175.0f, {}},
     {"grass-2-25", 300.0f, {}},
-    {"grass-2-22", 300.0f, {}},
-    {"grass-stayin'-alive", 300.0f, {}},
+    {"grass-2-22", 125.0f, {}},
+    {"grass-stayin'-alive", 300.0f, {Herd(), Guard(1088.0f, 1100.0f, 160.0f, 300.0f)}},
     // The island is fenced all round: the three crates, then grenades over
     // the fence at the barrels beside the saucers, then at the aliens.
     {"grass-2-24", 200.0f,
@@ -65,17 +67,17 @@ const std::vector<LevelPlan> plans = {
     {"snow-little-creatures", 90.0f, {Blast(1808.0f, 192.0f)}},
     {"snow-against-robots", 300.0f, {}},
     // Out of the south through the teleport, to the crates and back.
-    {"grass-lay-my-burden-down", 110.0f, {}},
+    {"grass-lay-my-burden-down", 105.0f, {}},
     {"grass-2-04", 300.0f, {}},
     // The crate's grenades at the saucer first, before its brains pour out.
     {"grass-batalla-grande", 85.0f, {Blast(544.0f, 211.0f)}},
     {"grass-2-07", 185.0f, {}},
-    {"grass-2-10", 300.0f, {}},
+    {"grass-2-10", 80.0f, {}},
     {"grass-2-11", 300.0f, {}},
-    {"grass-hold-on-to-your-genre", 300.0f, {}},
+    {"grass-hold-on-to-your-genre", 105.0f, {}},
     {"grass-2-12", 300.0f, {}},
-    {"grass-2-13", 95.0f, {}},
-    {"grass-2-08", 180.0f, {}},
+    {"grass-2-13", 110.0f, {}},
+    {"grass-2-08", 125.0f, {}},
     // The battery from the tongue of land to the flat car, the car to the
     // saucer, and its blast to bring the saucer down.
     {"grass-2-15", 110.0f,
@@ -126,8 +128,8 @@ const std::vector<LevelPlan> plans = {
     // Into the car beside the start among the brains; once they have wrecked
     // it the lone recruit fights on foot.
     {"grass-2-17", 150.0f, {Board(64.0f, 512.0f), RunOver(0)}},
-    {"grass-new-shepherd-in-town", 300.0f, {}},
-    {"grass-2-05", 180.0f, {}},
+    {"grass-new-shepherd-in-town", 330.0f, {}},
+    {"grass-2-05", 165.0f, {}},
     {"grass-2-19", 175.0f, {}},
     {"grass-2-21", 300.0f, {}},
     {"grass-2-14", 300.0f, {}},

@@ -23,6 +23,8 @@ enum class GoalKind {
     Command,  // the recruit nearest the point clicked and taken command of
     Clear,    // the aliens and brains within the radius of the point shot
     Teleport, // onto the teleport pad at the point, until sent on
+    Herd,     // drive every sheep that has a pen into it
+    Guard,    // for the seconds, fight what comes within the radius of the point
     Pad,      // through the pad nearest the point, the squad waited for beside its partner
     Lob,      // grenades from `from` onto the point until nothing lives within reach of `target`
     Fire,     // bullets from `from` at the point until nothing lives at `target`

@@ -178,15 +178,12 @@ void ScriptedPlayer::play()
         releaseAll();
         return;
     }
-    // A grenade leaves as its key comes up, toward the pointer of that
-    // frame: the pointer stays where the throw was aimed.
-    holdAim = input.held(KeyCode::SPACE);
     key(KeyCode::SPACE, false);
     wantedPad = nullptr;
     goalFiring = false;
     const bool firing = shootNearest(*unit);
     findRollers();
-    if (!dodgeRollers(*unit) && !grenadeCrowd(*unit) && !followGoal(*unit)) hunt(*unit);
+    if (!dodgeRollers(*unit) && !grenadeCrowd(*unit) && !followGoal(*unit) && !runErrand(*unit)) hunt(*unit);
     if (!awaitBlasts(*unit) && !shootingMine) stepBackFromMines(*unit);
     if (shootingMine) stopWalking();
     if (!firing && !goalFiring) button(MouseButtons::Left, false);
@@ -214,6 +211,8 @@ bool ScriptedPlayer::followGoal(Recruit& unit)
         case GoalKind::Lob: wants = lob(unit, current); break;
         case GoalKind::Fire: wants = fireThrough(unit, current); break;
         case GoalKind::Area: wants = clearArea(unit, current); break;
+        case GoalKind::Herd: wants = herd(unit); break;
+        case GoalKind::Guard: wants = guard(unit, current) && Now() < goalStart + current.seconds; break;
         case GoalKind::Shoot: wants = shootDown(unit, current.at); break;
         case GoalKind::Wait:
             stopWalking();
@@ -428,8 +427,10 @@ void ScriptedPlayer::hunt(Recruit& unit)
     }
     if (best < range * 0.75f && unit.blockingCheck.isLineBlocked(position, target) == false) {
         if (unit.waterState.deep && headForLand(unit)) return;
-        stopWalking();
-        return;
+        if (!fruitless(*nearest)) {
+            stopWalking();
+            return;
+        }
     }
     walkTo(unit, target, 20.0f);
     if (game.grenades > 0 && walledOff(unit, target)) {
@@ -538,6 +539,7 @@ bool ScriptedPlayer::planRoute(Recruit& unit, Vector2 from, Vector2 to)
     int best = start;
     float bestH = CellDistance(goalC - startC, goalR - startR);
     int visited = 0;
+    std::vector<std::pair<int, float>> steps;
     while (!open.empty() && visited < searchLimit) {
         const auto [f, current] = open.top();
         open.pop();
@@ -551,27 +553,13 @@ bool ScriptedPlayer::planRoute(Recruit& unit, Vector2 from, Vector2 to)
             best = current;
         }
         if (c == goalC && r == goalR) break;
-        const auto relax = [&](int n, float step) {
+        stepsFrom(unit, current, current == start, steps);
+        for (const auto& [n, step] : steps) {
             const float g = cost[size_t(current)] + step;
-            if (g >= cost[size_t(n)]) return;
+            if (g >= cost[size_t(n)]) continue;
             cost[size_t(n)] = g;
             parent[size_t(n)] = current;
             open.push({g + CellDistance(goalC - n % columns, goalR - n / columns), n});
-        };
-        const int exit = current == start ? -1 : padExit({(float(c) + 0.5f) * grid.cell, (float(r) + 0.5f) * grid.cell});
-        if (exit >= 0) {
-            relax(exit, 1.0f);
-            continue;
-        }
-        for (int dr = -1; dr <= 1; ++dr) {
-            for (int dc = -1; dc <= 1; ++dc) {
-                if (dc == 0 && dr == 0) continue;
-                const int nc = c + dc;
-                const int nr = r + dr;
-                if (cellBlocked(unit, nc, nr)) continue;
-                if (dc != 0 && dr != 0 && (cellBlocked(unit, c + dc, r) || cellBlocked(unit, c, r + dr))) continue;
-                relax(index(nc, nr), ((dc != 0 && dr != 0) ? 1.41421356f : 1.0f) * cellCost(nc, nr) + mineCost(nc, nr));
-            }
         }
     }
     route.clear();
@@ -631,7 +619,6 @@ Vector2 ScriptedPlayer::stepVelocity(Actor& actor) const
 
 void ScriptedPlayer::aimAt(Vector2 world)
 {
-    if (holdAim) return;
     const Camera* camera = cameras.getCurrentCamera();
     if (camera == nullptr) return;
     pointAt(world - camera->getPosition());
@@ -647,7 +634,9 @@ bool ScriptedPlayer::shootNearest(Recruit& unit)
         if (!Hostile(actor->actorType()) || !Alive(*actor) || BulletProof(*actor, unit)) continue;
         const Vector2 p = PositionOf(*actor);
         const float distance = Length(p - position);
-        if (distance >= best || unit.blockingCheck.isLineBlocked(position, p) || !mineSafeToShoot(unit, p)) continue;
+        if (distance >= best || unit.blockingCheck.isLineBlocked(position, p) || !mineSafeToShoot(unit, p) ||
+            sheepInFire(position, p, unit.gun.getRange()))
+            continue;
         best = distance;
         target = actor.get();
     }
