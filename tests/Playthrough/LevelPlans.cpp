@@ -51,7 +51,7 @@ const std::vector<LevelPlan> plans = {
      {Reach(255.0f, 472.0f), Reach(777.0f, 344.0f), Reach(1515.0f, 218.0f), Reach(1700.0f, 1900.0f),
       Board(1440.0f, 1936.0f), RunOver(0)}},
     {"snow-gunz-yo", 300.0f, {}},
-    {"grass-walk-this-way", 90.0f, {}},
+    {"grass-walk-this-way", 85.0f, {}},
     {"grass-2-03", 125.0f, {}},
     {"grass-2-06", 175.0f, {}},
     {"grass-2-25", 300.0f, {}},
@@ -90,7 +90,7 @@ const std::vector<LevelPlan> plans = {
       Take(704.0f, 864.0f), Take(736.0f, 848.0f), Pad(616.0f, 710.0f)}},
     // The saucer stands behind a closed fence; the pad in the fenced corner
     // by the start sends a grenade thrown onto it out beside the saucer.
-    {"sand-it's-tricky", 110.0f,
+    {"sand-it's-tricky", 105.0f,
      {Take(3184.0f, 528.0f), Take(3152.0f, 512.0f), Lob({112.0f, 64.0f}, {112.0f, 184.0f}, {3935.3f, 183.7f})}},
     // The start corridor opens only by the pad into the minefield, beside a
     // mine its arrivals set off: bullets sent through the pad set the field
