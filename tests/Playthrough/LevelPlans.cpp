@@ -42,7 +42,7 @@ const std::vector<LevelPlan> plans = {
     {"grass-batalla-grande", 300.0f, {}},
     {"grass-2-07", 300.0f, {}},
     {"grass-2-10", 300.0f, {}},
-    {"grass-2-11", 300.0f, {}},
+    {"grass-2-11", 190.0f, {}},
     {"grass-hold-on-to-your-genre", 300.0f, {}},
     {"grass-2-12", 300.0f, {}},
     {"grass-2-13", 300.0f, {}},
