@@ -6,6 +6,7 @@ Goal Take(float x, float y) { return {GoalKind::Take, {x, y}, 0.0f}; }
 Goal Blast(float x, float y) { return {GoalKind::Blast, {x, y}, 0.0f}; }
 Goal Reach(float x, float y) { return {GoalKind::Reach, {x, y}, 0.0f}; }
 Goal Wait(float seconds) { return {GoalKind::Wait, {}, seconds}; }
+Goal Board(float x, float y) { return {GoalKind::Board, {x, y}, 0.0f}; }
 
 const std::vector<LevelPlan> plans = {
     // The crate's grenades bring the metal hut down.
@@ -30,7 +31,7 @@ const std::vector<LevelPlan> plans = {
     {"grass-walk-this-way", 300.0f, {}},
     {"grass-2-03", 300.0f, {}},
     {"grass-2-06", 300.0f, {}},
-    {"grass-2-25", 300.0f, {}},
+    {"grass-2-25", 30.0f, {Board(233.0f, 384.0f)}},
     {"grass-2-22", 300.0f, {}},
     {"grass-stayin'-alive", 300.0f, {}},
     {"grass-2-24", 300.0f, {}},

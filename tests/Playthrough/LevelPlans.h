@@ -13,6 +13,8 @@ enum class GoalKind {
     Reach,  // walk to the point
     Blast,  // grenades at the thing nearest the point until it is destroyed
     Wait,   // stand for the seconds
+    Board,  // get into the vehicle nearest the point
+    Leave,  // get out of the vehicle driven
 };
 
 struct Goal {

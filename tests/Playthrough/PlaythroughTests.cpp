@@ -289,7 +289,7 @@ TEST(Playthrough, DISABLED_snow_gunz_yo) { PlayCampaignLevel("snow-gunz-yo"); }
 TEST(Playthrough, DISABLED_grass_walk_this_way) { PlayCampaignLevel("grass-walk-this-way"); }
 TEST(Playthrough, DISABLED_grass_2_03) { PlayCampaignLevel("grass-2-03"); }
 TEST(Playthrough, DISABLED_grass_2_06) { PlayCampaignLevel("grass-2-06"); }
-TEST(Playthrough, DISABLED_grass_2_25) { PlayCampaignLevel("grass-2-25"); }
+TEST(Playthrough, grass_2_25) { PlayCampaignLevel("grass-2-25"); }
 TEST(Playthrough, DISABLED_grass_2_22) { PlayCampaignLevel("grass-2-22"); }
 TEST(Playthrough, DISABLED_grass_stayin_alive) { PlayCampaignLevel("grass-stayin'-alive"); }
 TEST(Playthrough, DISABLED_grass_2_24) { PlayCampaignLevel("grass-2-24"); }

@@ -8,6 +8,7 @@
 #include "Game/Actors/Grenade.h"
 #include "Game/Actors/Pickup.h"
 #include "Game/Actors/Recruit.h"
+#include "Game/Actors/Vehicle.h"
 #include "Game/Body.h"
 #include "Game/Camera.h"
 #include "Game/Energy.h"
@@ -21,7 +22,6 @@ namespace {
 
 constexpr float routeRefresh = 0.5f;     // game seconds a route is kept
 constexpr float cellRefresh = 2.0f;      // game seconds a cell's answer is kept
-constexpr float unitClearance = 12.0f;   // the recruit's half width and a little
 constexpr float lookAhead = 120.0f;      // how far along the route it heads straight for
 constexpr float grenadeNear = 122.0f;    // the blast reaches 100 units, the unit is 10 wide
 constexpr float grenadeFar = 134.0f;     // a throw goes 140 units at most
@@ -177,14 +177,21 @@ void ScriptedPlayer::play()
         if (actor->asControllable() == controlled && actor->actorType() == ActorType::Recruit)
             unit = static_cast<Recruit*>(actor.get());
     const bool scene = currentItem != nullptr && currentItem->scene;
-    if (unit == nullptr || scene || game.state != GameState::Playing) {
+    Vehicle* vehicle = unit == nullptr ? dynamic_cast<Vehicle*>(controlled) : nullptr;
+    if ((unit == nullptr && vehicle == nullptr) || scene || game.state != GameState::Playing) {
         releaseAll();
         return;
     }
     key(KeyCode::SPACE, false);
-    const bool firing = shootNearest(*unit);
-    if (!followGoal(*unit)) hunt(*unit);
-    if (!firing) button(MouseButtons::Left, false);
+    if (vehicle != nullptr) {
+        drive(*vehicle);
+    } else {
+        const bool firing = shootNearest(*unit);
+        if (!followGoal(*unit)) hunt(*unit);
+        if (!firing) button(MouseButtons::Left, false);
+    }
+    key(KeyCode::E, tapE && !input.held(KeyCode::E));
+    tapE = false;
     lastPositions.clear();
     for (const auto& actor : game.actors) lastPositions[actor.get()] = PositionOf(*actor);
 }
@@ -205,6 +212,8 @@ bool ScriptedPlayer::followGoal(Recruit& unit)
             stopWalking();
             wants = Now() < goalStart + current.seconds;
             break;
+        case GoalKind::Board: wants = board(unit, current.at); break;
+        case GoalKind::Leave: break;
         }
         if (wants) return true;
         ++goal;
@@ -376,13 +385,13 @@ void ScriptedPlayer::holdDirection(Vector2 d)
     key(KeyCode::W, d.y < -tan22 * ax && ay > 0.0f);
 }
 
-bool ScriptedPlayer::cellBlocked(Recruit& unit, int column, int row)
+bool ScriptedPlayer::cellBlocked(Grid& grid, const MapBlockingCheck& check, int column, int row)
 {
     if (column < 0 || row < 0 || column >= grid.columns || row >= grid.rows) return true;
     const size_t i = size_t(row) * size_t(grid.columns) + size_t(column);
     if (grid.blocked[i] < 0 || Now() > grid.checkedAt[i] + cellRefresh) {
         const Vector2 centre = {(float(column) + 0.5f) * grid.cell, (float(row) + 0.5f) * grid.cell};
-        grid.blocked[i] = unit.blockingCheck.isRadiusBlocked(centre, unitClearance) || nearMine(centre) ? 1 : 0;
+        grid.blocked[i] = check.isRadiusBlocked(centre, grid.clearance) || nearMine(centre) ? 1 : 0;
         grid.checkedAt[i] = Now();
     }
     return grid.blocked[i] == 1;
@@ -395,18 +404,18 @@ bool ScriptedPlayer::nearMine(Vector2 p) const
     return false;
 }
 
-bool ScriptedPlayer::segmentFree(Recruit& unit, Vector2 a, Vector2 b)
+bool ScriptedPlayer::segmentFree(Grid& grid, const MapBlockingCheck& check, Vector2 a, Vector2 b)
 {
     const float length = Length(b - a);
     const int samples = std::max(1, int(length / (grid.cell * 0.5f)));
     for (int s = 1; s <= samples; ++s) {
         const Vector2 p = a + (b - a) * (float(s) / float(samples));
-        if (cellBlocked(unit, int(p.x / grid.cell), int(p.y / grid.cell))) return false;
+        if (cellBlocked(grid, check, int(p.x / grid.cell), int(p.y / grid.cell))) return false;
     }
     return true;
 }
 
-bool ScriptedPlayer::planRoute(Recruit& unit, Vector2 from, Vector2 to)
+bool ScriptedPlayer::planRoute(Grid& grid, const MapBlockingCheck& check, Vector2 from, Vector2 to)
 {
     if (grid.columns == 0) {
         grid.columns = int(std::ceil(game.map.size.x / grid.cell));
@@ -421,13 +430,13 @@ bool ScriptedPlayer::planRoute(Recruit& unit, Vector2 from, Vector2 to)
     int goalC = std::clamp(int(to.x / grid.cell), 0, grid.columns - 1);
     int goalR = std::clamp(int(to.y / grid.cell), 0, grid.rows - 1);
     // A goal inside something: the nearest free cell around it instead.
-    for (int ring = 1; ring <= goalSearchRings && cellBlocked(unit, goalC, goalR); ++ring) {
+    for (int ring = 1; ring <= goalSearchRings && cellBlocked(grid, check, goalC, goalR); ++ring) {
         float nearest = 1e30f;
         int bestC = goalC;
         int bestR = goalR;
         for (int dr = -ring; dr <= ring; ++dr) {
             for (int dc = -ring; dc <= ring; ++dc) {
-                if (std::max(std::abs(dc), std::abs(dr)) != ring || cellBlocked(unit, goalC + dc, goalR + dr)) continue;
+                if (std::max(std::abs(dc), std::abs(dr)) != ring || cellBlocked(grid, check, goalC + dc, goalR + dr)) continue;
                 const float d = std::hypot(float(dc), float(dr));
                 if (d < nearest) {
                     nearest = d;
@@ -473,8 +482,8 @@ bool ScriptedPlayer::planRoute(Recruit& unit, Vector2 from, Vector2 to)
                 if (dc == 0 && dr == 0) continue;
                 const int nc = c + dc;
                 const int nr = r + dr;
-                if (cellBlocked(unit, nc, nr)) continue;
-                if (dc != 0 && dr != 0 && (cellBlocked(unit, c + dc, r) || cellBlocked(unit, c, r + dr))) continue;
+                if (cellBlocked(grid, check, nc, nr)) continue;
+                if (dc != 0 && dr != 0 && (cellBlocked(grid, check, c + dc, r) || cellBlocked(grid, check, c, r + dr))) continue;
                 const int n = index(nc, nr);
                 const float g = cost[size_t(current)] + ((dc != 0 && dr != 0) ? 1.41421356f : 1.0f);
                 if (g >= cost[size_t(n)]) continue;
@@ -488,16 +497,20 @@ bool ScriptedPlayer::planRoute(Recruit& unit, Vector2 from, Vector2 to)
     for (int at = best; at != -1 && at != start; at = parent[size_t(at)])
         route.push_back({(float(at % columns) + 0.5f) * grid.cell, (float(at / columns) + 0.5f) * grid.cell});
     std::reverse(route.begin(), route.end());
-    if (best == index(goalC, goalR) && !cellBlocked(unit, int(to.x / grid.cell), int(to.y / grid.cell))) route.push_back(to);
+    if (best == index(goalC, goalR) && !cellBlocked(grid, check, int(to.x / grid.cell), int(to.y / grid.cell))) route.push_back(to);
     return !route.empty();
 }
 
 bool ScriptedPlayer::walkTo(Recruit& unit, Vector2 point, float near)
 {
-    const Vector2 position = PositionOf(unit);
+    return steerTo(grid, unit.blockingCheck, PositionOf(unit), point, near);
+}
+
+bool ScriptedPlayer::steerTo(Grid& grid, const MapBlockingCheck& check, Vector2 position, Vector2 point, float near)
+{
     if (Length(point - position) <= near) return false;
     if (Now() > routeTime + routeRefresh || Length(point - routeGoal) > 8.0f) {
-        planRoute(unit, position, point);
+        planRoute(grid, check, position, point);
         routeTime = Now();
         routeGoal = point;
     }
@@ -506,7 +519,7 @@ bool ScriptedPlayer::walkTo(Recruit& unit, Vector2 point, float near)
     Vector2 heading = route.empty() ? point : route.front();
     for (const Vector2& p : route) {
         if (Length(p - position) > lookAhead) break;
-        if (segmentFree(unit, position, p)) heading = p;
+        if (segmentFree(grid, check, position, p)) heading = p;
     }
     // Standing still with keys held: side-step for a moment.
     if (Length(position - stuckFrom) > 6.0f) {

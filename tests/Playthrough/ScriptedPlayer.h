@@ -15,7 +15,10 @@
 #include "Playthrough/LevelPlans.h"
 
 class Actor;
+class MapBlockingCheck;
 class Recruit;
+class Tank;
+class Vehicle;
 
 // What the player notes of its play.
 struct PlayStats {
@@ -39,6 +42,7 @@ private:
     // asked of the map when first needed and again once it is old.
     struct Grid {
         float cell = 16.0f;
+        float clearance = 12.0f;  // the mover's half width and a little
         int columns = 0;
         int rows = 0;
         std::vector<int8_t> blocked;   // -1 unknown, 0 free, 1 blocked
@@ -54,6 +58,7 @@ private:
     float lastThrow = -100.0f;
     int lastGrenadeCount = -1;
     Grid grid;
+    Grid vehicleGrid{16.0f, 30.0f, 0, 0, {}, {}};  // for the tank: its box is about 45 by 58
     std::vector<Vector2> route;  // world points from the unit to the destination
     Vector2 routeGoal;
     float routeTime = -100.0f;
@@ -65,6 +70,7 @@ private:
     std::unordered_map<const Actor*, Vector2> lastPositions;
     std::vector<Vector2> mines;  // where the armed mines lie, given a wide berth
     std::unordered_map<const Recruit*, float> lastShots;
+    bool tapE = false;           // E wanted: pressed in one frame, let go in the next
 
     void key(KeyCode code, bool down);
     void button(MouseButtons which, bool down);
@@ -78,12 +84,14 @@ private:
     // Movement: hold the keys toward the point along the route; false once
     // the unit stands within `near` of it.
     bool walkTo(Recruit& unit, Vector2 point, float near);
+    // The same for any mover on its own grid, standing at `position`.
+    bool steerTo(Grid& grid, const MapBlockingCheck& check, Vector2 position, Vector2 point, float near);
     void stopWalking();
     void holdDirection(Vector2 direction);
-    bool cellBlocked(Recruit& unit, int column, int row);
-    bool segmentFree(Recruit& unit, Vector2 a, Vector2 b);
+    bool cellBlocked(Grid& grid, const MapBlockingCheck& check, int column, int row);
+    bool segmentFree(Grid& grid, const MapBlockingCheck& check, Vector2 a, Vector2 b);
     bool nearMine(Vector2 p) const;
-    bool planRoute(Recruit& unit, Vector2 from, Vector2 to);
+    bool planRoute(Grid& grid, const MapBlockingCheck& check, Vector2 from, Vector2 to);
 
     // Aiming and shooting at the best target in reach; true when firing.
     bool shootNearest(Recruit& unit);
@@ -100,4 +108,17 @@ private:
     // there is none.
     bool fetchGrenades(Recruit& unit, float within);
     void hunt(Recruit& unit);
+
+    // Vehicles (ScriptedPlayerVehicles.cpp): boarding by a press of E
+    // beside it, then driving by the direction keys and firing the tank's
+    // gun at what it can hit from beyond the blast.
+    bool board(Recruit& unit, Vector2 at);
+    void drive(Vehicle& vehicle);
+    // The plan's current goal from the driver's seat; true while it still
+    // wants something.
+    bool driveGoal(Vehicle& vehicle);
+    bool driveTo(Vehicle& vehicle, Vector2 point, float near);
+    void tankHunt(Tank& tank);
+    // A spot to drive to, away from the threat.
+    Vector2 escapeFrom(Vehicle& vehicle, Vector2 threat);
 };
