@@ -315,6 +315,7 @@ bool ScriptedPlayer::fetchGrenades(Recruit& unit, float within)
 
 void ScriptedPlayer::hunt(Recruit& unit)
 {
+    if (boardTank(unit)) return;
     const Vector2 position = PositionOf(unit);
     // Grenades first while something only they can destroy stands; a
     // crate close by is always worth the detour.
@@ -362,7 +363,8 @@ void ScriptedPlayer::hunt(Recruit& unit)
     }
     const float range = unit.gun.getRange();
     if (best < range * 0.75f && unit.blockingCheck.isLineBlocked(position, target) == false) {
-        stopWalking();
+        // In reach; a swimmer cannot shoot, though.
+        if (!leaveDeepWater(unit)) stopWalking();
         return;
     }
     walkTo(unit, target, 20.0f);
@@ -391,7 +393,9 @@ bool ScriptedPlayer::cellBlocked(Grid& grid, const MapBlockingCheck& check, int 
     const size_t i = size_t(row) * size_t(grid.columns) + size_t(column);
     if (grid.blocked[i] < 0 || Now() > grid.checkedAt[i] + cellRefresh) {
         const Vector2 centre = {(float(column) + 0.5f) * grid.cell, (float(row) + 0.5f) * grid.cell};
-        grid.blocked[i] = check.isRadiusBlocked(centre, grid.clearance) || nearMine(centre) ? 1 : 0;
+        const bool blocked = grid.blockedAt != nullptr ? grid.blockedAt(centre, grid.clearance)
+                                                       : check.isRadiusBlocked(centre, grid.clearance);
+        grid.blocked[i] = blocked || nearMine(centre) ? 1 : 0;
         grid.checkedAt[i] = Now();
     }
     return grid.blocked[i] == 1;

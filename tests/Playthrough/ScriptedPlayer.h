@@ -47,6 +47,8 @@ private:
         int rows = 0;
         std::vector<int8_t> blocked;   // -1 unknown, 0 free, 1 blocked
         std::vector<float> checkedAt;  // game time of the answer
+        // When given, what blocks the mover instead of its check.
+        bool (*blockedAt)(Vector2 centre, float clearance) = nullptr;
     };
 
     const LevelPlan& plan;
@@ -58,7 +60,7 @@ private:
     float lastThrow = -100.0f;
     int lastGrenadeCount = -1;
     Grid grid;
-    Grid vehicleGrid{16.0f, 30.0f, 0, 0, {}, {}};  // for the tank: its box is about 45 by 58
+    Grid vehicleGrid;  // for the tank: set up when first driven  // for the tank: its box is about 45 by 58
     std::vector<Vector2> route;  // world points from the unit to the destination
     Vector2 routeGoal;
     float routeTime = -100.0f;
@@ -70,6 +72,8 @@ private:
     std::unordered_map<const Actor*, Vector2> lastPositions;
     std::vector<Vector2> mines;  // where the armed mines lie, given a wide berth
     std::unordered_map<const Recruit*, float> lastShots;
+    float vehicleMovedAt = 0.0f;  // game time the driven vehicle last moved
+    float reverseUntil = 0.0f;
     bool tapE = false;           // E wanted: pressed in one frame, let go in the next
 
     void key(KeyCode code, bool down);
@@ -113,6 +117,11 @@ private:
     // beside it, then driving by the direction keys and firing the tank's
     // gun at what it can hit from beyond the blast.
     bool board(Recruit& unit, Vector2 at);
+    // Into an empty tank while something only its rockets or grenades can
+    // destroy stands and no creature is near.
+    bool boardTank(Recruit& unit);
+    // Out of deep water to the nearest dry spot; false when on dry ground.
+    bool leaveDeepWater(Recruit& unit);
     void drive(Vehicle& vehicle);
     // The plan's current goal from the driver's seat; true while it still
     // wants something.

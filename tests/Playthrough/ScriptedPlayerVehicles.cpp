@@ -19,14 +19,27 @@ constexpr float boardingReach = 90.0f;   // E is pressed this close: a request l
 constexpr float pushReach = 60.0f;       // this close the recruit walks straight at it
 constexpr float vehicleNear = 96.0f;     // the vehicle a Board goal means lies this close to its point
 constexpr float rocketSafe = 190.0f;     // a rocket's blast reaches 100, the tank is about 36 from its middle
+constexpr float rocketSafeStill = 150.0f;  // from a target that keeps its place
 constexpr float rocketReach = 430.0f;    // fired from no farther
 constexpr float rocketSpeed = 520.0f;
 constexpr float muzzle = 55.0f;          // the rocket starts 50 out
 constexpr float impactShort = 14.0f;     // it goes off 10 before what it hits
 constexpr float backOff = 200.0f;
 constexpr float selfDefence = 280.0f;    // a hostile this close is dealt with before any saucer
-constexpr float rocketSideways = 60.0f;  // a creature this close to the rocket's line is met
-constexpr float standingStill = 1.0f;    // a vehicle this slow counts as standing
+constexpr float rocketSideways = 45.0f;  // a creature this close to the rocket's line is met
+constexpr float standingStill = 1.0f;
+constexpr float firingSpeed = 40.0f;
+constexpr float vehicleClearance = 32.0f;  // the tank's box is about 45 by 58
+constexpr float sinkMargin = 48.0f;
+constexpr float waterLookAhead = 60.0f;
+constexpr float waterSpeed = 50.0f;     // no faster near deep water
+constexpr float vehicleStuck = 1.5f;    // game seconds standing while driving somewhere
+constexpr float reverseTime = 0.8f;
+constexpr float creatureNear = 160.0f;
+constexpr float hemmedIn = 3.0f;         // game seconds neither driving nor firing   // a creature this close to the tank: out, on foot
+constexpr float exitReach = 110.0f;     // passengers get out up to about this far
+constexpr float dryReach = 480.0f;      // how far a swimmer looks for dry land
+constexpr float creatureCalm = 400.0f;   // none this close to the squad: into the tank    // a vehicle this slow counts as standing
 
 float Now() { return game.timer.time; }
 
@@ -61,6 +74,50 @@ Vector2 NearestPoint(Actor& actor, Vector2 p)
     return {std::clamp(p.x, box.x, box.x + box.w), std::clamp(p.y, box.y, box.y + box.h)};
 }
 
+// A creature, which a tank's rockets are not for, within r of p.
+bool CreatureNear(Vector2 p, float r)
+{
+    for (const auto& actor : game.actors)
+        if (Hostile(actor->actorType()) && !Armoured(actor->actorType()) && Alive(*actor) &&
+            actor->getBody() != nullptr && Length(PositionOf(*actor) - p) < r)
+            return true;
+    return false;
+}
+
+bool DeepWaterNear(Vector2 p, float r)
+{
+    const auto deep = [](const Body& body) { return body.material == BodyMaterial::DeepWater; };
+    return !game.map.getInRadius(p, r, deep).empty();
+}
+
+// Something that stands, and stops a vehicle and a rocket alike, within r of p.
+bool StandsAt(Vector2 p, float r)
+{
+    const auto blocks = [](const Body& body) {
+        const BodyMaterial m = body.material;
+        return m == BodyMaterial::Solid || m == BodyMaterial::Barrel || m == BodyMaterial::Building ||
+               m == BodyMaterial::LaserTurret || m == BodyMaterial::Saucer || m == BodyMaterial::Border;
+    };
+    return !game.map.getInRadius(p, r, blocks).empty();
+}
+
+// Routes pass over creatures and robots, which are run over at speed, and
+// keep the vehicle's middle, where it learns its water, out of deep water.
+bool VehicleBlockedAt(Vector2 centre, float clearance)
+{
+    return StandsAt(centre, clearance) || DeepWaterNear(centre, sinkMargin);
+}
+
+// Nothing that stands and stops a rocket lies on the line.
+bool LineOpen(Vector2 a, Vector2 b)
+{
+    const float length = Length(b - a);
+    const int samples = std::max(1, int(length / 8.0f));
+    for (int i = 0; i <= samples; ++i)
+        if (StandsAt(a + (b - a) * (float(i) / float(samples)), 2.0f)) return false;
+    return true;
+}
+
 // Something a rocket would meet before it is clear of its own blast.
 bool CreatureInFront(Vector2 position, Vector2 along)
 {
@@ -68,7 +125,7 @@ bool CreatureInFront(Vector2 position, Vector2 along)
         if (!Hostile(actor->actorType()) || !Alive(*actor) || actor->getBody() == nullptr) continue;
         const Vector2 offset = PositionOf(*actor) - position;
         const float ahead = Dot(offset, along);
-        if (ahead > 0.0f && ahead < rocketSafe + rocketSideways && Length(offset - along * ahead) < rocketSideways) return true;
+        if (ahead > 0.0f && ahead < rocketSafeStill && Length(offset - along * ahead) < rocketSideways) return true;
     }
     return false;
 }
@@ -90,7 +147,13 @@ bool ScriptedPlayer::board(Recruit& unit, Vector2 at)
     if (vehicle == nullptr) return false;
     const Vector2 target = PositionOf(*vehicle);
     const float distance = Length(target - PositionOf(unit));
+    if (std::find(vehicle->exited.begin(), vehicle->exited.end(), &unit) != vehicle->exited.end()) {
+        // Just out: a step away from it before it takes the unit again.
+        holdDirection(PositionOf(unit) - target);
+        return true;
+    }
     if (distance < boardingReach) tapE = true;
+    vehicleMovedAt = Now();
     if (distance < pushReach)
         holdDirection(target - PositionOf(unit));
     else
@@ -143,7 +206,27 @@ bool ScriptedPlayer::driveGoal(Vehicle& vehicle)
 
 bool ScriptedPlayer::driveTo(Vehicle& vehicle, Vector2 point, float near)
 {
-    return steerTo(vehicleGrid, vehicle.blockingCheck, PositionOf(vehicle), point, near);
+    if (vehicleGrid.blockedAt == nullptr) {
+        vehicleGrid.clearance = vehicleClearance;
+        vehicleGrid.blockedAt = VehicleBlockedAt;
+    }
+    // Hemmed in: straight back for a moment, which turns nothing.
+    if (vehicle.speed > standingStill) vehicleMovedAt = Now();
+    const Vector2 behind = PositionOf(vehicle) - Vector2{std::sin(vehicle.facing), -std::cos(vehicle.facing)} * 80.0f;
+    if (Now() > vehicleMovedAt + vehicleStuck && !DeepWaterNear(behind, sinkMargin)) {
+        reverseUntil = Now() + reverseTime;
+        vehicleMovedAt = Now();
+    }
+    if (Now() < reverseUntil) {
+        holdDirection({-std::sin(vehicle.facing), std::cos(vehicle.facing)});
+        return true;
+    }
+    const bool wants = steerTo(vehicleGrid, vehicle.blockingCheck, PositionOf(vehicle), point, near);
+    // Slow by the water's edge: it turns late.
+    const Vector2 ahead = PositionOf(vehicle) + Vector2{std::sin(vehicle.facing), -std::cos(vehicle.facing)} *
+                                                    float(vehicle.gear) * waterLookAhead;
+    if (vehicle.speed > waterSpeed && DeepWaterNear(ahead, waterLookAhead)) stopWalking();
+    return wants;
 }
 
 void ScriptedPlayer::tankHunt(Tank& tank)
@@ -168,8 +251,12 @@ void ScriptedPlayer::tankHunt(Tank& tank)
             saucer = first;
         }
     }
-    if (target == nullptr) {
-        // The rest is for the squad's guns, on foot.
+    // Creatures are for the squad's guns, on foot: when they have hemmed
+    // the tank in, so that it neither drives nor fires, the squad gets out.
+    if (tank.speed > standingStill) vehicleMovedAt = Now();
+    const bool idle = Now() > std::max(vehicleMovedAt, tank.lastRocketTime) + hemmedIn;
+    const bool dry = !DeepWaterNear(position, exitReach);
+    if (target == nullptr || (dry && idle && CreatureNear(position, creatureNear))) {
         button(MouseButtons::Left, false);
         stopWalking();
         tapE = tank.speed < standingStill;
@@ -180,19 +267,21 @@ void ScriptedPlayer::tankHunt(Tank& tank)
     const auto last = lastPositions.find(target);
     if (last != lastPositions.end())
         aim += (PositionOf(*target) - last->second) / float(game.stepSeconds) * (best / rocketSpeed);
-    // The rocket flies clear of everything up to the target.
-    const bool clear = best > muzzle + impactShort &&
-                       !tank.blockingCheck.isLineBlocked(position + along * muzzle, edge - along * impactShort) &&
-                       !CreatureInFront(position, along);
-    if (best < rocketSafe) {
+    // Nothing standing between, and then nothing flying in the way, up to
+    // the target; a robot walks into the blast, a saucer does not.
+    const bool open = best > muzzle + impactShort && LineOpen(position + along * muzzle, edge - along * impactShort);
+    const bool clear = open && !CreatureInFront(position, along);
+    const float safe = target->actorType() == ActorType::Robot ? rocketSafe : rocketSafeStill;
+    if (best < safe) {
         driveTo(tank, escapeFrom(tank, edge), 8.0f);
-    } else if (best > rocketReach || !clear) {
-        driveTo(tank, PositionOf(*target), rocketSafe);
+    } else if (best > rocketReach || !open) {
+        driveTo(tank, edge, open ? (safe + rocketReach) * 0.5f : safe);
     } else {
         stopWalking();
     }
     aimAt(aim);
-    button(MouseButtons::Left, clear && best >= rocketSafe && best <= rocketReach * 1.2f);
+    // Fired only standing: a rocket starts slower than the tank drives.
+    button(MouseButtons::Left, tank.speed < firingSpeed && clear && best >= safe && best <= rocketReach * 1.2f);
 }
 
 Vector2 ScriptedPlayer::escapeFrom(Vehicle& vehicle, Vector2 threat)
@@ -212,4 +301,39 @@ Vector2 ScriptedPlayer::escapeFrom(Vehicle& vehicle, Vector2 threat)
         if (segmentFree(vehicleGrid, vehicle.blockingCheck, position, spot)) return spot;
     }
     return position + away * backOff;
+}
+
+bool ScriptedPlayer::boardTank(Recruit& unit)
+{
+    const Vector2 position = PositionOf(unit);
+    bool armoured = false;
+    Actor* tank = nullptr;
+    for (const auto& actor : game.actors) {
+        if (Armoured(actor->actorType()) && Alive(*actor)) armoured = true;
+        const auto* candidate = dynamic_cast<const Tank*>(actor.get());
+        if (candidate != nullptr && candidate->state == VehicleState::Empty && Alive(*actor) &&
+            !candidate->waterState.deep)
+            tank = actor.get();
+    }
+    if (!armoured || tank == nullptr || CreatureNear(position, creatureCalm)) return false;
+    return board(unit, PositionOf(*tank));
+}
+
+bool ScriptedPlayer::leaveDeepWater(Recruit& unit)
+{
+    if (!unit.waterState.deep) return false;
+    // The nearest dry spot on rings around the swimmer; it can neither shoot
+    // nor be seen out there.
+    const Vector2 position = PositionOf(unit);
+    for (float radius = grid.cell; radius <= dryReach; radius += grid.cell) {
+        const int points = std::max(8, int(radius / 8.0f));
+        for (int i = 0; i < points; ++i) {
+            const float angle = 6.2831853f * float(i) / float(points);
+            const Vector2 spot = position + Vector2{std::cos(angle), std::sin(angle)} * radius;
+            if (spot.x < 0.0f || spot.y < 0.0f || spot.x >= game.map.size.x || spot.y >= game.map.size.y) continue;
+            if (!DeepWaterNear(spot, grid.clearance) && !unit.blockingCheck.isRadiusBlocked(spot, grid.clearance))
+                return walkTo(unit, spot, 4.0f);
+        }
+    }
+    return false;
 }
