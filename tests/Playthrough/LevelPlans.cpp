@@ -7,6 +7,7 @@ Goal Blast(float x, float y) { return {GoalKind::Blast, {x, y}, 0.0f}; }
 Goal Reach(float x, float y) { return {GoalKind::Reach, {x, y}, 0.0f}; }
 Goal Wait(float seconds) { return {GoalKind::Wait, {}, seconds}; }
 Goal Board(float x, float y) { return {GoalKind::Board, {x, y}, 0.0f}; }
+Goal Clear() { return {GoalKind::Clear, {}, 0.0f}; }
 
 const std::vector<LevelPlan> plans = {
     // The crate's grenades bring the metal hut down.
@@ -60,8 +61,10 @@ const std::vector<LevelPlan> plans = {
     {"grass-new-shepherd-in-town", 300.0f, {}},
     {"grass-2-05", 300.0f, {}},
     {"grass-2-19", 300.0f, {}},
-    {"grass-2-21", 160.0f, {}},
-    {"grass-2-14", 300.0f, {Board(525.0f, 1189.0f)}},
+    {"grass-2-21", 115.0f, {}},
+    // The aliens on foot, then the tank for the robots before anyone
+    // crosses the river and wakes the saucers.
+    {"grass-2-14", 200.0f, {Clear(), Board(525.0f, 1189.0f), Blast(220.0f, 1700.0f), Blast(220.0f, 1700.0f)}},
     {"grass-on-a-gravel-road", 300.0f, {}},
     {"grass-2-18", 300.0f, {}},
     {"grass-2-23", 300.0f, {}},

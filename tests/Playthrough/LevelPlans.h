@@ -15,6 +15,7 @@ enum class GoalKind {
     Wait,   // stand for the seconds
     Board,  // get into the vehicle nearest the point
     Leave,  // get out of the vehicle driven
+    Clear,  // hunt on foot until no enemy the squad's guns can hurt is left
 };
 
 struct Goal {

@@ -214,6 +214,7 @@ bool ScriptedPlayer::followGoal(Recruit& unit)
             break;
         case GoalKind::Board: wants = board(unit, current.at); break;
         case GoalKind::Leave: break;
+        case GoalKind::Clear: wants = clear(unit); break;
         }
         if (wants) return true;
         ++goal;
@@ -313,9 +314,18 @@ bool ScriptedPlayer::fetchGrenades(Recruit& unit, float within)
     return true;
 }
 
-void ScriptedPlayer::hunt(Recruit& unit)
+bool ScriptedPlayer::clear(Recruit& unit)
 {
-    if (boardTank(unit)) return;
+    const bool left = std::any_of(game.actors.begin(), game.actors.end(), [&](const auto& actor) {
+        return Hostile(actor->actorType()) && Alive(*actor) && !BulletProof(*actor, unit);
+    });
+    if (left) hunt(unit, false);
+    return left;
+}
+
+void ScriptedPlayer::hunt(Recruit& unit, bool mayBoard)
+{
+    if (mayBoard && boardTank(unit)) return;
     const Vector2 position = PositionOf(unit);
     // Grenades first while something only they can destroy stands; a
     // crate close by is always worth the detour.

@@ -111,7 +111,10 @@ private:
     // Walks to the nearest grenade crate within that distance; false when
     // there is none.
     bool fetchGrenades(Recruit& unit, float within);
-    void hunt(Recruit& unit);
+    // Every enemy left, the nearest first; into an empty tank when allowed
+    // and what is left wants one.
+    void hunt(Recruit& unit, bool mayBoard = true);
+    bool clear(Recruit& unit);
 
     // Vehicles (ScriptedPlayerVehicles.cpp): boarding by a press of E
     // beside it, then driving by the direction keys and firing the tank's
@@ -127,7 +130,13 @@ private:
     // wants something.
     bool driveGoal(Vehicle& vehicle);
     bool driveTo(Vehicle& vehicle, Vector2 point, float near);
+    // The middle of the nearest cell of the vehicle's grid that is open.
+    Vector2 nearestOpen(Vehicle& vehicle);
     void tankHunt(Tank& tank);
+    // Rockets at the armoured thing nearest the point; false when none is left.
+    bool tankBlast(Tank& tank, Vector2 at);
+    // Into range of the target and rockets at it; out of the tank without one.
+    void tankAttack(Tank& tank, Actor* target);
     // A spot to drive to, away from the threat.
     Vector2 escapeFrom(Vehicle& vehicle, Vector2 threat);
 };

@@ -25,12 +25,14 @@ constexpr float rocketSpeed = 520.0f;
 constexpr float muzzle = 55.0f;          // the rocket starts 50 out
 constexpr float impactShort = 14.0f;     // it goes off 10 before what it hits
 constexpr float backOff = 200.0f;
+constexpr int openSearchRings = 6;
+constexpr float blastSearch = 400.0f;    // a Blast goal from the tank means what walks this close to its point
 constexpr float selfDefence = 280.0f;    // a hostile this close is dealt with before any saucer
 constexpr float rocketSideways = 45.0f;  // a creature this close to the rocket's line is met
 constexpr float standingStill = 1.0f;
 constexpr float firingSpeed = 40.0f;
 constexpr float vehicleClearance = 32.0f;  // the tank's box is about 45 by 58
-constexpr float sinkMargin = 48.0f;
+constexpr float sinkMargin = 32.0f;
 constexpr float waterLookAhead = 60.0f;
 constexpr float waterSpeed = 50.0f;     // no faster near deep water
 constexpr float vehicleStuck = 1.5f;    // game seconds standing while driving somewhere
@@ -187,9 +189,15 @@ bool ScriptedPlayer::driveGoal(Vehicle& vehicle)
             stopWalking();
             wants = Now() < goalStart + current.seconds;
             break;
-        case GoalKind::Leave:
-        case GoalKind::Take:
         case GoalKind::Blast:
+            if (auto* tank = dynamic_cast<Tank*>(&vehicle)) {
+                wants = tankBlast(*tank, current.at);
+                break;
+            }
+            [[fallthrough]];
+        case GoalKind::Leave:
+        case GoalKind::Clear:
+        case GoalKind::Take:
             // On foot: stop and get out.
             button(MouseButtons::Left, false);
             stopWalking();
@@ -202,6 +210,24 @@ bool ScriptedPlayer::driveGoal(Vehicle& vehicle)
         goalSeenActive = false;
     }
     return false;
+}
+
+Vector2 ScriptedPlayer::nearestOpen(Vehicle& vehicle)
+{
+    const Vector2 position = PositionOf(vehicle);
+    const float cell = vehicleGrid.cell;
+    const int column = int(position.x / cell);
+    const int row = int(position.y / cell);
+    for (int ring = 1; ring <= openSearchRings; ++ring) {
+        for (int dr = -ring; dr <= ring; ++dr) {
+            for (int dc = -ring; dc <= ring; ++dc) {
+                if (std::max(std::abs(dc), std::abs(dr)) != ring) continue;
+                if (!cellBlocked(vehicleGrid, vehicle.blockingCheck, column + dc, row + dr))
+                    return {(float(column + dc) + 0.5f) * cell, (float(row + dr) + 0.5f) * cell};
+            }
+        }
+    }
+    return position;
 }
 
 bool ScriptedPlayer::driveTo(Vehicle& vehicle, Vector2 point, float near)
@@ -222,6 +248,16 @@ bool ScriptedPlayer::driveTo(Vehicle& vehicle, Vector2 point, float near)
         return true;
     }
     const bool wants = steerTo(vehicleGrid, vehicle.blockingCheck, PositionOf(vehicle), point, near);
+    // No way there: no straight drive either, which may end in the water;
+    // wedged where no route starts, out to the nearest open ground.
+    if (route.empty()) {
+        const Vector2 position = PositionOf(vehicle);
+        const Vector2 open = nearestOpen(vehicle);
+        if (Length(open - position) > 1.0f)
+            holdDirection(open - position);
+        else
+            stopWalking();
+    }
     // Slow by the water's edge: it turns late.
     const Vector2 ahead = PositionOf(vehicle) + Vector2{std::sin(vehicle.facing), -std::cos(vehicle.facing)} *
                                                     float(vehicle.gear) * waterLookAhead;
@@ -234,23 +270,45 @@ void ScriptedPlayer::tankHunt(Tank& tank)
     const Vector2 position = PositionOf(tank);
     // Saucers first: while one stands, what it sends keeps coming.
     Actor* target = nullptr;
-    Vector2 edge;
     float best = 0.0f;
     bool saucer = false;  // the target goes first
     for (const auto& actor : game.actors) {
         if (!Armoured(actor->actorType()) || !Alive(*actor) || actor->getBody() == nullptr) continue;
         const bool isSaucer = actor->actorType() == ActorType::Saucer;
-        const Vector2 p = NearestPoint(*actor, position);
-        const float distance = Length(p - position);
+        const float distance = Length(NearestPoint(*actor, position) - position);
         // Saucers first, save for a robot too close.
         const bool first = isSaucer || (actor->actorType() == ActorType::Robot && distance < selfDefence);
         if (target == nullptr || (first && !saucer) || (first == saucer && distance < best)) {
             best = distance;
             target = actor.get();
-            edge = p;
             saucer = first;
         }
     }
+    tankAttack(tank, target);
+}
+
+bool ScriptedPlayer::tankBlast(Tank& tank, Vector2 at)
+{
+    Actor* target = nullptr;
+    float best = blastSearch;
+    for (const auto& actor : game.actors) {
+        if (!Armoured(actor->actorType()) || !Alive(*actor) || actor->getBody() == nullptr) continue;
+        const float distance = Length(PositionOf(*actor) - at);
+        if (distance < best) {
+            best = distance;
+            target = actor.get();
+        }
+    }
+    if (target == nullptr) return false;
+    tankAttack(tank, target);
+    return true;
+}
+
+void ScriptedPlayer::tankAttack(Tank& tank, Actor* target)
+{
+    const Vector2 position = PositionOf(tank);
+    const Vector2 edge = target != nullptr ? NearestPoint(*target, position) : position;
+    const float best = Length(edge - position);
     // Creatures are for the squad's guns, on foot: when they have hemmed
     // the tank in, so that it neither drives nor fires, the squad gets out.
     if (tank.speed > standingStill) vehicleMovedAt = Now();
