@@ -8,6 +8,8 @@ Goal Reach(float x, float y) { return {GoalKind::Reach, {x, y}, 0.0f}; }
 Goal Wait(float seconds) { return {GoalKind::Wait, {}, seconds}; }
 Goal Board(float x, float y) { return {GoalKind::Board, {x, y}, 0.0f}; }
 Goal Clear() { return {GoalKind::Clear, {}, 0.0f}; }
+Goal Ride(float x, float y) { return {GoalKind::Ride, {x, y}, 0.0f}; }
+Goal Shoot(float x, float y) { return {GoalKind::Shoot, {x, y}, 0.0f}; }
 
 const std::vector<LevelPlan> plans = {
     // The crate's grenades bring the metal hut down.
@@ -46,7 +48,9 @@ const std::vector<LevelPlan> plans = {
     {"grass-2-10", 300.0f, {}},
     {"grass-2-11", 190.0f, {}},
     {"grass-hold-on-to-your-genre", 300.0f, {}},
-    {"grass-2-12", 300.0f, {}},
+    // Across the lake on the raft, then from the west the barrel beside
+    // the saucer, whose blast brings the saucer down.
+    {"grass-2-12", 65.0f, {Ride(1560.0f, 1560.0f), Reach(1530.0f, 1700.0f), Shoot(1665.0f, 1700.0f)}},
     {"grass-2-13", 300.0f, {}},
     {"grass-2-08", 300.0f, {}},
     {"grass-2-15", 300.0f, {}},

@@ -16,6 +16,8 @@ enum class GoalKind {
     Board,  // get into the vehicle nearest the point
     Leave,  // get out of the vehicle driven
     Clear,  // hunt on foot until no enemy the squad's guns can hurt is left
+    Ride,   // onto the nearest raft and on it to the point, or until it runs aground
+    Shoot,  // bullets at the thing nearest the point, from beyond its blast, until it is gone
 };
 
 struct Goal {

@@ -303,7 +303,7 @@ TEST(Playthrough, DISABLED_grass_2_07) { PlayCampaignLevel("grass-2-07"); }
 TEST(Playthrough, DISABLED_grass_2_10) { PlayCampaignLevel("grass-2-10"); }
 TEST(Playthrough, grass_2_11) { PlayCampaignLevel("grass-2-11"); }
 TEST(Playthrough, DISABLED_grass_hold_on_to_your_genre) { PlayCampaignLevel("grass-hold-on-to-your-genre"); }
-TEST(Playthrough, DISABLED_grass_2_12) { PlayCampaignLevel("grass-2-12"); }
+TEST(Playthrough, grass_2_12) { PlayCampaignLevel("grass-2-12"); }
 TEST(Playthrough, DISABLED_grass_2_13) { PlayCampaignLevel("grass-2-13"); }
 TEST(Playthrough, DISABLED_grass_2_08) { PlayCampaignLevel("grass-2-08"); }
 TEST(Playthrough, DISABLED_grass_2_15) { PlayCampaignLevel("grass-2-15"); }

@@ -186,9 +186,10 @@ void ScriptedPlayer::play()
     if (vehicle != nullptr) {
         drive(*vehicle);
     } else {
+        goalFiring = false;
         const bool firing = shootNearest(*unit);
         if (!followGoal(*unit)) hunt(*unit);
-        if (!firing) button(MouseButtons::Left, false);
+        if (!firing && !goalFiring) button(MouseButtons::Left, false);
     }
     key(KeyCode::E, tapE && !input.held(KeyCode::E));
     tapE = false;
@@ -215,6 +216,8 @@ bool ScriptedPlayer::followGoal(Recruit& unit)
         case GoalKind::Board: wants = board(unit, current.at); break;
         case GoalKind::Leave: break;
         case GoalKind::Clear: wants = clear(unit); break;
+        case GoalKind::Ride: wants = ride(unit, current.at); break;
+        case GoalKind::Shoot: wants = shootAt(unit, current.at); break;
         }
         if (wants) return true;
         ++goal;

@@ -74,6 +74,8 @@ private:
     std::unordered_map<const Recruit*, float> lastShots;
     float vehicleMovedAt = 0.0f;  // game time the driven vehicle last moved
     float reverseUntil = 0.0f;
+    float raftMovedAt = 0.0f;     // game time the raft ridden last moved
+    bool goalFiring = false;      // the plan's goal holds the fire button in this frame
     bool tapE = false;           // E wanted: pressed in one frame, let go in the next
 
     void key(KeyCode code, bool down);
@@ -115,6 +117,11 @@ private:
     // and what is left wants one.
     void hunt(Recruit& unit, bool mayBoard = true);
     bool clear(Recruit& unit);
+
+    // Rafts and barrels (ScriptedPlayerRafts.cpp): true while the goal
+    // still wants something.
+    bool ride(Recruit& unit, Vector2 at);
+    bool shootAt(Recruit& unit, Vector2 at);
 
     // Vehicles (ScriptedPlayerVehicles.cpp): boarding by a press of E
     // beside it, then driving by the direction keys and firing the tank's

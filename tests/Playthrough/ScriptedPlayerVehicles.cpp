@@ -197,6 +197,8 @@ bool ScriptedPlayer::driveGoal(Vehicle& vehicle)
             [[fallthrough]];
         case GoalKind::Leave:
         case GoalKind::Clear:
+        case GoalKind::Ride:
+        case GoalKind::Shoot:
         case GoalKind::Take:
             // On foot: stop and get out.
             button(MouseButtons::Left, false);
