@@ -380,7 +380,7 @@ void ScriptedPlayer::hunt(Recruit& unit, bool mayBoard)
         if (!leaveDeepWater(unit)) stopWalking();
         return;
     }
-    walkTo(unit, target, 20.0f);
+    if (!waitAshore(unit, *nearest)) walkTo(unit, target, 20.0f);
 }
 
 // ============================================================== MOVEMENT

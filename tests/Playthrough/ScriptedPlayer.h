@@ -72,7 +72,8 @@ private:
     std::unordered_map<const Actor*, Vector2> lastPositions;
     std::vector<Vector2> mines;  // where the armed mines lie, given a wide berth
     std::unordered_map<const Recruit*, float> lastShots;
-    float vehicleMovedAt = 0.0f;  // game time the driven vehicle last moved
+    float vehicleMovedAt = 0.0f;  // game time the driven vehicle last moved some way
+    Vector2 vehicleMovedFrom;
     float reverseUntil = 0.0f;
     float raftMovedAt = 0.0f;     // game time the raft ridden last moved
     bool goalFiring = false;      // the plan's goal holds the fire button in this frame
@@ -132,6 +133,10 @@ private:
     bool boardTank(Recruit& unit);
     // Out of deep water to the nearest dry spot; false when on dry ground.
     bool leaveDeepWater(Recruit& unit);
+    // A target over deep water is waited for on the nearest shore; false
+    // when it is over land.
+    bool waitAshore(Recruit& unit, Actor& target);
+    Vector2 dryNear(Recruit& unit, Vector2 from);
     void drive(Vehicle& vehicle);
     // The plan's current goal from the driver's seat; true while it still
     // wants something.
@@ -144,6 +149,9 @@ private:
     bool tankBlast(Tank& tank, Vector2 at);
     // Into range of the target and rockets at it; out of the tank without one.
     void tankAttack(Tank& tank, Actor* target);
+    void noteMotion(Vehicle& vehicle);
+    // A spot the vehicle fits where no deep water is near.
+    Vector2 dryOpenNear(Vehicle& vehicle);
     // A spot to drive to, away from the threat.
     Vector2 escapeFrom(Vehicle& vehicle, Vector2 threat);
 };

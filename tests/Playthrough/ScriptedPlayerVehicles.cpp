@@ -35,12 +35,14 @@ constexpr float vehicleClearance = 32.0f;  // the tank's box is about 45 by 58
 constexpr float sinkMargin = 32.0f;
 constexpr float waterLookAhead = 60.0f;
 constexpr float waterSpeed = 50.0f;     // no faster near deep water
+constexpr float movedFar = 24.0f;       // a vehicle has moved once this far from where it was
 constexpr float vehicleStuck = 1.5f;    // game seconds standing while driving somewhere
 constexpr float reverseTime = 0.8f;
 constexpr float creatureNear = 160.0f;
-constexpr float hemmedIn = 3.0f;         // game seconds neither driving nor firing   // a creature this close to the tank: out, on foot
+constexpr float hemmedIn = 3.0f;
+constexpr float tankWorn = 4.5f;         // of its 8         // game seconds neither driving nor firing   // a creature this close to the tank: out, on foot
 constexpr float exitReach = 110.0f;     // passengers get out up to about this far
-constexpr float dryReach = 480.0f;      // how far a swimmer looks for dry land
+constexpr float dryReach = 640.0f;      // how far dry land is looked for
 constexpr float creatureCalm = 400.0f;   // none this close to the squad: into the tank    // a vehicle this slow counts as standing
 
 float Now() { return game.timer.time; }
@@ -156,6 +158,7 @@ bool ScriptedPlayer::board(Recruit& unit, Vector2 at)
     }
     if (distance < boardingReach) tapE = true;
     vehicleMovedAt = Now();
+    vehicleMovedFrom = target;
     if (distance < pushReach)
         holdDirection(target - PositionOf(unit));
     else
@@ -239,11 +242,12 @@ bool ScriptedPlayer::driveTo(Vehicle& vehicle, Vector2 point, float near)
         vehicleGrid.blockedAt = VehicleBlockedAt;
     }
     // Hemmed in: straight back for a moment, which turns nothing.
-    if (vehicle.speed > standingStill) vehicleMovedAt = Now();
+    noteMotion(vehicle);
     const Vector2 behind = PositionOf(vehicle) - Vector2{std::sin(vehicle.facing), -std::cos(vehicle.facing)} * 80.0f;
     if (Now() > vehicleMovedAt + vehicleStuck && !DeepWaterNear(behind, sinkMargin)) {
         reverseUntil = Now() + reverseTime;
         vehicleMovedAt = Now();
+        vehicleMovedFrom = PositionOf(vehicle);
     }
     if (Now() < reverseUntil) {
         holdDirection({-std::sin(vehicle.facing), std::cos(vehicle.facing)});
@@ -313,10 +317,19 @@ void ScriptedPlayer::tankAttack(Tank& tank, Actor* target)
     const float best = Length(edge - position);
     // Creatures are for the squad's guns, on foot: when they have hemmed
     // the tank in, so that it neither drives nor fires, the squad gets out.
-    if (tank.speed > standingStill) vehicleMovedAt = Now();
+    noteMotion(tank);
     const bool idle = Now() > std::max(vehicleMovedAt, tank.lastRocketTime) + hemmedIn;
     const bool dry = !DeepWaterNear(position, exitReach);
-    if (target == nullptr || (dry && idle && CreatureNear(position, creatureNear))) {
+    // A tank does not heal, its squad on foot does: a worn tank leaves
+    // what swarms it to them.
+    const bool hemmed = (idle || tank.energy.get() < tankWorn) && CreatureNear(position, creatureNear);
+    if (hemmed && !dry) {
+        // Not where the squad would get out into deep water.
+        button(MouseButtons::Left, false);
+        driveTo(tank, dryOpenNear(tank), 8.0f);
+        return;
+    }
+    if (target == nullptr || hemmed) {
         button(MouseButtons::Left, false);
         stopWalking();
         tapE = tank.speed < standingStill;
@@ -381,19 +394,57 @@ bool ScriptedPlayer::boardTank(Recruit& unit)
 
 bool ScriptedPlayer::leaveDeepWater(Recruit& unit)
 {
+    // A swimmer can neither shoot nor be seen out there.
     if (!unit.waterState.deep) return false;
-    // The nearest dry spot on rings around the swimmer; it can neither shoot
-    // nor be seen out there.
-    const Vector2 position = PositionOf(unit);
+    const Vector2 dry = dryNear(unit, PositionOf(unit));
+    return walkTo(unit, dry, 4.0f);
+}
+
+bool ScriptedPlayer::waitAshore(Recruit& unit, Actor& target)
+{
+    // Only fliers hang over deep water, and they come for a squad they see.
+    if (!DeepWaterNear(PositionOf(target), 1.0f)) return false;
+    if (!walkTo(unit, dryNear(unit, PositionOf(target)), 8.0f)) stopWalking();
+    return true;
+}
+
+Vector2 ScriptedPlayer::dryNear(Recruit& unit, Vector2 from)
+{
+    // The nearest dry open spot on rings around the point.
     for (float radius = grid.cell; radius <= dryReach; radius += grid.cell) {
+        const int points = std::max(8, int(radius / 8.0f));
+        for (int i = 0; i < points; ++i) {
+            const float angle = 6.2831853f * float(i) / float(points);
+            const Vector2 spot = from + Vector2{std::cos(angle), std::sin(angle)} * radius;
+            if (spot.x < 0.0f || spot.y < 0.0f || spot.x >= game.map.size.x || spot.y >= game.map.size.y) continue;
+            if (!DeepWaterNear(spot, grid.clearance) && !unit.blockingCheck.isRadiusBlocked(spot, grid.clearance))
+                return spot;
+        }
+    }
+    return from;
+}
+
+Vector2 ScriptedPlayer::dryOpenNear(Vehicle& vehicle)
+{
+    // The nearest spot, on rings around the vehicle, that it fits and from
+    // which its passengers get out on dry ground.
+    const Vector2 position = PositionOf(vehicle);
+    for (float radius = vehicleGrid.cell; radius <= dryReach; radius += vehicleGrid.cell) {
         const int points = std::max(8, int(radius / 8.0f));
         for (int i = 0; i < points; ++i) {
             const float angle = 6.2831853f * float(i) / float(points);
             const Vector2 spot = position + Vector2{std::cos(angle), std::sin(angle)} * radius;
             if (spot.x < 0.0f || spot.y < 0.0f || spot.x >= game.map.size.x || spot.y >= game.map.size.y) continue;
-            if (!DeepWaterNear(spot, grid.clearance) && !unit.blockingCheck.isRadiusBlocked(spot, grid.clearance))
-                return walkTo(unit, spot, 4.0f);
+            if (!StandsAt(spot, vehicleClearance) && !DeepWaterNear(spot, exitReach)) return spot;
         }
     }
-    return false;
+    return position;
+}
+
+void ScriptedPlayer::noteMotion(Vehicle& vehicle)
+{
+    // Nudges by what swarms it do not count.
+    if (Length(PositionOf(vehicle) - vehicleMovedFrom) < movedFar) return;
+    vehicleMovedFrom = PositionOf(vehicle);
+    vehicleMovedAt = Now();
 }
