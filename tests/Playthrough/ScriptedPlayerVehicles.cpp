@@ -15,35 +15,35 @@
 
 namespace {
 
-constexpr float boardingReach = 90.0f;   // E is pressed this close: a request lasts 0.5 s
-constexpr float pushReach = 60.0f;       // this close the recruit walks straight at it
-constexpr float vehicleNear = 96.0f;     // the vehicle a Board goal means lies this close to its point
-constexpr float rocketSafe = 190.0f;     // a rocket's blast reaches 100, the tank is about 36 from its middle
-constexpr float rocketSafeStill = 150.0f;  // from a target that keeps its place
-constexpr float rocketReach = 430.0f;    // fired from no farther
+constexpr float boardingReach = 90.0f;    // E is pressed this close: a request lasts 0.5 s
+constexpr float pushReach = 60.0f;        // this close the recruit walks straight at it
+constexpr float vehicleNear = 96.0f;      // the vehicle a Board goal means lies this close to its point
+constexpr float rocketSafe = 190.0f;      // a rocket's blast reaches 100, the tank is about 36 from its middle
+constexpr float rocketSafeStill = 150.0f; // from a target that keeps its place
+constexpr float rocketReach = 430.0f;     // fired from no farther
 constexpr float rocketSpeed = 520.0f;
-constexpr float muzzle = 55.0f;          // the rocket starts 50 out
-constexpr float impactShort = 14.0f;     // it goes off 10 before what it hits
-constexpr float backOff = 200.0f;
-constexpr int openSearchRings = 6;
-constexpr float blastSearch = 400.0f;    // a Blast goal from the tank means what walks this close to its point
-constexpr float selfDefence = 280.0f;    // a hostile this close is dealt with before any saucer
-constexpr float rocketSideways = 45.0f;  // a creature this close to the rocket's line is met
-constexpr float standingStill = 1.0f;
-constexpr float firingSpeed = 40.0f;
-constexpr float vehicleClearance = 32.0f;  // the tank's box is about 45 by 58
-constexpr float sinkMargin = 32.0f;
+constexpr float muzzle = 55.0f;           // the rocket starts 50 out
+constexpr float impactShort = 14.0f;      // it goes off 10 before what it hits
+constexpr float rocketSideways = 45.0f;   // a creature this close to the rocket's line is met
+constexpr float backOff = 200.0f;         // how far an escape drives
+constexpr float blastSearch = 400.0f;     // a Blast goal from the tank means what walks this close to its point
+constexpr float selfDefence = 280.0f;     // a robot this close is dealt with before any saucer
+constexpr float standingStill = 1.0f;     // a vehicle this slow counts as standing
+constexpr float firingSpeed = 40.0f;      // the tank fires only slower than this
+constexpr float vehicleClearance = 32.0f; // the tank's box is about 45 by 58
+constexpr float sinkMargin = 32.0f;       // routes keep the vehicle's middle this far from deep water
 constexpr float waterLookAhead = 60.0f;
-constexpr float waterSpeed = 50.0f;     // no faster near deep water
-constexpr float movedFar = 24.0f;       // a vehicle has moved once this far from where it was
-constexpr float vehicleStuck = 1.5f;    // game seconds standing while driving somewhere
+constexpr float waterSpeed = 50.0f;       // no faster near deep water
+constexpr int openSearchRings = 6;        // cells around a wedged vehicle searched for open ground
+constexpr float movedFar = 24.0f;         // a vehicle has moved once this far from where it was
+constexpr float vehicleStuck = 1.5f;      // game seconds standing while driving somewhere
 constexpr float reverseTime = 0.8f;
-constexpr float creatureNear = 160.0f;
-constexpr float hemmedIn = 3.0f;
-constexpr float tankWorn = 4.5f;         // of its 8         // game seconds neither driving nor firing   // a creature this close to the tank: out, on foot
-constexpr float exitReach = 110.0f;     // passengers get out up to about this far
-constexpr float dryReach = 640.0f;      // how far dry land is looked for
-constexpr float creatureCalm = 400.0f;   // none this close to the squad: into the tank    // a vehicle this slow counts as standing
+constexpr float creatureNear = 160.0f;    // a creature this close to the tank may send the squad out
+constexpr float hemmedIn = 3.0f;          // game seconds neither driving nor firing
+constexpr float tankWorn = 4.5f;          // of its 8
+constexpr float exitReach = 110.0f;       // passengers get out up to about this far
+constexpr float dryReach = 640.0f;        // how far dry land is looked for
+constexpr float creatureCalm = 400.0f;    // none this close to the squad: into the tank
 
 float Now() { return game.timer.time; }
 
