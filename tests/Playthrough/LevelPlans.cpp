@@ -37,13 +37,20 @@ const std::vector<LevelPlan> plans = {
     {"grass-2-25", 32.0f, {Board(233.0f, 384.0f)}},
     {"grass-2-22", 300.0f, {}},
     {"grass-stayin'-alive", 300.0f, {}},
-    {"grass-2-24", 300.0f, {}},
+    // The island is fenced all round: the three crates, then grenades over
+    // the fence at the barrels beside the saucers, then at the aliens.
+    {"grass-2-24", 200.0f,
+     {Take(2000.0f, 1904.0f), Take(2000.0f, 1936.0f), Take(2000.0f, 1968.0f), Blast(1373.0f, 1136.0f),
+      Blast(1028.0f, 1387.0f)}},
     {"snow-if-i-should-fall-behind", 300.0f, {}},
-    {"snow-little-creatures", 300.0f, {}},
+    // Past the fur ball to the crates, a grenade in its path, then the saucer.
+    {"snow-little-creatures", 90.0f, {Blast(1808.0f, 192.0f)}},
     {"snow-against-robots", 300.0f, {}},
-    {"grass-lay-my-burden-down", 300.0f, {}},
+    // Out of the south through the teleport, to the crates and back.
+    {"grass-lay-my-burden-down", 110.0f, {}},
     {"grass-2-04", 300.0f, {}},
-    {"grass-batalla-grande", 300.0f, {}},
+    // The crate's grenades at the saucer first, before its brains pour out.
+    {"grass-batalla-grande", 85.0f, {Blast(544.0f, 211.0f)}},
     {"grass-2-07", 300.0f, {}},
     {"grass-2-10", 300.0f, {}},
     {"grass-2-11", 190.0f, {}},
@@ -52,7 +59,7 @@ const std::vector<LevelPlan> plans = {
     // the saucer, whose blast brings the saucer down.
     {"grass-2-12", 65.0f, {Ride(1560.0f, 1560.0f), Reach(1530.0f, 1700.0f), Shoot(1665.0f, 1700.0f)}},
     {"grass-2-13", 300.0f, {}},
-    {"grass-2-08", 300.0f, {}},
+    {"grass-2-08", 180.0f, {}},
     {"grass-2-15", 300.0f, {}},
     {"sand-we-ate-sand", 300.0f, {}},
     {"sand-it's-tricky", 300.0f, {}},
@@ -63,18 +70,22 @@ const std::vector<LevelPlan> plans = {
     {"grass-2-16", 300.0f, {}},
     {"grass-2-17", 300.0f, {}},
     {"grass-new-shepherd-in-town", 300.0f, {}},
-    {"grass-2-05", 300.0f, {}},
+    {"grass-2-05", 180.0f, {}},
     {"grass-2-19", 300.0f, {}},
     {"grass-2-21", 125.0f, {}},
     // The aliens on foot, then the tank for the robots before anyone
-    // crosses the river and wakes the saucers.
-    {"grass-2-14", 180.0f, {Clear(), Board(525.0f, 1189.0f), Blast(220.0f, 1700.0f), Blast(220.0f, 1700.0f)}},
+    // crosses the river and wakes the saucers; across by the ford below
+    // the barrels, the saucers from the east bank.
+    {"grass-2-14", 180.0f,
+     {Clear(), Board(525.0f, 1189.0f), Blast(220.0f, 1700.0f), Blast(220.0f, 1700.0f), Reach(1520.0f, 1300.0f),
+      Blast(1808.0f, 1632.0f), Reach(1600.0f, 900.0f), Blast(1792.0f, 224.0f)}},
     {"grass-on-a-gravel-road", 300.0f, {}},
     {"grass-2-18", 85.0f, {}},
     {"grass-2-23", 300.0f, {}},
     {"grass-2-20", 300.0f, {}},
     {"grass-2-09", 300.0f, {}},
-    {"grass-take-me-to-your-leader-", 300.0f, {}},
+    // Across the line before the golden saucer: the finale does the rest.
+    {"grass-take-me-to-your-leader-", 70.0f, {Reach(2150.0f, 250.0f)}},
 };
 
 } // namespace

@@ -33,6 +33,7 @@ constexpr float retreatDistance = 400.0f;  // from the nearest enemy
 constexpr float crateDetour = 250.0f;     // a grenade crate this close is fetched
 constexpr float mineBerth = 56.0f;        // a mine goes off within 30 of a unit's box
 constexpr float mineShotNear = 120.0f;    // mines are shot from beyond their blast
+constexpr float lobbingTime = 3.0f;      // game seconds grenades go at an enemy out of reach
 constexpr float stuckTime = 1.0f;        // game seconds without moving that count as stuck
 constexpr float detourTime = 0.6f;
 constexpr int searchLimit = 60000;       // cells a route search may visit
@@ -45,6 +46,13 @@ bool Alive(Actor& actor)
 {
     const Energy* energy = actor.getEnergy();
     return energy != nullptr && energy->get() > 0.0f;
+}
+
+// The straight distance between cells, in cells: the square root of an
+// exact whole number, as hypot gives it, at a fraction of the cost.
+float CellDistance(int columns, int rows)
+{
+    return std::sqrt(float(columns * columns + rows * rows));
 }
 
 Vector2 PositionOf(Actor& actor)
@@ -188,7 +196,8 @@ void ScriptedPlayer::play()
     } else {
         goalFiring = false;
         const bool firing = shootNearest(*unit);
-        if (!followGoal(*unit)) hunt(*unit);
+        findRollers();
+        if (!dodgeRollers(*unit) && !followGoal(*unit)) hunt(*unit);
         if (!firing && !goalFiring) button(MouseButtons::Left, false);
     }
     key(KeyCode::E, tapE && !input.held(KeyCode::E));
@@ -256,6 +265,8 @@ bool ScriptedPlayer::blast(Recruit& unit, Vector2 at)
     float best = 64.0f;
     for (const auto& actor : game.actors) {
         if (actor->getBody() == nullptr || !Alive(*actor) || actor.get() == &unit) continue;
+        // Wrecks, rocks and fences stand for ever.
+        if (actor->getEnergy() == &EnergyInfinite::instance()) continue;
         const float distance = Length(PositionOf(*actor) - at);
         if (distance < best) {
             best = distance;
@@ -263,6 +274,8 @@ bool ScriptedPlayer::blast(Recruit& unit, Vector2 at)
         }
     }
     if (target == nullptr) return false;
+    // Out of grenades: the tank's rockets, when there is one to take.
+    if (game.grenades <= 0 && boardTank(unit)) return true;
     blastActor(unit, *target);
     return true;
 }
@@ -273,29 +286,55 @@ void ScriptedPlayer::blastActor(Recruit& unit, Actor& target)
     // At the edge of its body nearest the unit.
     const Box box = target.getBody()->getBoundingBox();
     Vector2 aim = {std::clamp(position.x, box.x, box.x + box.w), std::clamp(position.y, box.y, box.y + box.h)};
-    // Where a walking target will be when the fuse burns down.
+    // Where a walking target will be when the grenade lands: it goes off
+    // as soon as the target stands on it.
     const auto last = lastPositions.find(&target);
-    if (last != lastPositions.end()) aim += (PositionOf(target) - last->second) / float(game.stepSeconds) * Grenade::fuse;
+    if (last != lastPositions.end()) {
+        const float flight = std::min(Length(aim - position), Grenade::longestThrow) / Grenade::speed;
+        aim += predictWalker(target, flight) - PositionOf(target);
+    }
     // Thrown from beyond the blast, within the longest throw.
     const float distance = Length(aim - position);
     const Vector2 away = distance > 1.0f ? (position - aim) / distance : Vector2{0.0f, -1.0f};
-    if (Now() < lastThrow + grenadeRetreatTime) {
-        // Out of the blast, and of whatever the blast sets off.
-        if (!walkTo(unit, aim + away * grenadeRetreat, 4.0f)) stopWalking();
-        return;
-    }
+    if (retreatFromBlast(unit)) return;
     if (game.grenades <= 0) {
         if (!fetchGrenades(unit, 1e30f)) stopWalking();
         return;
     }
     if (distance > grenadeFar || distance < grenadeNear) {
-        walkTo(unit, aim + away * ((grenadeNear + grenadeFar) * 0.5f), 4.0f);
-        return;
+        Vector2 spot = aim + away * ((grenadeNear + grenadeFar) * 0.5f);
+        // A spot beyond reach that has hardly moved keeps its route: a
+        // search for the unreachable costs the whole map.
+        if (!route.empty() && Length(route.back() - routeGoal) > 1.0f && Length(spot - routeGoal) < 24.0f) spot = routeGoal;
+        walkTo(unit, spot, 4.0f);
+        if (!lobFromHere(unit, spot, distance)) return;
     }
     stopWalking();
     aimAt(aim);
     key(KeyCode::SPACE, true);  // thrown on release, in the next frame
     lastThrow = Now();
+    thrownAt = aim;
+}
+
+bool ScriptedPlayer::retreatFromBlast(Recruit& unit)
+{
+    if (Now() >= lastThrow + grenadeRetreatTime) return false;
+    // Out of the blast, and of whatever the blast sets off.
+    const Vector2 position = PositionOf(unit);
+    const float fromBlast = Length(position - thrownAt);
+    const Vector2 clear = fromBlast > 1.0f ? (position - thrownAt) / fromBlast : Vector2{0.0f, 1.0f};
+    // Straight away from it, or as near that as the map and its obstacles allow.
+    Vector2 refuge = thrownAt + clear * grenadeRetreat;
+    for (const float turn : {0.0f, 0.785f, -0.785f, 1.571f, -1.571f, 2.356f, -2.356f}) {
+        const Vector2 d = {clear.x * std::cos(turn) - clear.y * std::sin(turn), clear.x * std::sin(turn) + clear.y * std::cos(turn)};
+        const Vector2 p = thrownAt + d * grenadeRetreat;
+        if (p.x < 0.0f || p.y < 0.0f || p.x >= game.map.size.x || p.y >= game.map.size.y) continue;
+        if (cellBlocked(unit, int(p.x / grid.cell), int(p.y / grid.cell))) continue;
+        refuge = p;
+        break;
+    }
+    if (!walkTo(unit, refuge, 4.0f)) stopWalking();
+    return true;
 }
 
 bool ScriptedPlayer::fetchGrenades(Recruit& unit, float within)
@@ -328,6 +367,7 @@ bool ScriptedPlayer::clear(Recruit& unit)
 
 void ScriptedPlayer::hunt(Recruit& unit, bool mayBoard)
 {
+    if (retreatFromBlast(unit)) return;
     if (mayBoard && boardTank(unit)) return;
     const Vector2 position = PositionOf(unit);
     // Grenades first while something only they can destroy stands; a
@@ -370,17 +410,22 @@ void ScriptedPlayer::hunt(Recruit& unit, bool mayBoard)
         walkTo(unit, position + away * 120.0f, 4.0f);
         return;
     }
-    if (BulletProof(*nearest, unit)) {
+    if (BulletProof(*nearest, unit) || (nearest == lobbing && Now() < lobbingSince + lobbingTime && game.grenades > 0)) {
         blastActor(unit, *nearest);
         return;
     }
     const float range = unit.gun.getRange();
     if (best < range * 0.75f && unit.blockingCheck.isLineBlocked(position, target) == false) {
-        // In reach; a swimmer cannot shoot, though.
-        if (!leaveDeepWater(unit)) stopWalking();
+        if (unit.waterState.deep && headForLand(unit)) return;
+        stopWalking();
         return;
     }
-    if (!waitAshore(unit, *nearest)) walkTo(unit, target, 20.0f);
+    if (waitAshore(unit, *nearest)) return;
+    walkTo(unit, target, 20.0f);
+    if (game.grenades > 0 && walledOff(unit, target)) {
+        lobbing = nearest;
+        lobbingSince = Now();
+    }
 }
 
 // ============================================================== MOVEMENT
@@ -400,6 +445,11 @@ void ScriptedPlayer::holdDirection(Vector2 d)
     key(KeyCode::W, d.y < -tan22 * ax && ay > 0.0f);
 }
 
+bool ScriptedPlayer::cellBlocked(Recruit& unit, int column, int row)
+{
+    return cellBlocked(grid, unit.blockingCheck, column, row);
+}
+
 bool ScriptedPlayer::cellBlocked(Grid& grid, const MapBlockingCheck& check, int column, int row)
 {
     if (column < 0 || row < 0 || column >= grid.columns || row >= grid.rows) return true;
@@ -411,7 +461,7 @@ bool ScriptedPlayer::cellBlocked(Grid& grid, const MapBlockingCheck& check, int 
         grid.blocked[i] = blocked || nearMine(centre) ? 1 : 0;
         grid.checkedAt[i] = Now();
     }
-    return grid.blocked[i] == 1;
+    return grid.blocked[i] == 1 || nearRoller({(float(column) + 0.5f) * grid.cell, (float(row) + 0.5f) * grid.cell});
 }
 
 bool ScriptedPlayer::nearMine(Vector2 p) const
@@ -419,6 +469,11 @@ bool ScriptedPlayer::nearMine(Vector2 p) const
     for (const Vector2& mine : mines)
         if (Length(mine - p) < mineBerth) return true;
     return false;
+}
+
+bool ScriptedPlayer::segmentFree(Recruit& unit, Vector2 a, Vector2 b)
+{
+    return segmentFree(grid, unit.blockingCheck, a, b);
 }
 
 bool ScriptedPlayer::segmentFree(Grid& grid, const MapBlockingCheck& check, Vector2 a, Vector2 b)
@@ -432,14 +487,18 @@ bool ScriptedPlayer::segmentFree(Grid& grid, const MapBlockingCheck& check, Vect
     return true;
 }
 
+void ScriptedPlayer::sizeGrid(Grid& grid)
+{
+    if (grid.columns != 0) return;
+    grid.columns = int(std::ceil(game.map.size.x / grid.cell));
+    grid.rows = int(std::ceil(game.map.size.y / grid.cell));
+    grid.blocked.assign(size_t(grid.columns) * size_t(grid.rows), -1);
+    grid.checkedAt.assign(grid.blocked.size(), 0.0f);
+}
+
 bool ScriptedPlayer::planRoute(Grid& grid, const MapBlockingCheck& check, Vector2 from, Vector2 to)
 {
-    if (grid.columns == 0) {
-        grid.columns = int(std::ceil(game.map.size.x / grid.cell));
-        grid.rows = int(std::ceil(game.map.size.y / grid.cell));
-        grid.blocked.assign(size_t(grid.columns) * size_t(grid.rows), -1);
-        grid.checkedAt.assign(grid.blocked.size(), 0.0f);
-    }
+    sizeGrid(grid);
     const int columns = grid.columns;
     auto index = [columns](int c, int r) { return r * columns + c; };
     const int startC = std::clamp(int(from.x / grid.cell), 0, grid.columns - 1);
@@ -454,7 +513,7 @@ bool ScriptedPlayer::planRoute(Grid& grid, const MapBlockingCheck& check, Vector
         for (int dr = -ring; dr <= ring; ++dr) {
             for (int dc = -ring; dc <= ring; ++dc) {
                 if (std::max(std::abs(dc), std::abs(dr)) != ring || cellBlocked(grid, check, goalC + dc, goalR + dr)) continue;
-                const float d = std::hypot(float(dc), float(dr));
+                const float d = CellDistance(dc, dr);
                 if (d < nearest) {
                     nearest = d;
                     bestC = goalC + dc;
@@ -479,14 +538,14 @@ bool ScriptedPlayer::planRoute(Grid& grid, const MapBlockingCheck& check, Vector
     cost[size_t(start)] = 0.0f;
     open.push({0.0f, start});
     int best = start;
-    float bestH = std::hypot(float(goalC - startC), float(goalR - startR));
+    float bestH = CellDistance(goalC - startC, goalR - startR);
     int visited = 0;
     while (!open.empty() && visited < searchLimit) {
         const auto [f, current] = open.top();
         open.pop();
         const int c = current % columns;
         const int r = current / columns;
-        const float h = std::hypot(float(goalC - c), float(goalR - r));
+        const float h = CellDistance(goalC - c, goalR - r);
         if (f > cost[size_t(current)] + h + 1e-3f) continue;
         ++visited;
         if (h < bestH) {
@@ -494,6 +553,20 @@ bool ScriptedPlayer::planRoute(Grid& grid, const MapBlockingCheck& check, Vector
             best = current;
         }
         if (c == goalC && r == goalR) break;
+        const auto relax = [&](int n, float step) {
+            const float g = cost[size_t(current)] + step;
+            if (g >= cost[size_t(n)]) return;
+            cost[size_t(n)] = g;
+            parent[size_t(n)] = current;
+            open.push({g + CellDistance(goalC - n % columns, goalR - n / columns), n});
+        };
+        // Teleport pads carry recruits only.
+        const bool pads = &grid == &this->grid && current != start;
+        const int exit = !pads ? -1 : padExit({(float(c) + 0.5f) * grid.cell, (float(r) + 0.5f) * grid.cell});
+        if (exit >= 0) {
+            relax(exit, 1.0f);
+            continue;
+        }
         for (int dr = -1; dr <= 1; ++dr) {
             for (int dc = -1; dc <= 1; ++dc) {
                 if (dc == 0 && dr == 0) continue;
@@ -501,12 +574,7 @@ bool ScriptedPlayer::planRoute(Grid& grid, const MapBlockingCheck& check, Vector
                 const int nr = r + dr;
                 if (cellBlocked(grid, check, nc, nr)) continue;
                 if (dc != 0 && dr != 0 && (cellBlocked(grid, check, c + dc, r) || cellBlocked(grid, check, c, r + dr))) continue;
-                const int n = index(nc, nr);
-                const float g = cost[size_t(current)] + ((dc != 0 && dr != 0) ? 1.41421356f : 1.0f);
-                if (g >= cost[size_t(n)]) continue;
-                cost[size_t(n)] = g;
-                parent[size_t(n)] = current;
-                open.push({g + std::hypot(float(goalC - nc), float(goalR - nr)), n});
+                relax(index(nc, nr), (dc != 0 && dr != 0) ? 1.41421356f : 1.0f);
             }
         }
     }
@@ -520,7 +588,13 @@ bool ScriptedPlayer::planRoute(Grid& grid, const MapBlockingCheck& check, Vector
 
 bool ScriptedPlayer::walkTo(Recruit& unit, Vector2 point, float near)
 {
-    return steerTo(grid, unit.blockingCheck, PositionOf(unit), point, near);
+    const Vector2 position = PositionOf(unit);
+    if (Length(point - position) <= near) return false;
+    if (Now() > routeTime + routeRefresh || Length(point - routeGoal) > 8.0f) {
+        sizeGrid(grid);
+        findPadLinks(unit);
+    }
+    return steerTo(grid, unit.blockingCheck, position, point, near);
 }
 
 bool ScriptedPlayer::steerTo(Grid& grid, const MapBlockingCheck& check, Vector2 position, Vector2 point, float near)
@@ -534,9 +608,12 @@ bool ScriptedPlayer::steerTo(Grid& grid, const MapBlockingCheck& check, Vector2 
     // Head for the farthest route point within reach that a straight walk
     // gets to.
     Vector2 heading = route.empty() ? point : route.front();
-    for (const Vector2& p : route) {
+    for (size_t i = 0; i < route.size(); ++i) {
+        const Vector2& p = route[i];
         if (Length(p - position) > lookAhead) break;
         if (segmentFree(grid, check, position, p)) heading = p;
+        // Beyond a teleport pad the route goes on elsewhere.
+        if (i + 1 < route.size() && Length(route[i + 1] - p) > 2.0f * grid.cell) break;
     }
     // Standing still with keys held: side-step for a moment.
     if (Length(position - stuckFrom) > 6.0f) {

@@ -58,9 +58,10 @@ private:
     float goalStart = -1.0f;
     bool goalSeenActive = false;
     float lastThrow = -100.0f;
+    Vector2 thrownAt;  // where the last grenade was aimed
     int lastGrenadeCount = -1;
     Grid grid;
-    Grid vehicleGrid;  // for the tank: set up when first driven  // for the tank: its box is about 45 by 58
+    Grid vehicleGrid;  // for the tank: set up when first driven
     std::vector<Vector2> route;  // world points from the unit to the destination
     Vector2 routeGoal;
     float routeTime = -100.0f;
@@ -97,8 +98,24 @@ private:
     void holdDirection(Vector2 direction);
     bool cellBlocked(Grid& grid, const MapBlockingCheck& check, int column, int row);
     bool segmentFree(Grid& grid, const MapBlockingCheck& check, Vector2 a, Vector2 b);
+    // The same on the recruit's own grid.
+    bool cellBlocked(Recruit& unit, int column, int row);
+    bool segmentFree(Recruit& unit, Vector2 a, Vector2 b);
     bool nearMine(Vector2 p) const;
     bool planRoute(Grid& grid, const MapBlockingCheck& check, Vector2 from, Vector2 to);
+    // Cells for the whole map, all unknown, when the grid has none yet.
+    void sizeGrid(Grid& grid);
+
+    // Teleport pads, for the routes: a cell from which a step touches a
+    // pad leads only to the cell beside its destination.
+    struct PadLink {
+        Vector2 pad;
+        int exit = -1;  // the cell the unit comes out at
+    };
+    std::vector<PadLink> padLinks;
+    void findPadLinks(Recruit& unit);
+    // The exit cell of the pad the point touches, or -1.
+    int padExit(Vector2 point) const;
 
     // Aiming and shooting at the best target in reach; true when firing.
     bool shootNearest(Recruit& unit);
@@ -111,6 +128,8 @@ private:
     // Grenades at the target from a safe distance, fetching a crate when
     // there are none.
     void blastActor(Recruit& unit, Actor& target);
+    // Away from where the last grenade went while it may still go off.
+    bool retreatFromBlast(Recruit& unit);
     // Walks to the nearest grenade crate within that distance; false when
     // there is none.
     bool fetchGrenades(Recruit& unit, float within);
@@ -131,10 +150,8 @@ private:
     // Into an empty tank while something only its rockets or grenades can
     // destroy stands and no creature is near.
     bool boardTank(Recruit& unit);
-    // Out of deep water to the nearest dry spot; false when on dry ground.
-    bool leaveDeepWater(Recruit& unit);
-    // A target over deep water is waited for on the nearest shore; false
-    // when it is over land.
+    // With every enemy left over deep water, the target is waited for on
+    // the shore nearest it; false otherwise.
     bool waitAshore(Recruit& unit, Actor& target);
     Vector2 dryNear(Recruit& unit, Vector2 from);
     void drive(Vehicle& vehicle);
@@ -154,4 +171,41 @@ private:
     Vector2 dryOpenNear(Vehicle& vehicle);
     // A spot to drive to, away from the threat.
     Vector2 escapeFrom(Vehicle& vehicle, Vector2 threat);
+
+    // Grenades over what the unit can neither pass nor shoot through: when
+    // the place to throw from cannot be reached, the unit throws from the
+    // end of its route if the blast still reaches the aimed point.
+    const Actor* lobbing = nullptr;  // a hunted enemy out of reach
+    float lobbingSince = -100.0f;
+    bool lobFromHere(Recruit& unit, Vector2 spot, float distance) const;
+    // Whether the unit's route toward the target ends far short of it with
+    // no line of fire to it.
+    bool walledOff(Recruit& unit, Vector2 target) const;
+    // An actor's velocity over the last half second or more: walkers move
+    // in uneven steps.
+    struct Sighting {
+        float time = 0.0f;
+        Vector2 at;
+    };
+    std::unordered_map<const Actor*, std::pair<Sighting, Sighting>> sightings;  // older, newer
+    Vector2 velocityOf(Actor& actor);
+    // Where the actor will be after the seconds: an alien on its route
+    // walks on along its marks, anything else goes on as it moves now.
+    Vector2 predictWalker(Actor& actor, float seconds);
+
+    // A swimmer cannot fire: within reach of its target it makes for the
+    // nearest dry ground first. False when there is none near.
+    Vector2 landing;
+    float landingTime = -100.0f;
+    bool headForLand(Recruit& unit);
+
+    // Rolling fur balls crush whoever they roll over and only grenades hurt
+    // them: the unit keeps out of their way, and with grenades it throws
+    // one into the path of a ball that comes for it, then runs. True while
+    // a ball is close enough to take over the unit's movement.
+    std::vector<std::pair<Vector2, Vector2>> rollers;  // each ball's place and velocity
+    float rollerThrow = -100.0f;
+    void findRollers();
+    bool nearRoller(Vector2 p) const;
+    bool dodgeRollers(Recruit& unit);
 };

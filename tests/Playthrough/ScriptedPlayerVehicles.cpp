@@ -392,18 +392,14 @@ bool ScriptedPlayer::boardTank(Recruit& unit)
     return board(unit, PositionOf(*tank));
 }
 
-bool ScriptedPlayer::leaveDeepWater(Recruit& unit)
-{
-    // A swimmer can neither shoot nor be seen out there.
-    if (!unit.waterState.deep) return false;
-    const Vector2 dry = dryNear(unit, PositionOf(unit));
-    return walkTo(unit, dry, 4.0f);
-}
-
 bool ScriptedPlayer::waitAshore(Recruit& unit, Actor& target)
 {
-    // Only fliers hang over deep water, and they come for a squad they see.
-    if (!DeepWaterNear(PositionOf(target), 1.0f)) return false;
+    // Only fliers hang over deep water, and they come for a squad they see:
+    // once nothing else is left, they are waited for.
+    for (const auto& actor : game.actors)
+        if (Hostile(actor->actorType()) && Alive(*actor) && actor->getBody() != nullptr &&
+            !DeepWaterNear(PositionOf(*actor), 1.0f))
+            return false;
     if (!walkTo(unit, dryNear(unit, PositionOf(target)), 8.0f)) stopWalking();
     return true;
 }
