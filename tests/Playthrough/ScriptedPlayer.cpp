@@ -17,6 +17,7 @@
 #include "Game/LevelEntry.h"
 #include "Game/Missions/CampaignMapScreen.h"
 #include "Game/Engine.h"
+#include "Playthrough/ActorReads.h"
 
 namespace {
 
@@ -40,31 +41,11 @@ constexpr int searchLimit = 60000;       // cells a route search may visit
 constexpr int goalSearchRings = 12;      // cells around a blocked goal searched for a free one
 constexpr float tan22 = 0.41421356f;
 
-float Now() { return game.timer.time; }
-
-bool Alive(Actor& actor)
-{
-    const Energy* energy = actor.getEnergy();
-    return energy != nullptr && energy->get() > 0.0f;
-}
-
 // The straight distance between cells, in cells: the square root of an
 // exact whole number, as hypot gives it, at a fraction of the cost.
 float CellDistance(int columns, int rows)
 {
     return std::sqrt(float(columns * columns + rows * rows));
-}
-
-Vector2 PositionOf(Actor& actor)
-{
-    const Body* body = actor.getBody();
-    return body != nullptr ? body->getPosition() : Vector2{};
-}
-
-bool Hostile(ActorType type)
-{
-    return type == ActorType::Alien || type == ActorType::Brain || type == ActorType::FurBall ||
-           type == ActorType::Robot || type == ActorType::Saucer || type == ActorType::LaserTurret;
 }
 
 // Whether the unit's bullets can hurt the actor: single hits up to its

@@ -9,6 +9,7 @@
 #include "Game/Body.h"
 #include "Game/Energy.h"
 #include "Game/Game.h"
+#include "Playthrough/ActorReads.h"
 #include "Playthrough/ScriptedPlayer.h"
 
 namespace {
@@ -22,20 +23,6 @@ constexpr float aground = 4.0f;         // slower than this, units per second, t
 constexpr float agroundTime = 1.5f;     // game seconds lying still, once under way, before it counts
 constexpr float blastRadius = 100.0f;   // a barrel goes off like a grenade
 constexpr float blastMargin = 30.0f;
-
-float Now() { return game.timer.time; }
-
-Vector2 PositionOf(Actor& actor)
-{
-    const Body* body = actor.getBody();
-    return body != nullptr ? body->getPosition() : Vector2{};
-}
-
-bool Alive(Actor& actor)
-{
-    const Energy* energy = actor.getEnergy();
-    return energy != nullptr && energy->get() > 0.0f;
-}
 
 Vector2 RaftMiddle(Actor& raft)
 {

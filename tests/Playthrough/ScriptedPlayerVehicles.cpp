@@ -11,6 +11,7 @@
 #include "Game/Body.h"
 #include "Game/Energy.h"
 #include "Game/Game.h"
+#include "Playthrough/ActorReads.h"
 #include "Playthrough/ScriptedPlayer.h"
 
 namespace {
@@ -44,26 +45,6 @@ constexpr float tankWorn = 4.5f;          // of its 8
 constexpr float exitReach = 110.0f;       // passengers get out up to about this far
 constexpr float dryReach = 640.0f;        // how far dry land is looked for
 constexpr float creatureCalm = 400.0f;    // none this close to the squad: into the tank
-
-float Now() { return game.timer.time; }
-
-bool Alive(Actor& actor)
-{
-    const Energy* energy = actor.getEnergy();
-    return energy != nullptr && energy->get() > 0.0f;
-}
-
-Vector2 PositionOf(Actor& actor)
-{
-    const Body* body = actor.getBody();
-    return body != nullptr ? body->getPosition() : Vector2{};
-}
-
-bool Hostile(ActorType type)
-{
-    return type == ActorType::Alien || type == ActorType::Brain || type == ActorType::FurBall ||
-           type == ActorType::Robot || type == ActorType::Saucer || type == ActorType::LaserTurret;
-}
 
 // What the tank's rockets are for: the creatures are left to the guns.
 bool Armoured(ActorType type)
@@ -120,6 +101,23 @@ bool LineOpen(Vector2 a, Vector2 b)
     for (int i = 0; i <= samples; ++i)
         if (StandsAt(a + (b - a) * (float(i) / float(samples)), 2.0f)) return false;
     return true;
+}
+
+// The nearest spot on rings around the point, `step` apart, inside the
+// map, that fits; the point itself when none within reach does.
+template <typename Fits>
+Vector2 NearestOnRings(Vector2 from, float step, const Fits& fits)
+{
+    for (float radius = step; radius <= dryReach; radius += step) {
+        const int points = std::max(8, int(radius / 8.0f));
+        for (int i = 0; i < points; ++i) {
+            const float angle = 6.2831853f * float(i) / float(points);
+            const Vector2 spot = from + Vector2{std::cos(angle), std::sin(angle)} * radius;
+            if (spot.x < 0.0f || spot.y < 0.0f || spot.x >= game.map.size.x || spot.y >= game.map.size.y) continue;
+            if (fits(spot)) return spot;
+        }
+    }
+    return from;
 }
 
 // Something a rocket would meet before it is clear of its own blast.
@@ -406,35 +404,17 @@ bool ScriptedPlayer::waitAshore(Recruit& unit, Actor& target)
 
 Vector2 ScriptedPlayer::dryNear(Recruit& unit, Vector2 from)
 {
-    // The nearest dry open spot on rings around the point.
-    for (float radius = grid.cell; radius <= dryReach; radius += grid.cell) {
-        const int points = std::max(8, int(radius / 8.0f));
-        for (int i = 0; i < points; ++i) {
-            const float angle = 6.2831853f * float(i) / float(points);
-            const Vector2 spot = from + Vector2{std::cos(angle), std::sin(angle)} * radius;
-            if (spot.x < 0.0f || spot.y < 0.0f || spot.x >= game.map.size.x || spot.y >= game.map.size.y) continue;
-            if (!DeepWaterNear(spot, grid.clearance) && !unit.blockingCheck.isRadiusBlocked(spot, grid.clearance))
-                return spot;
-        }
-    }
-    return from;
+    return NearestOnRings(from, grid.cell, [&](Vector2 spot) {
+        return !DeepWaterNear(spot, grid.clearance) && !unit.blockingCheck.isRadiusBlocked(spot, grid.clearance);
+    });
 }
 
 Vector2 ScriptedPlayer::dryOpenNear(Vehicle& vehicle)
 {
-    // The nearest spot, on rings around the vehicle, that it fits and from
-    // which its passengers get out on dry ground.
-    const Vector2 position = PositionOf(vehicle);
-    for (float radius = vehicleGrid.cell; radius <= dryReach; radius += vehicleGrid.cell) {
-        const int points = std::max(8, int(radius / 8.0f));
-        for (int i = 0; i < points; ++i) {
-            const float angle = 6.2831853f * float(i) / float(points);
-            const Vector2 spot = position + Vector2{std::cos(angle), std::sin(angle)} * radius;
-            if (spot.x < 0.0f || spot.y < 0.0f || spot.x >= game.map.size.x || spot.y >= game.map.size.y) continue;
-            if (!StandsAt(spot, vehicleClearance) && !DeepWaterNear(spot, exitReach)) return spot;
-        }
-    }
-    return position;
+    // A spot it fits, from which its passengers get out on dry ground.
+    return NearestOnRings(PositionOf(vehicle), vehicleGrid.cell, [](Vector2 spot) {
+        return !StandsAt(spot, vehicleClearance) && !DeepWaterNear(spot, exitReach);
+    });
 }
 
 void ScriptedPlayer::noteMotion(Vehicle& vehicle)
