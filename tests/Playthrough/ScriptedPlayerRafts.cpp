@@ -16,7 +16,7 @@ namespace {
 
 constexpr float raftMiddle = 30.0f;     // the raft's box hangs below its position
 constexpr float boardNear = 8.0f;       // walked to this close to the raft's middle
-constexpr float arrived = 90.0f;        // the raft's middle this close to the point: there
+constexpr float raftArrived = 90.0f;    // the raft's middle this close to the point: there
 constexpr float raftTopSpeed = 75.0f;
 constexpr float kickAim = 150.0f;       // the pointer this far behind the shooter
 constexpr float aground = 4.0f;         // slower than this, units per second, the raft lies still
@@ -43,7 +43,7 @@ bool ScriptedPlayer::ride(Recruit& unit, Vector2 at)
             raft = actor.get();
         }
     }
-    if (raft == nullptr || Length(RaftMiddle(*raft) - at) < arrived) return false;
+    if (raft == nullptr || Length(RaftMiddle(*raft) - at) < raftArrived) return false;
     if (!unit.waterState.onRaft) {
         raftMovedAt = Now();
         if (!walkTo(unit, RaftMiddle(*raft), boardNear)) stopWalking();
