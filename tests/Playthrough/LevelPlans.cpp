@@ -6,10 +6,17 @@ Goal Take(float x, float y) { return {GoalKind::Take, {x, y}, 0.0f}; }
 Goal Blast(float x, float y) { return {GoalKind::Blast, {x, y}, 0.0f}; }
 Goal Reach(float x, float y) { return {GoalKind::Reach, {x, y}, 0.0f}; }
 Goal Wait(float seconds) { return {GoalKind::Wait, {}, seconds}; }
-Goal Board(float x, float y) { return {GoalKind::Board, {x, y}, 0.0f}; }
-Goal Clear() { return {GoalKind::Clear, {}, 0.0f}; }
-Goal Ride(float x, float y) { return {GoalKind::Ride, {x, y}, 0.0f}; }
-Goal Shoot(float x, float y) { return {GoalKind::Shoot, {x, y}, 0.0f}; }
+Goal Board(float x, float y) { return {GoalKind::Board, {x, y}}; }
+Goal Drive(float x, float y) { return {GoalKind::Drive, {x, y}}; }
+Goal RunOver(int count) { return {GoalKind::RunOver, {}, 0.0f, count}; }
+Goal RunOverAround(float x, float y, float radius) { return {GoalKind::RunOver, {x, y}, 0.0f, 0, radius}; }
+Goal Command(float x, float y) { return {GoalKind::Command, {x, y}}; }
+Goal Clear(float x, float y, float radius) { return {GoalKind::Clear, {x, y}, 0.0f, 0, radius}; }
+Goal Teleport(float x, float y) { return {GoalKind::Teleport, {x, y}}; }
+Goal Leave() { return {GoalKind::Leave, {}}; }
+Goal Detonate(float x, float y) { return {GoalKind::Detonate, {x, y}}; }
+Goal Ride(float x, float y) { return {GoalKind::Ride, {x, y}}; }
+Goal Shoot(float x, float y) { return {GoalKind::Shoot, {x, y}}; }
 
 const std::vector<LevelPlan> plans = {
     // The crate's grenades bring the metal hut down.
@@ -27,14 +34,22 @@ const std::vector<LevelPlan> plans = {
      {Reach(64.0f, 64.0f), Reach(1024.0f, 110.0f), Reach(1280.0f, 398.0f), Reach(1760.0f, 78.0f),
       Reach(1900.0f, 980.0f), Wait(30.0f)}},
     {"grass-2-01", 300.0f, {}},
-    {"grass-cars-that-go-boom", 300.0f, {}},
+    // The car round the fences to the generator's saucer, which only its
+    // blast can bring down; the brains left are hunted on foot.
+    {"grass-cars-that-go-boom", 140.0f,
+     {Board(645.0f, 261.0f), RunOverAround(2300.0f, 620.0f, 400.0f), RunOverAround(4450.0f, 620.0f, 300.0f),
+      Drive(384.0f, 1120.0f), Leave(), Detonate(384.0f, 1120.0f)}},
     {"snow-found-my-rosebud", 300.0f, {}},
-    {"snow-accept-my-sacrifice", 300.0f, {}},
+    // The three lamps lit, the strike called from the south-east corner,
+    // and the car to run down what bullets cannot hurt.
+    {"snow-accept-my-sacrifice", 90.0f,
+     {Reach(255.0f, 472.0f), Reach(777.0f, 344.0f), Reach(1515.0f, 218.0f), Reach(1700.0f, 1900.0f),
+      Board(1440.0f, 1936.0f), RunOver(0)}},
     {"snow-gunz-yo", 300.0f, {}},
     {"grass-walk-this-way", 300.0f, {}},
     {"grass-2-03", 300.0f, {}},
     {"grass-2-06", 300.0f, {}},
-    {"grass-2-25", 32.0f, {Board(233.0f, 384.0f)}},
+    {"grass-2-25", 145.0f, {Board(233.0f, 384.0f), Blast(1434.0f, 70.0f), Blast(1824.0f, 128.0f)}},
     {"grass-2-22", 300.0f, {}},
     {"grass-stayin'-alive", 300.0f, {}},
     // The island is fenced all round: the three crates, then grenades over
@@ -60,24 +75,44 @@ const std::vector<LevelPlan> plans = {
     {"grass-2-12", 65.0f, {Ride(1560.0f, 1560.0f), Reach(1530.0f, 1700.0f), Shoot(1665.0f, 1700.0f)}},
     {"grass-2-13", 300.0f, {}},
     {"grass-2-08", 180.0f, {}},
-    {"grass-2-15", 300.0f, {}},
+    // The battery from the tongue of land to the flat car, the car to the
+    // saucer, and its blast to bring the saucer down.
+    {"grass-2-15", 110.0f,
+     {Take(1028.0f, 517.0f), Board(1216.0f, 1920.0f), Drive(1792.0f, 176.0f), Leave(), Detonate(1792.0f, 176.0f)}},
     {"sand-we-ate-sand", 300.0f, {}},
     {"sand-it's-tricky", 300.0f, {}},
     {"sand-boom-boom", 300.0f, {}},
-    {"sand-desert-skies", 300.0f, {}},
+    // The car's blast drops the laser fence across the teleport's pen (the
+    // posts' blasts take the saucer beside it); the fenced south-west, with
+    // the crates and a saucer, is reached only through that teleport; the
+    // fur ball last, through the gate in the long fence.
+    {"sand-desert-skies", 120.0f,
+     {Reach(1440.0f, 820.0f), Clear(1440.0f, 704.0f, 300.0f), Board(1440.0f, 704.0f), Drive(735.0f, 300.0f),
+      Leave(), Detonate(735.0f, 300.0f), Teleport(733.0f, 99.0f), Take(528.0f, 1824.0f), Take(528.0f, 1872.0f),
+      Take(528.0f, 1920.0f), Take(528.0f, 1968.0f), Blast(298.0f, 1413.0f), Teleport(392.0f, 1879.0f),
+      Blast(384.0f, 240.0f), Blast(1715.0f, 180.0f), Reach(1559.0f, 1250.0f)}},
     {"sand-dead-road", 300.0f, {}},
-    {"sand-triple-trouble", 300.0f, {}},
+    // Laser fences part the squad: the recruit in the north-east stands back
+    // from a post, the one in the south drives the car between two posts,
+    // and its blast drops every fence; then the crates' grenades at the
+    // saucers, the nearest first.
+    {"sand-triple-trouble", 160.0f,
+     {Reach(940.0f, 2610.0f), Command(815.0f, 2882.0f), Board(600.0f, 2930.0f), Drive(959.0f, 2772.0f), Leave(),
+      Detonate(959.0f, 2772.0f), Take(1312.0f, 2848.0f), Blast(340.0f, 1744.0f), Take(1392.0f, 144.0f),
+      Take(1392.0f, 112.0f), Blast(364.0f, 335.0f), Blast(1715.0f, 736.0f)}},
     {"grass-2-16", 300.0f, {}},
-    {"grass-2-17", 300.0f, {}},
+    // Into the car beside the start among the brains; once they have wrecked
+    // it the lone recruit fights on foot.
+    {"grass-2-17", 150.0f, {Board(64.0f, 512.0f), RunOver(0)}},
     {"grass-new-shepherd-in-town", 300.0f, {}},
     {"grass-2-05", 180.0f, {}},
     {"grass-2-19", 300.0f, {}},
-    {"grass-2-21", 125.0f, {}},
+    {"grass-2-21", 160.0f, {}},
     // The aliens on foot, then the tank for the robots before anyone
     // crosses the river and wakes the saucers; across by the ford below
     // the barrels, the saucers from the east bank.
-    {"grass-2-14", 180.0f,
-     {Clear(), Board(525.0f, 1189.0f), Blast(220.0f, 1700.0f), Blast(220.0f, 1700.0f), Reach(1520.0f, 1300.0f),
+    {"grass-2-14", 190.0f,
+     {Clear(1024.0f, 1024.0f, 3000.0f), Board(525.0f, 1189.0f), Blast(220.0f, 1700.0f), Blast(220.0f, 1700.0f), Reach(1520.0f, 1300.0f),
       Blast(1808.0f, 1632.0f), Reach(1600.0f, 900.0f), Blast(1792.0f, 224.0f)}},
     {"grass-on-a-gravel-road", 300.0f, {}},
     {"grass-2-18", 85.0f, {}},

@@ -13,17 +13,25 @@ enum class GoalKind {
     Reach,  // walk to the point
     Blast,  // grenades at the thing nearest the point until it is destroyed
     Wait,   // stand for the seconds
-    Board,  // get into the vehicle nearest the point
-    Leave,  // get out of the vehicle driven
-    Clear,  // hunt on foot until no enemy the squad's guns can hurt is left
-    Ride,   // onto the nearest raft and on it to the point, or until it runs aground
-    Shoot,  // bullets at the thing nearest the point, from beyond its blast, until it is gone
+    Board,    // into the vehicle nearest the point, with the whole squad
+    Drive,    // the vehicle driven to the point, or as near as it gets
+    RunOver,  // the vehicle driven over the enemies until it has hit `count` times,
+              // or, with a radius, until none is left that near the point
+    Leave,    // the vehicle stopped and left
+    Detonate, // the vehicle nearest the point shot from beyond its blast until it blows up
+    Command,  // the recruit nearest the point clicked and taken command of
+    Clear,    // the aliens and brains within the radius of the point shot
+    Teleport, // onto the teleport pad at the point, until sent on
+    Ride,     // onto the nearest raft and on it to the point, or until it runs aground
+    Shoot,    // bullets at the thing nearest the point, from beyond its blast, until it is gone
 };
 
 struct Goal {
     GoalKind kind = GoalKind::Reach;
     Vector2 at;
     float seconds = 0.0f;
+    int count = 0;
+    float radius = 0.0f;
 };
 
 struct LevelPlan {

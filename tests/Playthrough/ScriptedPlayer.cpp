@@ -160,29 +160,33 @@ void ScriptedPlayer::play()
     mines.clear();
     for (const auto& actor : game.actors)
         if (actor->actorType() == ActorType::Mine && actor->getBody() != nullptr) mines.push_back(PositionOf(*actor));
+    noteLasers();
     Controllable* controlled = game.playerController.player;
     Recruit* unit = nullptr;
-    for (const auto& actor : game.actors)
-        if (actor->asControllable() == controlled && actor->actorType() == ActorType::Recruit)
-            unit = static_cast<Recruit*>(actor.get());
+    Vehicle* vehicle = nullptr;
+    for (const auto& actor : game.actors) {
+        if (actor->asControllable() != controlled || controlled == nullptr) continue;
+        if (actor->actorType() == ActorType::Recruit) unit = static_cast<Recruit*>(actor.get());
+        if (actor->actorType() == ActorType::Vehicle) vehicle = static_cast<Vehicle*>(actor.get());
+    }
     const bool scene = currentItem != nullptr && currentItem->scene;
-    Vehicle* vehicle = unit == nullptr ? dynamic_cast<Vehicle*>(controlled) : nullptr;
-    if ((unit == nullptr && vehicle == nullptr) || scene || game.state != GameState::Playing) {
+    if (vehicle != nullptr && !scene && game.state == GameState::Playing) {
+        button(MouseButtons::Left, false);
+        drive(*vehicle);
+        lastPositions.clear();
+        for (const auto& actor : game.actors) lastPositions[actor.get()] = PositionOf(*actor);
+        return;
+    }
+    if (unit == nullptr || scene || game.state != GameState::Playing) {
         releaseAll();
         return;
     }
     key(KeyCode::SPACE, false);
-    if (vehicle != nullptr) {
-        drive(*vehicle);
-    } else {
-        goalFiring = false;
-        const bool firing = shootNearest(*unit);
-        findRollers();
-        if (!dodgeRollers(*unit) && !followGoal(*unit)) hunt(*unit);
-        if (!firing && !goalFiring) button(MouseButtons::Left, false);
-    }
-    key(KeyCode::E, tapE && !input.held(KeyCode::E));
-    tapE = false;
+    holdFire = false;
+    const bool firing = shootNearest(*unit);
+    findRollers();
+    if (!dodgeRollers(*unit) && !followGoal(*unit)) hunt(*unit);
+    if (!firing && !holdFire) button(MouseButtons::Left, false);
     lastPositions.clear();
     for (const auto& actor : game.actors) lastPositions[actor.get()] = PositionOf(*actor);
 }
@@ -204,8 +208,13 @@ bool ScriptedPlayer::followGoal(Recruit& unit)
             wants = Now() < goalStart + current.seconds;
             break;
         case GoalKind::Board: wants = board(unit, current.at); break;
-        case GoalKind::Leave: break;
-        case GoalKind::Clear: wants = clear(unit); break;
+        case GoalKind::Drive:
+        case GoalKind::RunOver: wants = boardAgain(unit); break;
+        case GoalKind::Leave: wants = false; break;
+        case GoalKind::Detonate: wants = detonate(unit, current.at); break;
+        case GoalKind::Command: wants = command(unit, current.at); break;
+        case GoalKind::Clear: wants = clearAround(unit, current.at, current.radius); break;
+        case GoalKind::Teleport: wants = teleport(unit, current.at); break;
         case GoalKind::Ride: wants = ride(unit, current.at); break;
         case GoalKind::Shoot: wants = shootAt(unit, current.at); break;
         }
@@ -337,19 +346,9 @@ bool ScriptedPlayer::fetchGrenades(Recruit& unit, float within)
     return true;
 }
 
-bool ScriptedPlayer::clear(Recruit& unit)
+void ScriptedPlayer::hunt(Recruit& unit)
 {
-    const bool left = std::any_of(game.actors.begin(), game.actors.end(), [&](const auto& actor) {
-        return Hostile(actor->actorType()) && Alive(*actor) && !BulletProof(*actor, unit);
-    });
-    if (left) hunt(unit, false);
-    return left;
-}
-
-void ScriptedPlayer::hunt(Recruit& unit, bool mayBoard)
-{
-    if (retreatFromBlast(unit)) return;
-    if (mayBoard && boardTank(unit)) return;
+    if (retreatFromBlast(unit) || boardTank(unit)) return;
     const Vector2 position = PositionOf(unit);
     // Grenades first while something only they can destroy stands; a
     // crate close by is always worth the detour.
@@ -439,7 +438,7 @@ bool ScriptedPlayer::cellBlocked(Grid& grid, const MapBlockingCheck& check, int 
         const Vector2 centre = {(float(column) + 0.5f) * grid.cell, (float(row) + 0.5f) * grid.cell};
         const bool blocked = grid.blockedAt != nullptr ? grid.blockedAt(centre, grid.clearance)
                                                        : check.isRadiusBlocked(centre, grid.clearance);
-        grid.blocked[i] = blocked || nearMine(centre) ? 1 : 0;
+        grid.blocked[i] = blocked || nearMine(centre) || nearLaser(centre, grid.clearance) ? 1 : 0;
         grid.checkedAt[i] = Now();
     }
     return grid.blocked[i] == 1 || nearRoller({(float(column) + 0.5f) * grid.cell, (float(row) + 0.5f) * grid.cell});

@@ -9,15 +9,17 @@
 
 #include <cstdint>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "Common/Event.h"
+#include "Game/MapBlockingCheck.h"
 #include "Playthrough/LevelPlans.h"
 
 class Actor;
 class MapBlockingCheck;
-class Recruit;
 class Tank;
+class Recruit;
 class Vehicle;
 
 // What the player notes of its play.
@@ -61,7 +63,6 @@ private:
     Vector2 thrownAt;  // where the last grenade was aimed
     int lastGrenadeCount = -1;
     Grid grid;
-    Grid vehicleGrid;  // for the tank: set up when first driven
     std::vector<Vector2> route;  // world points from the unit to the destination
     Vector2 routeGoal;
     float routeTime = -100.0f;
@@ -72,13 +73,23 @@ private:
     bool recovering = false;     // backing off until the energy is back
     std::unordered_map<const Actor*, Vector2> lastPositions;
     std::vector<Vector2> mines;  // where the armed mines lie, given a wide berth
+    std::vector<std::pair<Vector2, Vector2>> lasers;  // the live laser fences, kept off
     std::unordered_map<const Recruit*, float> lastShots;
-    float vehicleMovedAt = 0.0f;  // game time the driven vehicle last moved some way
-    Vector2 vehicleMovedFrom;
-    float reverseUntil = 0.0f;
-    float raftMovedAt = 0.0f;     // game time the raft ridden last moved
-    bool goalFiring = false;      // the plan's goal holds the fire button in this frame
-    bool tapE = false;           // E wanted: pressed in one frame, let go in the next
+    // Driving: the stuck car backs off for a moment.
+    float carStuckSince = -1.0f;
+    Vector2 carStuckFrom;
+    // The vehicle's routes: what stands in a car's way for good (not
+    // creatures, which it may drive through), and deep water.
+    MapBlockingCheck carCheck{nullptr};
+    Grid carGrid;
+    std::vector<Vector2> carRoute;
+    Vector2 carRouteGoal;
+    float carRouteTime = -100.0f;
+    float carReverseUntil = 0.0f;
+    float carSeenAt = -100.0f;   // game time the vehicle to blow up was last there
+    bool holdFire = false;       // a goal fires at something not hostile
+    bool bailingOut = false;     // out of the car to fight what holds it up
+    int eFrames = 0;             // frames E has been pressed and let go, alternately
 
     void key(KeyCode code, bool down);
     void button(MouseButtons which, bool down);
@@ -92,10 +103,10 @@ private:
     // Movement: hold the keys toward the point along the route; false once
     // the unit stands within `near` of it.
     bool walkTo(Recruit& unit, Vector2 point, float near);
-    // The same for any mover on its own grid, standing at `position`.
-    bool steerTo(Grid& grid, const MapBlockingCheck& check, Vector2 position, Vector2 point, float near);
     void stopWalking();
     void holdDirection(Vector2 direction);
+    // The same for any mover on its own grid, standing at `position`.
+    bool steerTo(Grid& grid, const MapBlockingCheck& check, Vector2 position, Vector2 point, float near);
     bool cellBlocked(Grid& grid, const MapBlockingCheck& check, int column, int row);
     bool segmentFree(Grid& grid, const MapBlockingCheck& check, Vector2 a, Vector2 b);
     // The same on the recruit's own grid.
@@ -133,44 +144,77 @@ private:
     // Walks to the nearest grenade crate within that distance; false when
     // there is none.
     bool fetchGrenades(Recruit& unit, float within);
-    // Every enemy left, the nearest first; into an empty tank when allowed
-    // and what is left wants one.
-    void hunt(Recruit& unit, bool mayBoard = true);
-    bool clear(Recruit& unit);
+    void hunt(Recruit& unit);
 
-    // Rafts and barrels (ScriptedPlayerRafts.cpp): true while the goal
-    // still wants something.
-    bool ride(Recruit& unit, Vector2 at);
-    bool shootAt(Recruit& unit, Vector2 at);
+    // Squads and fences, in ScriptedPlayerSquads.cpp. Takes command of the
+    // recruit nearest the point by clicking it; false once it has it.
+    bool command(Recruit& unit, Vector2 at);
+    // Walks up to the aliens and brains within the radius of the point
+    // until none is left there; false then.
+    bool clearAround(Recruit& unit, Vector2 at, float radius);
+    // Onto the teleport's pad; false once sent to the other end.
+    bool teleport(Recruit& unit, Vector2 pad);
+    void noteLasers();
+    bool nearLaser(Vector2 p, float clearance) const;
 
-    // Vehicles (ScriptedPlayerVehicles.cpp): boarding by a press of E
-    // beside it, then driving by the direction keys and firing the tank's
-    // gun at what it can hit from beyond the blast.
+    // Driving, in ScriptedPlayerDriving.cpp. On foot: into the vehicle
+    // nearest the point; false once the squad is aboard and it drives.
     bool board(Recruit& unit, Vector2 at);
-    // Into an empty tank while something only its rockets or grenades can
-    // destroy stands and no creature is near.
-    bool boardTank(Recruit& unit);
-    // With every enemy left over deep water, the target is waited for on
-    // the shore nearest it; false otherwise.
-    bool waitAshore(Recruit& unit, Actor& target);
-    Vector2 dryNear(Recruit& unit, Vector2 from);
+    // Shoots the vehicle nearest the point once the squad stands beyond
+    // its blast; false once it is gone.
+    bool detonate(Recruit& unit, Vector2 at);
+    // Back into the nearest vehicle once no creature is close; those that
+    // are, fought first.
+    bool boardAgain(Recruit& unit);
+    // At the wheel: the plan's current goal, the wheel let go between them.
     void drive(Vehicle& vehicle);
-    // The plan's current goal from the driver's seat; true while it still
-    // wants something.
-    bool driveGoal(Vehicle& vehicle);
-    bool driveTo(Vehicle& vehicle, Vector2 point, float near);
-    // The middle of the nearest cell of the vehicle's grid that is open.
-    Vector2 nearestOpen(Vehicle& vehicle);
+    bool driveGoal(Vehicle& vehicle, const Goal& current);
+    // Steers toward the point below the speed, along a route around what
+    // stands in the way or straight at it; false once within `near`.
+    bool steerTo(Vehicle& vehicle, Vector2 point, float near, float topSpeed, bool routed = true);
+    // The route point to head for on the way to the point.
+    Vector2 carHeadingPoint(Vehicle& vehicle, Vector2 point);
+    bool carCellBlocked(int column, int row);
+    bool carSegmentFree(Vector2 a, Vector2 b);
+    void planCarRoute(Vector2 from, Vector2 to);
+    bool runOver(Vehicle& vehicle, int count, Vector2 around = {}, float radius = 0.0f);
+    void pressE();
+
+    // Tanks (ScriptedPlayerVehicles.cpp): an empty tank is taken while
+    // something only its rockets or grenades destroy stands and no
+    // creature is near; from it rockets go at saucers, robots and fence
+    // posts from beyond their blast, and a worn tank that creatures swarm
+    // is left to the squad's guns on dry ground.
+    Grid vehicleGrid;  // for the tank: set up when first driven
+    float vehicleMovedAt = 0.0f;  // game time the driven vehicle last moved some way
+    Vector2 vehicleMovedFrom;
+    float lastDriven = -100.0f;   // game time of the last frame driven
+    const Actor* tankTarget = nullptr;
+    float reverseUntil = 0.0f;
+    bool boardTank(Recruit& unit);
     void tankHunt(Tank& tank);
     // Rockets at the armoured thing nearest the point; false when none is left.
     bool tankBlast(Tank& tank, Vector2 at);
     // Into range of the target and rockets at it; out of the tank without one.
     void tankAttack(Tank& tank, Actor* target);
+    bool driveTo(Vehicle& vehicle, Vector2 point, float near);
+    // The middle of the nearest cell of the vehicle's grid that is open.
+    Vector2 nearestOpen(Vehicle& vehicle);
     void noteMotion(Vehicle& vehicle);
     // A spot the vehicle fits where no deep water is near.
     Vector2 dryOpenNear(Vehicle& vehicle);
     // A spot to drive to, away from the threat.
     Vector2 escapeFrom(Vehicle& vehicle, Vector2 threat);
+    // With every enemy left over deep water, the target is waited for on
+    // the shore nearest it; false otherwise.
+    bool waitAshore(Recruit& unit, Actor& target);
+    Vector2 dryNear(Recruit& unit, Vector2 from);
+
+    // Rafts and barrels (ScriptedPlayerRafts.cpp): true while the goal
+    // still wants something.
+    float raftMovedAt = 0.0f;  // game time the raft ridden last moved
+    bool ride(Recruit& unit, Vector2 at);
+    bool shootAt(Recruit& unit, Vector2 at);
 
     // Grenades over what the unit can neither pass nor shoot through: when
     // the place to throw from cannot be reached, the unit throws from the

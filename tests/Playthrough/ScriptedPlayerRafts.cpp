@@ -64,7 +64,7 @@ bool ScriptedPlayer::ride(Recruit& unit, Vector2 at)
     if (Length(push) < 1.0f) push = toward;
     aimAt(PositionOf(unit) - push / Length(push) * kickAim);
     button(MouseButtons::Left, true);
-    goalFiring = true;
+    holdFire = true;
     return true;
 }
 
@@ -103,6 +103,6 @@ bool ScriptedPlayer::shootAt(Recruit& unit, Vector2 at)
     stopWalking();
     aimAt(p);
     button(MouseButtons::Left, true);
-    goalFiring = true;
+    holdFire = true;
     return true;
 }

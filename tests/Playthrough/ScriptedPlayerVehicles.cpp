@@ -1,7 +1,8 @@
-// The scripted player in vehicles: it boards by pressing E as it walks up
-// to one, drives by the direction keys along a route found on a grid of the
-// vehicle's own width, and from a tank fires rockets at whatever hostile it
-// can hit from beyond the blast of its own rocket.
+// The scripted player in tanks: it takes an empty tank while something only
+// rockets or grenades destroy stands, drives it along a route on a grid of
+// its own width clear of deep water to where it hits that from beyond the
+// blast of its own rocket, and fires; it leaves a worn tank that creatures
+// swarm to the squad's guns, and waits ashore for fliers over deep water.
 #include <algorithm>
 #include <cmath>
 
@@ -16,9 +17,6 @@
 
 namespace {
 
-constexpr float boardingReach = 90.0f;    // E is pressed this close: a request lasts 0.5 s
-constexpr float pushReach = 60.0f;        // this close the recruit walks straight at it
-constexpr float vehicleNear = 96.0f;      // the vehicle a Board goal means lies this close to its point
 constexpr float rocketSafe = 190.0f;      // a rocket's blast reaches 100, the tank is about 36 from its middle
 constexpr float rocketSafeStill = 150.0f; // from a target that keeps its place
 constexpr float rocketReach = 430.0f;     // fired from no farther
@@ -28,6 +26,7 @@ constexpr float impactShort = 14.0f;      // it goes off 10 before what it hits
 constexpr float rocketSideways = 45.0f;   // a creature this close to the rocket's line is met
 constexpr float backOff = 200.0f;         // how far an escape drives
 constexpr float blastSearch = 400.0f;     // a Blast goal from the tank means what walks this close to its point
+constexpr float stompReach = 170.0f;      // a robot stomps what comes within 150
 constexpr float selfDefence = 280.0f;     // a robot this close is dealt with before any saucer
 constexpr float standingStill = 1.0f;     // a vehicle this slow counts as standing
 constexpr float firingSpeed = 40.0f;      // the tank fires only slower than this
@@ -38,7 +37,8 @@ constexpr float waterSpeed = 50.0f;       // no faster near deep water
 constexpr int openSearchRings = 6;        // cells around a wedged vehicle searched for open ground
 constexpr float movedFar = 24.0f;         // a vehicle has moved once this far from where it was
 constexpr float vehicleStuck = 1.5f;      // game seconds standing while driving somewhere
-constexpr float reverseTime = 0.8f;
+constexpr float backUpTime = 0.8f;
+constexpr float drivingPause = 0.5f;     // game seconds without driving after which a drive starts afresh
 constexpr float creatureNear = 160.0f;    // a creature this close to the tank may send the squad out
 constexpr float hemmedIn = 3.0f;          // game seconds neither driving nor firing
 constexpr float tankWorn = 4.5f;          // of its 8
@@ -134,87 +134,6 @@ bool CreatureInFront(Vector2 position, Vector2 along)
 
 } // namespace
 
-bool ScriptedPlayer::board(Recruit& unit, Vector2 at)
-{
-    Vehicle* vehicle = nullptr;
-    float best = vehicleNear;
-    for (const auto& actor : game.actors) {
-        if (actor->actorType() != ActorType::Vehicle || !Alive(*actor)) continue;
-        const float distance = Length(PositionOf(*actor) - at);
-        if (distance < best) {
-            best = distance;
-            vehicle = static_cast<Vehicle*>(actor.get());
-        }
-    }
-    if (vehicle == nullptr) return false;
-    const Vector2 target = PositionOf(*vehicle);
-    const float distance = Length(target - PositionOf(unit));
-    if (std::find(vehicle->exited.begin(), vehicle->exited.end(), &unit) != vehicle->exited.end()) {
-        // Just out: a step away from it before it takes the unit again.
-        holdDirection(PositionOf(unit) - target);
-        return true;
-    }
-    if (distance < boardingReach) tapE = true;
-    vehicleMovedAt = Now();
-    vehicleMovedFrom = target;
-    if (distance < pushReach)
-        holdDirection(target - PositionOf(unit));
-    else
-        walkTo(unit, target, 0.0f);
-    return true;
-}
-
-void ScriptedPlayer::drive(Vehicle& vehicle)
-{
-    if (driveGoal(vehicle)) return;
-    if (auto* tank = dynamic_cast<Tank*>(&vehicle)) {
-        tankHunt(*tank);
-        return;
-    }
-    // Nothing left to drive to: out.
-    button(MouseButtons::Left, false);
-    stopWalking();
-    tapE = vehicle.speed < standingStill;
-}
-
-bool ScriptedPlayer::driveGoal(Vehicle& vehicle)
-{
-    while (goal < plan.goals.size()) {
-        const Goal& current = plan.goals[goal];
-        if (goalStart < 0.0f) goalStart = Now();
-        bool wants = false;
-        switch (current.kind) {
-        case GoalKind::Board: break;
-        case GoalKind::Reach: wants = driveTo(vehicle, current.at, 40.0f); break;
-        case GoalKind::Wait:
-            stopWalking();
-            wants = Now() < goalStart + current.seconds;
-            break;
-        case GoalKind::Blast:
-            if (auto* tank = dynamic_cast<Tank*>(&vehicle)) {
-                wants = tankBlast(*tank, current.at);
-                break;
-            }
-            [[fallthrough]];
-        case GoalKind::Leave:
-        case GoalKind::Clear:
-        case GoalKind::Ride:
-        case GoalKind::Shoot:
-        case GoalKind::Take:
-            // On foot: stop and get out.
-            button(MouseButtons::Left, false);
-            stopWalking();
-            tapE = vehicle.speed < standingStill;
-            return true;
-        }
-        if (wants) return true;
-        ++goal;
-        goalStart = -1.0f;
-        goalSeenActive = false;
-    }
-    return false;
-}
-
 Vector2 ScriptedPlayer::nearestOpen(Vehicle& vehicle)
 {
     const Vector2 position = PositionOf(vehicle);
@@ -239,11 +158,17 @@ bool ScriptedPlayer::driveTo(Vehicle& vehicle, Vector2 point, float near)
         vehicleGrid.clearance = vehicleClearance;
         vehicleGrid.blockedAt = VehicleBlockedAt;
     }
+    // Driving again after a while: nothing has stood still yet.
+    if (Now() > lastDriven + drivingPause) {
+        vehicleMovedAt = Now();
+        vehicleMovedFrom = PositionOf(vehicle);
+    }
+    lastDriven = Now();
     // Hemmed in: straight back for a moment, which turns nothing.
     noteMotion(vehicle);
     const Vector2 behind = PositionOf(vehicle) - Vector2{std::sin(vehicle.facing), -std::cos(vehicle.facing)} * 80.0f;
     if (Now() > vehicleMovedAt + vehicleStuck && !DeepWaterNear(behind, sinkMargin)) {
-        reverseUntil = Now() + reverseTime;
+        reverseUntil = Now() + backUpTime;
         vehicleMovedAt = Now();
         vehicleMovedFrom = PositionOf(vehicle);
     }
@@ -288,6 +213,15 @@ void ScriptedPlayer::tankHunt(Tank& tank)
             saucer = first;
         }
     }
+    // Once chosen, a saucer is kept until it is destroyed, unless a robot
+    // comes within its stomp.
+    for (const auto& actor : game.actors) {
+        if (actor.get() != tankTarget || !Alive(*actor) || target == nullptr) continue;
+        if (actor->actorType() != ActorType::Saucer) continue;
+        const bool stomping = target->actorType() == ActorType::Robot && best < stompReach;
+        if (!stomping) target = actor.get();
+    }
+    tankTarget = target;
     tankAttack(tank, target);
 }
 
@@ -330,7 +264,7 @@ void ScriptedPlayer::tankAttack(Tank& tank, Actor* target)
     if (target == nullptr || hemmed) {
         button(MouseButtons::Left, false);
         stopWalking();
-        tapE = tank.speed < standingStill;
+        if (tank.speed < standingStill) pressE();
         return;
     }
     const Vector2 along = best > 1.0f ? (edge - position) / best : Vector2{0.0f, -1.0f};
