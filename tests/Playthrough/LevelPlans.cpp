@@ -4,6 +4,7 @@ namespace {
 
 Goal Take(float x, float y) { return {GoalKind::Take, {x, y}, 0.0f}; }
 Goal Blast(float x, float y) { return {GoalKind::Blast, {x, y}, 0.0f}; }
+Goal Shoot(float x, float y) { return {GoalKind::Shoot, {x, y}, 0.0f}; }
 Goal Reach(float x, float y) { return {GoalKind::Reach, {x, y}, 0.0f}; }
 Goal Wait(float seconds) { return {GoalKind::Wait, {}, seconds}; }
 Goal Board(float x, float y) { return {GoalKind::Board, {x, y}}; }
@@ -16,7 +17,6 @@ Goal Teleport(float x, float y) { return {GoalKind::Teleport, {x, y}}; }
 Goal Leave() { return {GoalKind::Leave, {}}; }
 Goal Detonate(float x, float y) { return {GoalKind::Detonate, {x, y}}; }
 Goal Ride(float x, float y) { return {GoalKind::Ride, {x, y}}; }
-Goal Shoot(float x, float y) { return {GoalKind::Shoot, {x, y}}; }
 
 const std::vector<LevelPlan> plans = {
     // The crate's grenades bring the metal hut down.
@@ -66,14 +66,14 @@ const std::vector<LevelPlan> plans = {
     {"grass-2-04", 300.0f, {}},
     // The crate's grenades at the saucer first, before its brains pour out.
     {"grass-batalla-grande", 85.0f, {Blast(544.0f, 211.0f)}},
-    {"grass-2-07", 300.0f, {}},
+    {"grass-2-07", 185.0f, {}},
     {"grass-2-10", 300.0f, {}},
     {"grass-2-11", 190.0f, {}},
     {"grass-hold-on-to-your-genre", 300.0f, {}},
     // Across the lake on the raft, then from the west the barrel beside
     // the saucer, whose blast brings the saucer down.
     {"grass-2-12", 65.0f, {Ride(1560.0f, 1560.0f), Reach(1530.0f, 1700.0f), Shoot(1665.0f, 1700.0f)}},
-    {"grass-2-13", 300.0f, {}},
+    {"grass-2-13", 95.0f, {}},
     {"grass-2-08", 180.0f, {}},
     // The battery from the tongue of land to the flat car, the car to the
     // saucer, and its blast to bring the saucer down.
@@ -100,13 +100,13 @@ const std::vector<LevelPlan> plans = {
      {Reach(940.0f, 2610.0f), Command(815.0f, 2882.0f), Board(600.0f, 2930.0f), Drive(959.0f, 2772.0f), Leave(),
       Detonate(959.0f, 2772.0f), Take(1312.0f, 2848.0f), Blast(340.0f, 1744.0f), Take(1392.0f, 144.0f),
       Take(1392.0f, 112.0f), Blast(364.0f, 335.0f), Blast(1715.0f, 736.0f)}},
-    {"grass-2-16", 300.0f, {}},
+    {"grass-2-16", 165.0f, {}},
     // Into the car beside the start among the brains; once they have wrecked
     // it the lone recruit fights on foot.
     {"grass-2-17", 150.0f, {Board(64.0f, 512.0f), RunOver(0)}},
     {"grass-new-shepherd-in-town", 300.0f, {}},
     {"grass-2-05", 180.0f, {}},
-    {"grass-2-19", 300.0f, {}},
+    {"grass-2-19", 175.0f, {}},
     {"grass-2-21", 160.0f, {}},
     // The aliens on foot, then the tank for the robots before anyone
     // crosses the river and wakes the saucers; across by the ford below
@@ -116,9 +116,11 @@ const std::vector<LevelPlan> plans = {
       Blast(1808.0f, 1632.0f), Reach(1600.0f, 900.0f), Blast(1792.0f, 224.0f)}},
     {"grass-on-a-gravel-road", 300.0f, {}},
     {"grass-2-18", 85.0f, {}},
-    {"grass-2-23", 300.0f, {}},
-    {"grass-2-20", 300.0f, {}},
-    {"grass-2-09", 300.0f, {}},
+    {"grass-2-23", 160.0f, {}},
+    {"grass-2-20", 200.0f, {}},
+    // The barrel below the walled-in crate blown open: its grenades are the
+    // only ones, and the fur ball takes nothing less.
+    {"grass-2-09", 190.0f, {Shoot(1621.0f, 576.0f), Take(1621.0f, 503.0f)}},
     // Across the line before the golden saucer: the finale does the rest.
     {"grass-take-me-to-your-leader-", 70.0f, {Reach(2150.0f, 250.0f)}},
 };

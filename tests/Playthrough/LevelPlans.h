@@ -12,6 +12,7 @@ enum class GoalKind {
     Take,   // the pickup nearest the point, waiting by it while it is hidden
     Reach,  // walk to the point
     Blast,  // grenades at the thing nearest the point until it is destroyed
+    Shoot,  // bullets at the thing nearest the point, from beyond its blast, until it is destroyed
     Wait,   // stand for the seconds
     Board,    // into the vehicle nearest the point, with the whole squad
     Drive,    // the vehicle driven to the point, or as near as it gets
@@ -23,7 +24,6 @@ enum class GoalKind {
     Clear,    // the aliens and brains within the radius of the point shot
     Teleport, // onto the teleport pad at the point, until sent on
     Ride,     // onto the nearest raft and on it to the point, or until it runs aground
-    Shoot,    // bullets at the thing nearest the point, from beyond its blast, until it is gone
 };
 
 struct Goal {

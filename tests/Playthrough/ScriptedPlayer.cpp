@@ -17,7 +17,9 @@
 #include "Game/LevelEntry.h"
 #include "Game/Missions/CampaignMapScreen.h"
 #include "Game/Engine.h"
-#include "Playthrough/ActorReads.h"
+#include "Playthrough/ActorQueries.h"
+
+using namespace ActorQueries;
 
 namespace {
 
@@ -30,8 +32,10 @@ constexpr float grenadeRetreat = 220.0f;    // beyond the biggest blast after a 
 constexpr float grenadeRetreatTime = 4.5f; // game seconds: the fuse and a building's fall
 constexpr float lowEnergy = 0.45f;        // below it the unit backs off
 constexpr float recoveredEnergy = 0.9f;
-constexpr float retreatDistance = 400.0f;  // from the nearest enemy
+constexpr float keepTarget = 0.95f;       // the hunted one counts this much nearer
 constexpr float crateDetour = 250.0f;     // a grenade crate this close is fetched
+constexpr float unreachedCrate = 24.0f;   // a route ending farther from the crate misses it
+constexpr float crateShutTime = 30.0f;    // game seconds a crate out of reach is not tried
 constexpr float mineBerth = 56.0f;        // a mine goes off within 30 of a unit's box
 constexpr float mineShotNear = 120.0f;    // mines are shot from beyond their blast
 constexpr float lobbingTime = 3.0f;      // game seconds grenades go at an enemy out of reach
@@ -41,19 +45,13 @@ constexpr int searchLimit = 60000;       // cells a route search may visit
 constexpr int goalSearchRings = 12;      // cells around a blocked goal searched for a free one
 constexpr float tan22 = 0.41421356f;
 
+float Now() { return game.timer.time; }
+
 // The straight distance between cells, in cells: the square root of an
 // exact whole number, as hypot gives it, at a fraction of the cost.
 float CellDistance(int columns, int rows)
 {
     return std::sqrt(float(columns * columns + rows * rows));
-}
-
-// Whether the unit's bullets can hurt the actor: single hits up to its
-// threshold do nothing.
-bool BulletProof(Actor& actor, const Recruit& unit)
-{
-    const auto* energy = dynamic_cast<const EnergyNormal*>(actor.getEnergy());
-    return energy != nullptr && energy->damageThreshold >= unit.gun.getDamage();
 }
 
 Event KeyEvent(KeyCode code, bool down)
@@ -181,12 +179,15 @@ void ScriptedPlayer::play()
         releaseAll();
         return;
     }
+    // A grenade leaves as its key comes up, toward the pointer of that
+    // frame: the pointer stays where the throw was aimed.
+    holdAim = input.held(KeyCode::SPACE);
     key(KeyCode::SPACE, false);
-    holdFire = false;
+    goalFiring = false;
     const bool firing = shootNearest(*unit);
     findRollers();
-    if (!dodgeRollers(*unit) && !followGoal(*unit)) hunt(*unit);
-    if (!firing && !holdFire) button(MouseButtons::Left, false);
+    if (!dodgeRollers(*unit) && !grenadeCrowd(*unit) && !followGoal(*unit)) hunt(*unit);
+    if (!firing && !goalFiring) button(MouseButtons::Left, false);
     lastPositions.clear();
     for (const auto& actor : game.actors) lastPositions[actor.get()] = PositionOf(*actor);
 }
@@ -203,6 +204,7 @@ bool ScriptedPlayer::followGoal(Recruit& unit)
         case GoalKind::Take: wants = take(unit, current.at); break;
         case GoalKind::Reach: wants = walkTo(unit, current.at, 10.0f); break;
         case GoalKind::Blast: wants = blast(unit, current.at); break;
+        case GoalKind::Shoot: wants = shootDown(unit, current.at); break;
         case GoalKind::Wait:
             stopWalking();
             wants = Now() < goalStart + current.seconds;
@@ -216,7 +218,6 @@ bool ScriptedPlayer::followGoal(Recruit& unit)
         case GoalKind::Clear: wants = clearAround(unit, current.at, current.radius); break;
         case GoalKind::Teleport: wants = teleport(unit, current.at); break;
         case GoalKind::Ride: wants = ride(unit, current.at); break;
-        case GoalKind::Shoot: wants = shootAt(unit, current.at); break;
         }
         if (wants) return true;
         ++goal;
@@ -335,6 +336,8 @@ bool ScriptedPlayer::fetchGrenades(Recruit& unit, float within)
     for (const auto& actor : game.actors) {
         const auto* crate = dynamic_cast<const PickupGrenades*>(actor.get());
         if (crate == nullptr || !crate->active) continue;
+        const auto shut = shutCrates.find(crate);
+        if (shut != shutCrates.end() && Now() < shut->second) continue;
         const float distance = Length(PositionOf(*actor) - position);
         if (nearest == nullptr || distance < best) {
             best = distance;
@@ -342,7 +345,10 @@ bool ScriptedPlayer::fetchGrenades(Recruit& unit, float within)
         }
     }
     if (nearest == nullptr || best > within) return false;
-    if (!walkTo(unit, PositionOf(*nearest), 2.0f)) stopWalking();
+    const Vector2 crate = PositionOf(*nearest);
+    if (!walkTo(unit, crate, 2.0f)) stopWalking();
+    // No route reaches it: left alone for a while.
+    if (!route.empty() && Length(route.back() - crate) > unreachedCrate) shutCrates[nearest] = Now() + crateShutTime;
     return true;
 }
 
@@ -360,15 +366,21 @@ void ScriptedPlayer::hunt(Recruit& unit)
     }
     Actor* nearest = nullptr;
     float best = 0.0f;
+    float bestScore = 0.0f;
     for (const auto& actor : game.actors) {
         if (!Hostile(actor->actorType()) || !Alive(*actor)) continue;
         if (game.grenades <= 0 && BulletProof(*actor, unit)) continue;
         const float distance = Length(PositionOf(*actor) - position);
-        if (nearest == nullptr || distance < best) {
+        // The one already hunted is kept unless another is much nearer.
+        const float score = actor.get() == huntTarget ? distance * keepTarget : distance;
+        if (nearest == nullptr || score < bestScore) {
             best = distance;
+            bestScore = score;
             nearest = actor.get();
         }
     }
+    huntTarget = nearest;
+    if (nearest == nullptr && !recovering && barrelTrap(unit)) return;
     if (nearest == nullptr) {
         // The field clear: the mines left go off one by one, shot from afar.
         if (!mines.empty() && !recovering) {
@@ -385,16 +397,24 @@ void ScriptedPlayer::hunt(Recruit& unit)
     const Energy* energy = unit.getEnergy();
     if (energy != nullptr && energy->get() < lowEnergy) recovering = true;
     if (energy != nullptr && energy->get() > recoveredEnergy) recovering = false;
-    if (recovering && best < retreatDistance) {
-        const Vector2 away = best > 1.0f ? (position - target) / best : Vector2{0.0f, 1.0f};
-        walkTo(unit, position + away * 120.0f, 4.0f);
-        return;
-    }
+    if (recovering && recover(unit)) return;
     if (BulletProof(*nearest, unit) || (nearest == lobbing && Now() < lobbingSince + lobbingTime && game.grenades > 0)) {
         blastActor(unit, *nearest);
         return;
     }
     const float range = unit.gun.getRange();
+    if (unit.waterState.deep || cellDeep(int(target.x / grid.cell), int(target.y / grid.cell)) ||
+        (game.grenades <= 0 && !walkable(unit, target))) {
+        // Nobody shoots while swimming, and what hovers over water, or where
+        // no walk gets while no grenade can go over, is not walked up to: to
+        // a spot out of the deep water that a shot reaches it from, or from
+        // which it is seen and comes.
+        Vector2 spot;
+        if (firingSpot(unit, *nearest, spot)) {
+            if (!walkTo(unit, spot, 4.0f)) stopWalking();
+            return;
+        }
+    }
     if (best < range * 0.75f && unit.blockingCheck.isLineBlocked(position, target) == false) {
         if (unit.waterState.deep && headForLand(unit)) return;
         stopWalking();
@@ -554,7 +574,9 @@ bool ScriptedPlayer::planRoute(Grid& grid, const MapBlockingCheck& check, Vector
                 const int nr = r + dr;
                 if (cellBlocked(grid, check, nc, nr)) continue;
                 if (dc != 0 && dr != 0 && (cellBlocked(grid, check, c + dc, r) || cellBlocked(grid, check, c, r + dr))) continue;
-                relax(index(nc, nr), (dc != 0 && dr != 0) ? 1.41421356f : 1.0f);
+                // Deep water costs a recruit time; a vehicle's grid keeps out of it.
+                const float cost = &grid == &this->grid ? cellCost(nc, nr) : 1.0f;
+                relax(index(nc, nr), ((dc != 0 && dr != 0) ? 1.41421356f : 1.0f) * cost);
             }
         }
     }
@@ -614,6 +636,7 @@ bool ScriptedPlayer::steerTo(Grid& grid, const MapBlockingCheck& check, Vector2 
 
 void ScriptedPlayer::aimAt(Vector2 world)
 {
+    if (holdAim) return;
     const Camera* camera = cameras.getCurrentCamera();
     if (camera == nullptr) return;
     pointAt(world - camera->getPosition());

@@ -17,6 +17,7 @@
 #include "Playthrough/LevelPlans.h"
 
 class Actor;
+class Body;
 class MapBlockingCheck;
 class Tank;
 class Recruit;
@@ -49,6 +50,7 @@ private:
         int rows = 0;
         std::vector<int8_t> blocked;   // -1 unknown, 0 free, 1 blocked
         std::vector<float> checkedAt;  // game time of the answer
+        std::vector<int8_t> deep;      // -1 unknown, 0 not, 1 deep water
         // When given, what blocks the mover instead of its check.
         bool (*blockedAt)(Vector2 centre, float clearance) = nullptr;
     };
@@ -71,6 +73,10 @@ private:
     float detourUntil = 0.0f;
     int detourTurn = 1;
     bool recovering = false;     // backing off until the energy is back
+    bool goalFiring = false;     // the goal holds the trigger this frame
+    bool holdAim = false;        // a grenade is thrown this frame
+    const Actor* huntTarget = nullptr;  // compared only, never followed
+    const Actor* trapBarrel = nullptr;  // compared only, never followed
     std::unordered_map<const Actor*, Vector2> lastPositions;
     std::vector<Vector2> mines;  // where the armed mines lie, given a wide berth
     std::vector<std::pair<Vector2, Vector2>> lasers;  // the live laser fences, kept off
@@ -87,9 +93,15 @@ private:
     float carRouteTime = -100.0f;
     float carReverseUntil = 0.0f;
     float carSeenAt = -100.0f;   // game time the vehicle to blow up was last there
-    bool holdFire = false;       // a goal fires at something not hostile
     bool bailingOut = false;     // out of the car to fight what holds it up
     int eFrames = 0;             // frames E has been pressed and let go, alternately
+    std::unordered_map<const Actor*, float> shutCrates;  // crates no route reaches, until then
+    std::vector<float> reachCost;  // walking cost from the unit to every cell
+    float reachTime = -100.0f;
+    const Actor* spotFor = nullptr;  // the target the firing spot was found for
+    Vector2 spot;
+    float spotTime = -100.0f;
+    bool spotFound = false;
 
     void key(KeyCode code, bool down);
     void button(MouseButtons which, bool down);
@@ -128,6 +140,22 @@ private:
     // The exit cell of the pad the point touches, or -1.
     int padExit(Vector2 point) const;
 
+    // Reach (ScriptedPlayerReach.cpp): the walking cost from the unit to
+    // every cell of the grid, 1e30 where no walk gets, kept for a second.
+    const std::vector<float>& reachCosts(Recruit& unit);
+    // Whether a walk gets to the point's cell or one beside it.
+    bool walkable(Recruit& unit, Vector2 point);
+
+    // Water (ScriptedPlayerWater.cpp): a swimmer cannot shoot and crawls.
+    bool cellDeep(int column, int row);
+    // The walk's cost of entering the cell.
+    float cellCost(int column, int row);
+    // A dry or shallow cell the unit can walk to within shooting reach of
+    // the target with a clear line to it, the nearest walk; else the one
+    // nearest to the target within its sight, where it will come; false
+    // when there is none.
+    bool firingSpot(Recruit& unit, Actor& target, Vector2& found);
+
     // Aiming and shooting at the best target in reach; true when firing.
     bool shootNearest(Recruit& unit);
     void aimAt(Vector2 world);
@@ -136,6 +164,18 @@ private:
     bool followGoal(Recruit& unit);
     bool take(Recruit& unit, Vector2 at);
     bool blast(Recruit& unit, Vector2 at);
+    // Props (ScriptedPlayerProps.cpp): fire at the thing nearest the point
+    // from a spot beyond its blast until it is gone.
+    bool shootDown(Recruit& unit, Vector2 at);
+    // Against an enemy bullets cannot hurt, with no grenades: waits by the
+    // barrel nearest it and sets it off as the enemy passes; false when
+    // there is none.
+    bool barrelTrap(Recruit& unit);
+    // A free, dry cell the unit can walk to between `nearest` and
+    // `farthest` from the point with a clear line to the target's body, away
+    // from the actor to avoid, the nearest walk.
+    bool standOff(Recruit& unit, Vector2 point, const Body& target, float nearest, float farthest, Vector2& found,
+                  Actor* avoid = nullptr);
     // Grenades at the target from a safe distance, fetching a crate when
     // there are none.
     void blastActor(Recruit& unit, Actor& target);
@@ -144,6 +184,12 @@ private:
     // Walks to the nearest grenade crate within that distance; false when
     // there is none.
     bool fetchGrenades(Recruit& unit, float within);
+    // Crowds (ScriptedPlayerCrowds.cpp): a grenade into a group in reach;
+    // true when thrown.
+    bool grenadeCrowd(Recruit& unit);
+    // Hurt: away from the enemy farthest inside its reach, a robot's longer
+    // than the others'; false when none is that close.
+    bool recover(Recruit& unit);
     void hunt(Recruit& unit);
 
     // Squads and fences, in ScriptedPlayerSquads.cpp. Takes command of the
@@ -210,11 +256,10 @@ private:
     bool waitAshore(Recruit& unit, Actor& target);
     Vector2 dryNear(Recruit& unit, Vector2 from);
 
-    // Rafts and barrels (ScriptedPlayerRafts.cpp): true while the goal
-    // still wants something.
+    // Rafts (ScriptedPlayerRafts.cpp): true while the goal still wants
+    // something.
     float raftMovedAt = 0.0f;  // game time the raft ridden last moved
     bool ride(Recruit& unit, Vector2 at);
-    bool shootAt(Recruit& unit, Vector2 at);
 
     // Grenades over what the unit can neither pass nor shoot through: when
     // the place to throw from cannot be reached, the unit throws from the

@@ -156,7 +156,7 @@ bool ScriptedPlayer::detonate(Recruit& unit, Vector2 at)
     stopWalking();
     aimAt(car);
     button(MouseButtons::Left, true);
-    holdFire = true;
+    goalFiring = true;
     return true;
 }
 

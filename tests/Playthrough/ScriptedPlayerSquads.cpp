@@ -48,7 +48,7 @@ bool ScriptedPlayer::command(Recruit& unit, Vector2 at)
     stopWalking();
     aimAt(BodyAt(*nearest));
     button(MouseButtons::Left, clickPhase == 1);
-    holdFire = clickPhase == 1;
+    goalFiring = clickPhase == 1;
     clickPhase = (clickPhase + 1) % 3;
     return true;
 }

@@ -12,8 +12,10 @@
 #include "Game/Body.h"
 #include "Game/Energy.h"
 #include "Game/Game.h"
-#include "Playthrough/ActorReads.h"
+#include "Playthrough/ActorQueries.h"
 #include "Playthrough/ScriptedPlayer.h"
+
+using namespace ActorQueries;
 
 namespace {
 
@@ -159,20 +161,20 @@ bool ScriptedPlayer::driveTo(Vehicle& vehicle, Vector2 point, float near)
         vehicleGrid.blockedAt = VehicleBlockedAt;
     }
     // Driving again after a while: nothing has stood still yet.
-    if (Now() > lastDriven + drivingPause) {
-        vehicleMovedAt = Now();
+    if (game.timer.time > lastDriven + drivingPause) {
+        vehicleMovedAt = game.timer.time;
         vehicleMovedFrom = PositionOf(vehicle);
     }
-    lastDriven = Now();
+    lastDriven = game.timer.time;
     // Hemmed in: straight back for a moment, which turns nothing.
     noteMotion(vehicle);
     const Vector2 behind = PositionOf(vehicle) - Vector2{std::sin(vehicle.facing), -std::cos(vehicle.facing)} * 80.0f;
-    if (Now() > vehicleMovedAt + vehicleStuck && !DeepWaterNear(behind, sinkMargin)) {
-        reverseUntil = Now() + backUpTime;
-        vehicleMovedAt = Now();
+    if (game.timer.time > vehicleMovedAt + vehicleStuck && !DeepWaterNear(behind, sinkMargin)) {
+        reverseUntil = game.timer.time + backUpTime;
+        vehicleMovedAt = game.timer.time;
         vehicleMovedFrom = PositionOf(vehicle);
     }
-    if (Now() < reverseUntil) {
+    if (game.timer.time < reverseUntil) {
         holdDirection({-std::sin(vehicle.facing), std::cos(vehicle.facing)});
         return true;
     }
@@ -250,7 +252,7 @@ void ScriptedPlayer::tankAttack(Tank& tank, Actor* target)
     // Creatures are for the squad's guns, on foot: when they have hemmed
     // the tank in, so that it neither drives nor fires, the squad gets out.
     noteMotion(tank);
-    const bool idle = Now() > std::max(vehicleMovedAt, tank.lastRocketTime) + hemmedIn;
+    const bool idle = game.timer.time > std::max(vehicleMovedAt, tank.lastRocketTime) + hemmedIn;
     const bool dry = !DeepWaterNear(position, exitReach);
     // A tank does not heal, its squad on foot does: a worn tank leaves
     // what swarms it to them.
@@ -356,5 +358,5 @@ void ScriptedPlayer::noteMotion(Vehicle& vehicle)
     // Nudges by what swarms it do not count.
     if (Length(PositionOf(vehicle) - vehicleMovedFrom) < movedFar) return;
     vehicleMovedFrom = PositionOf(vehicle);
-    vehicleMovedAt = Now();
+    vehicleMovedAt = game.timer.time;
 }

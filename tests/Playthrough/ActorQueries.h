@@ -1,12 +1,12 @@
-// What the scripted player reads of an actor, the same wherever it looks.
+// What the scripted player asks of any actor it sees.
 #pragma once
 
 #include "Game/Actor.h"
+#include "Game/Actors/Recruit.h"
 #include "Game/Body.h"
 #include "Game/Energy.h"
-#include "Game/Game.h"
 
-inline float Now() { return game.timer.time; }
+namespace ActorQueries {
 
 inline bool Alive(Actor& actor)
 {
@@ -25,3 +25,13 @@ inline bool Hostile(ActorType type)
     return type == ActorType::Alien || type == ActorType::Brain || type == ActorType::FurBall ||
            type == ActorType::Robot || type == ActorType::Saucer || type == ActorType::LaserTurret;
 }
+
+// Whether the unit's bullets can hurt the actor: single hits up to its
+// threshold do nothing.
+inline bool BulletProof(Actor& actor, const Recruit& unit)
+{
+    const auto* energy = dynamic_cast<const EnergyNormal*>(actor.getEnergy());
+    return energy != nullptr && energy->damageThreshold >= unit.gun.getDamage();
+}
+
+} // namespace ActorQueries
