@@ -68,11 +68,11 @@ const std::vector<LevelPlan> plans = {
     {"grass-batalla-grande", 85.0f, {Blast(544.0f, 211.0f)}},
     {"grass-2-07", 185.0f, {}},
     {"grass-2-10", 300.0f, {}},
-    {"grass-2-11", 190.0f, {}},
+    {"grass-2-11", 165.0f, {}},
     {"grass-hold-on-to-your-genre", 300.0f, {}},
     // Across the lake on the raft, then from the west the barrel beside
     // the saucer, whose blast brings the saucer down.
-    {"grass-2-12", 65.0f, {Ride(1560.0f, 1560.0f), Reach(1530.0f, 1700.0f), Shoot(1665.0f, 1700.0f)}},
+    {"grass-2-12", 80.0f, {Ride(1560.0f, 1560.0f), Reach(1530.0f, 1700.0f), Shoot(1665.0f, 1700.0f)}},
     {"grass-2-13", 95.0f, {}},
     {"grass-2-08", 180.0f, {}},
     // The battery from the tongue of land to the flat car, the car to the
@@ -107,7 +107,7 @@ const std::vector<LevelPlan> plans = {
     {"grass-new-shepherd-in-town", 300.0f, {}},
     {"grass-2-05", 180.0f, {}},
     {"grass-2-19", 175.0f, {}},
-    {"grass-2-21", 160.0f, {}},
+    {"grass-2-21", 105.0f, {}},
     // The aliens on foot, then the tank for the robots before anyone
     // crosses the river and wakes the saucers; across by the ford below
     // the barrels, the saucers from the east bank.
