@@ -44,6 +44,26 @@ void ReadFrames(const int16_t* data, uint64_t frames, double position, double ra
     }
 }
 
+// The frame of a streamed voice that output frame i reads (the one
+// ReadIndex gives), counted across the passes of a looping sound.
+uint64_t StreamFrame(const AudioSubmix::Channel& voice, uint32_t i, double rate, uint64_t frames)
+{
+    const bool wrapped = voice.position + static_cast<double>(i) * rate >= static_cast<double>(frames);
+    return (voice.passes + (wrapped ? 1 : 0)) * frames + ReadIndex(voice.position, i, rate, frames);
+}
+
+// ReadFrames for a streamed voice: the same frames, from its stream.
+template <uint64_t channels>
+void ReadStreamFrames(const AudioSubmix::Channel& voice, uint64_t frames, double rate, float* to, uint32_t stride,
+                      uint32_t m)
+{
+    for (uint32_t i = 0; i < m; ++i) {
+        const int16_t* frame = voice.stream->frame(StreamFrame(voice, i, rate, frames));
+        for (uint64_t c = 0; c < channels; ++c)
+            to[static_cast<size_t>(i) * stride + c] = frame[c];
+    }
+}
+
 // Adds one voice's chunk, read stride floats per frame, to the mix.
 template <uint32_t stride, uint32_t right>
 void AddVoice(const AudioSubmix::VoiceChunk& chunk, float* out)
@@ -94,6 +114,8 @@ void AudioSubmix::init(uint8_t voiceCount)
 {
     const Guard hold(lock());
     voices.assign(voiceCount, Channel{});
+    streams.clear();
+    streams.resize(voiceCount);
     freeVoices.reserve(voiceCount);
     mixBuffer.reserve(reservedFloats);
     sizeScratch();
@@ -126,6 +148,15 @@ SoundID AudioSubmix::playSound(uint32_t sound, const SoundParameters& parameters
     voice.flags = flags;
     voice.lowPass.offWeight = 1.0f;
     voice.highPass.offWeight = 1.0f;
+    voice.passes = 0;
+    voice.stream = nullptr;
+    if (bank->streamed(sound)) {
+        if (streams.size() < voices.size())
+            streams.resize(voices.size());
+        if (!streams[index])
+            streams[index] = std::make_unique<SoundStream>();
+        voice.stream = streams[index].get();
+    }
     voice.generation = ++playCounter;
     return {index, voice.generation};
 }
@@ -472,13 +503,20 @@ void AudioSubmix::readVoice(Channel& voice, VoiceChunk& chunk, uint32_t n, bool 
         }
     }
 
-    // Samples still being decoded: the voice waits, silent, where it is.
-    if (!Decoded(*bank, voice.sound, frames, voice.position, rate, m))
+    // Samples still being decoded, or a bank not yet checked: the voice
+    // waits, silent, where it is.
+    if (voice.stream != nullptr ? !bank->streamReady(voice.sound)
+                                : !Decoded(*bank, voice.sound, frames, voice.position, rate, m))
         return;
 
     const float g = voice.parameters.gain.linear();
     chunk.heard = !voice.flags.silent && g > 0.0f && !silent && (channels == 1 || channels == 2) &&
-                  sound.data != nullptr;
+                  (sound.data != nullptr || voice.stream != nullptr);
+    if (chunk.heard && voice.stream != nullptr && !fillStream(voice, frames, rate, m)) {
+        chunk.heard = false;
+        End(voice); // the stream cannot be decoded
+        return;
+    }
     if (chunk.heard) {
         const float pan = voice.parameters.pan.current;
         const float p = std::isnan(pan) ? 0.0f : std::clamp(pan, -1.0f, 1.0f);
@@ -515,7 +553,11 @@ void AudioSubmix::readVoice(Channel& voice, VoiceChunk& chunk, uint32_t n, bool 
             std::copy(highWeights, highWeights + 2, chunk.highPassWeights);
             ++slotted;
         }
-        if (channels == 1)
+        if (voice.stream != nullptr && channels == 1)
+            ReadStreamFrames<1>(voice, frames, rate, chunk.samples, chunk.stride, m);
+        else if (voice.stream != nullptr)
+            ReadStreamFrames<2>(voice, frames, rate, chunk.samples, chunk.stride, m);
+        else if (channels == 1)
             ReadFrames<1>(sound.data, frames, voice.position, rate, chunk.samples, chunk.stride, m);
         else
             ReadFrames<2>(sound.data, frames, voice.position, rate, chunk.samples, chunk.stride, m);
@@ -525,6 +567,8 @@ void AudioSubmix::readVoice(Channel& voice, VoiceChunk& chunk, uint32_t n, bool 
     const double framesD = static_cast<double>(frames);
     const double next = voice.position + static_cast<double>(m) * rate;
     if (voice.flags.loop) {
+        if (next >= framesD)
+            voice.passes += static_cast<uint64_t>(next / framesD);
         voice.position = std::fmod(next, framesD);
     } else if (next >= framesD) {
         voice.position = framesD;
@@ -532,6 +576,15 @@ void AudioSubmix::readVoice(Channel& voice, VoiceChunk& chunk, uint32_t n, bool 
     } else {
         voice.position = next;
     }
+}
+
+// Makes the frames that m output frames of a streamed voice read available.
+bool AudioSubmix::fillStream(Channel& voice, uint64_t frames, double rate, uint32_t m)
+{
+    voice.stream->serve(*bank, voice.sound, voice.generation);
+    const uint64_t from = StreamFrame(voice, 0, rate, frames);
+    const uint64_t to = StreamFrame(voice, m - 1, rate, frames) + 1;
+    return voice.stream->fill(from, to, voice.flags.loop);
 }
 
 // Each voice's low-pass, then its high-pass: the lane blocks several voices

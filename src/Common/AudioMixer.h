@@ -19,9 +19,11 @@
 #include "Common/AudioLimiter.h"
 #include "Common/AudioTap.h"
 #include "Common/Sound.h"
+#include "Common/SoundStream.h"
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -48,6 +50,8 @@ struct AudioSubmix {
         SoundFlags flags;
         AudioFilter lowPass{AudioFilter::LowPass, 20000.0f};
         AudioFilter highPass{AudioFilter::HighPass, 20.0f};
+        SoundStream* stream = nullptr; // for a streamed sound: the voice's stream (the submix's)
+        uint64_t passes = 0;        // of a looping sound, completed; streams count frames across them
     };
 
     // Where one voice's chunk was read to and how it reaches the mix. Mono
@@ -123,6 +127,7 @@ struct AudioSubmix {
     uint8_t voicesMixed = 0;       // voices that produced frames in the last chunk
     std::vector<VoiceChunk> voiceChunks; // per voice, for the chunk being mixed
     std::vector<LaneBlock> laneBlocks;
+    std::vector<std::unique_ptr<SoundStream>> streams; // per voice, made when it first plays a streamed sound
 
     AudioSubmix() = default;
     explicit AudioSubmix(std::string submixName) : name(std::move(submixName)) {}
@@ -165,6 +170,7 @@ private:
     void stepDucking();
     void sizeScratch();
     uint8_t mixVoices(float* out, uint32_t frames, bool silent);
+    bool fillStream(Channel& voice, uint64_t frames, double rate, uint32_t m);
     void readVoice(Channel& voice, VoiceChunk& chunk, uint32_t frames, bool silent, uint32_t& laned,
                    uint32_t& slotted, uint8_t& mixed);
     void filterVoices(uint32_t laned, uint32_t frames);

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <utility>
 
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -176,10 +177,11 @@ void SoundBank::startOpening(const SoundBankFiles& files, uint32_t first, bool b
         pointSounds(monoPath, stereoPath, monoMapping.data, stereoMapping.data);
         return;
     }
+    ++openings;
     monoMapping = File(monoPath).load();
     stereoMapping = File(stereoPath).load();
-    monoSamples = allocateBank(monoPath, expectedMonoBytes);
-    stereoSamples = allocateBank(stereoPath, expectedStereoBytes);
+    monoSamples = allocateBank(monoPath, decodedBytes(1));
+    stereoSamples = allocateBank(stereoPath, decodedBytes(2));
     pointSounds(monoPath, stereoPath, reinterpret_cast<const uint8_t*>(monoSamples),
                 reinterpret_cast<const uint8_t*>(stereoSamples));
     opening = std::make_shared<SoundBankOpening>();
@@ -212,7 +214,7 @@ void SoundBank::planParts(uint32_t first, bool background)
     const uint32_t bytes[2] = {expectedMonoBytes, expectedStereoBytes};
     const std::optional<uint64_t> checksums[2] = {monoChecksum, stereoChecksum};
     int16_t* buffers[2] = {monoSamples, stereoSamples};
-    const bool split = first < soundCount && sounds[first].offset > 0;
+    const bool split = first < soundCount && sounds[first].offset > 0 && !streamed(first);
     const int splitBank = split ? sounds[first].channels - 1 : -1;
     const int banks[SoundBankOpening::partCount] = {0, 1, splitBank == 0 ? 0 : 1};
     for (int i = 0; i < SoundBankOpening::partCount; ++i) {
@@ -222,6 +224,7 @@ void SoundBank::planParts(uint32_t first, bool background)
         part.channels = bank + 1;
         part.expectedBytes = bytes[bank];
         part.samples = buffers[bank];
+        part.end = decodedBytes(bank + 1) / 2;
         part.cancel = &o.cancel;
         part.background = background;
         if (i == bank) // parts 0 and 1 begin their banks
@@ -318,10 +321,33 @@ void SoundBank::finishOpening()
         close();
         File::fatal(path, reason);
     }
-    // The decoded samples replace the compressed files. The parts stay
-    // until close, as the audio thread may be asking how far they came.
-    monoMapping.unload();
-    stereoMapping.unload();
+    // The decoded samples replace the compressed files, but for a bank
+    // with streamed sounds, whose pages the streams read again as they
+    // need them. The parts stay until close, as the audio thread may be
+    // asking how far they came.
+    for (int channels : {1, 2}) {
+        File::Loaded& mapping = channels == 1 ? monoMapping : stereoMapping;
+        if (decodedBytes(channels) == (channels == 1 ? expectedMonoBytes : expectedStereoBytes))
+            mapping.unload();
+        else if (mapping.data != nullptr)
+            madvise(const_cast<uint8_t*>(mapping.data), mapping.size, MADV_DONTNEED); // read by the checks
+    }
+}
+
+uint32_t SoundBank::decodedBytes(int channels) const
+{
+    const uint32_t whole = channels == 1 ? expectedMonoBytes : expectedStereoBytes;
+    bool anyStreamed = false;
+    uint64_t decodedEnd = 0;
+    for (uint32_t i = 0; i < soundCount; ++i) {
+        if (sounds[i].channels != channels)
+            continue;
+        if (streamed(i))
+            anyStreamed = true;
+        else
+            decodedEnd = std::max(decodedEnd, sounds[i].offset + sounds[i].samples * 2);
+    }
+    return anyStreamed ? static_cast<uint32_t>(std::min<uint64_t>(decodedEnd, whole)) : whole;
 }
 
 void SoundBank::pointSounds(const std::filesystem::path& monoPath, const std::filesystem::path& stereoPath,
@@ -338,7 +364,9 @@ void SoundBank::pointSounds(const std::filesystem::path& monoPath, const std::fi
             close();
             File::fatal(path, doesNotMatch);
         }
-        sound.data = reinterpret_cast<const int16_t*>((isMono ? monoBase : stereoBase) + sound.offset);
+        sound.data = streamed(static_cast<uint32_t>(i))
+                         ? nullptr
+                         : reinterpret_cast<const int16_t*>((isMono ? monoBase : stereoBase) + sound.offset);
     }
 }
 

@@ -1,8 +1,9 @@
 // The decoded sounds of the game. Two bank files beside the executable hold
 // every one-channel and every two-channel sound back to back; opening the
-// bank decodes both completely, checks them against the generated sound
-// table and points every sound at its samples. Sounds are then played by
-// their index in the table; lookup turns an asset identifier into it.
+// bank decodes both, checks them against the generated sound table and
+// points every sound at its samples. Sounds are then played by their index
+// in the table; lookup turns an asset identifier into it. Long sounds may
+// be left compressed and streamed as they play instead (streamedBytes).
 #pragma once
 
 #include "Common/File.h"
@@ -106,6 +107,11 @@ struct SoundBank {
     uint32_t expectedStereoBytes = 0;
     std::optional<uint64_t> monoChecksum;   // Checksum64 of each bank file, when the generator wrote it
     std::optional<uint64_t> stereoChecksum;
+    // Sounds whose decoded samples take at least this many bytes are not
+    // decoded with their bank but streamed from it as they play (see
+    // SoundStream); their data pointer stays null. Never for raw banks.
+    uint64_t streamedBytes = UINT64_MAX;
+    uint64_t openings = 0;            // counts startOpening, so that a stream sees a bank opened anew
     SoundBuffer* sounds = nullptr;    // the sound table
     size_t soundCount = 0;
     const uint32_t* ids = nullptr;    // sorted identifiers; entry i belongs to sounds[i]
@@ -134,11 +140,22 @@ struct SoundBank {
     // Frames of the sound at that index that are decoded and can be read,
     // from its first frame on. Safe on any thread while the bank is open.
     uint64_t decodedFrames(uint32_t index) const;
+    // Whether the sound at that index is streamed rather than decoded.
+    bool streamed(uint32_t index) const;
+    // Whether a streamed sound can be decoded: its bank file has passed its
+    // checks. Safe on any thread while the bank is open.
+    bool streamReady(uint32_t index) const;
+    // The compressed bank of that channel count, mapped while it holds
+    // streamed sounds and the bank is open.
+    const File::Loaded& compressed(int channels) const { return channels == 1 ? monoMapping : stereoMapping; }
     // Unmaps and frees both banks and clears the sounds' data pointers; a
     // bank still decoding is stopped first.
     void close();
     // The decoded bank's buffer, or the fatal stop when there is no memory for it.
     int16_t* allocateBank(const std::filesystem::path& path, uint32_t bytes);
+    // Bytes of a bank decoded at opening: all of it, or up to the end of
+    // its last sound that is not streamed.
+    uint32_t decodedBytes(int channels) const;
     // How the banks are shared out among the decoding threads, and their start.
     void planParts(uint32_t first, bool background);
     void startParts(StartThreadFunction start);
@@ -163,6 +180,20 @@ inline uint64_t SoundBankOpening::decodedFrom(int channels, uint64_t first, uint
         return written > first ? std::min(written - first, count) : 0;
     }
     return 0;
+}
+
+inline bool SoundBank::streamed(uint32_t index) const
+{
+    return format == formatVorbis && index < soundCount && sounds[index].samples * 2 >= streamedBytes;
+}
+
+inline bool SoundBank::streamReady(uint32_t index) const
+{
+    if (!opening || index >= soundCount)
+        return false;
+    // Parts 0 and 1 begin the mono and the stereo bank, checks included.
+    const BankDecode& head = opening->parts[sounds[index].channels == 1 ? 0 : 1];
+    return head.done.load(std::memory_order_acquire) && head.reason == nullptr;
 }
 
 inline uint64_t SoundBank::decodedFrames(uint32_t index) const

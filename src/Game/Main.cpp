@@ -61,9 +61,10 @@ constexpr uint16_t fontSprites = 2000;
 // The sprite atlas and the sound bank decode on threads while the first
 // frames are shown. Start-up finishes in the first frame that finds the
 // atlas ready, so nothing draws from it before it is there; the sound bank
-// goes on decoding behind the first screens, the menu's music first, and
-// a sound asked for before its samples are in waits for them (see
-// SoundBank::decodedFrames).
+// goes on decoding its sound effects behind the first screens, and a sound
+// asked for before its samples are in waits for them (see
+// SoundBank::decodedFrames). The music is never decoded as a whole: it
+// plays straight from the compressed bank once that has been checked.
 TextureArrayLoad atlasLoad;
 int loadingFrames = 0;  // frames shown while loading
 bool atlasFilled = false;
@@ -123,7 +124,7 @@ void LoadSprites(sg_backend backend)
     sprites.image = atlasFilled ? atlasLoad.finish() : atlasLoad.image;
     sprites.texsize = atlasLayerSize;
     sprites.layers = static_cast<int>(atlasLayers);
-    sprites.init(sprite_shader_desc(backend), {10000, 100, 100});
+    sprites.init(sprite_shader_desc(backend), {10000, 100, 100}, sprite_over_clear_shader_desc(backend));
 
     engine.boxes.init(box_shader_desc(backend));
     engine.canvasBackground.init(canvas_shader_desc(backend));
@@ -185,6 +186,7 @@ void StartLoading()
 {
     atlasLoad.start(DataFile("textures.lz4"), atlasLayerSize, atlasLayers, textures_checksum);
     SoundBank& bank = *engine.soundBank;
+    bank.streamedBytes = streamedSoundBytes; // the music plays from the compressed bank
     bank.startOpening({DataFile("audio_mono"), DataFile("audio_stereo")}, bank.lookup(Assets::Sound::music_theme),
                       true);
 }
@@ -334,12 +336,13 @@ void HandleWindowEvents()
 
 // The frame's drawing into the current pass: the screens draw their sprites
 // and texts first; then the queued sprites and the two fonts' texts go out.
+// The sprites are the first drawing over the pass's black clear.
 void DrawScreen()
 {
     RunScreen(static_cast<float>(Realtime::now));
     const Affine2 identity;
     const Vector2 size = engine.screen.size;
-    engine.sprites.render(size, identity, 0);
+    engine.sprites.render(size, identity, 0, true);
     engine.dinFont.renderer.render(size, identity, 0);
     engine.comicFont.renderer.render(size, identity, 0);
 }

@@ -17,6 +17,8 @@ Goal Teleport(float x, float y) { return {GoalKind::Teleport, {x, y}}; }
 Goal Leave() { return {GoalKind::Leave, {}}; }
 Goal Detonate(float x, float y) { return {GoalKind::Detonate, {x, y}}; }
 Goal Ride(float x, float y) { return {GoalKind::Ride, {x, y}}; }
+Goal Herd() { return {GoalKind::Herd, {}, 0.0f}; }
+Goal Guard(float x, float y, float radius, float seconds) { return {GoalKind::Guard, {x, y}, seconds, 0, radius}; }
 
 const std::vector<LevelPlan> plans = {
     // The crate's grenades bring the metal hut down.
@@ -47,11 +49,11 @@ const std::vector<LevelPlan> plans = {
       Board(1440.0f, 1936.0f), RunOver(0)}},
     {"snow-gunz-yo", 300.0f, {}},
     {"grass-walk-this-way", 300.0f, {}},
-    {"grass-2-03", 300.0f, {}},
-    {"grass-2-06", 300.0f, {}},
+    {"grass-2-03", 125.0f, {}},
+    {"grass-2-06", 175.0f, {}},
     {"grass-2-25", 145.0f, {Board(233.0f, 384.0f), Blast(1434.0f, 70.0f), Blast(1824.0f, 128.0f)}},
-    {"grass-2-22", 300.0f, {}},
-    {"grass-stayin'-alive", 300.0f, {}},
+    {"grass-2-22", 125.0f, {}},
+    {"grass-stayin'-alive", 300.0f, {Herd(), Guard(1088.0f, 1100.0f, 160.0f, 300.0f)}},
     // The island is fenced all round: the three crates, then grenades over
     // the fence at the barrels beside the saucers, then at the aliens.
     {"grass-2-24", 200.0f,
@@ -62,19 +64,19 @@ const std::vector<LevelPlan> plans = {
     {"snow-little-creatures", 90.0f, {Blast(1808.0f, 192.0f)}},
     {"snow-against-robots", 300.0f, {}},
     // Out of the south through the teleport, to the crates and back.
-    {"grass-lay-my-burden-down", 110.0f, {}},
+    {"grass-lay-my-burden-down", 105.0f, {}},
     {"grass-2-04", 300.0f, {}},
     // The crate's grenades at the saucer first, before its brains pour out.
     {"grass-batalla-grande", 85.0f, {Blast(544.0f, 211.0f)}},
     {"grass-2-07", 185.0f, {}},
-    {"grass-2-10", 300.0f, {}},
+    {"grass-2-10", 80.0f, {}},
     {"grass-2-11", 165.0f, {}},
-    {"grass-hold-on-to-your-genre", 300.0f, {}},
+    {"grass-hold-on-to-your-genre", 105.0f, {}},
     // Across the lake on the raft, then from the west the barrel beside
     // the saucer, whose blast brings the saucer down.
     {"grass-2-12", 80.0f, {Ride(1560.0f, 1560.0f), Reach(1530.0f, 1700.0f), Shoot(1665.0f, 1700.0f)}},
-    {"grass-2-13", 95.0f, {}},
-    {"grass-2-08", 180.0f, {}},
+    {"grass-2-13", 110.0f, {}},
+    {"grass-2-08", 125.0f, {}},
     // The battery from the tongue of land to the flat car, the car to the
     // saucer, and its blast to bring the saucer down.
     {"grass-2-15", 110.0f,
@@ -104,8 +106,8 @@ const std::vector<LevelPlan> plans = {
     // Into the car beside the start among the brains; once they have wrecked
     // it the lone recruit fights on foot.
     {"grass-2-17", 150.0f, {Board(64.0f, 512.0f), RunOver(0)}},
-    {"grass-new-shepherd-in-town", 300.0f, {}},
-    {"grass-2-05", 180.0f, {}},
+    {"grass-new-shepherd-in-town", 330.0f, {}},
+    {"grass-2-05", 165.0f, {}},
     {"grass-2-19", 175.0f, {}},
     {"grass-2-21", 105.0f, {}},
     // The aliens on foot, then the tank for the robots before anyone

@@ -23,6 +23,8 @@ enum class GoalKind {
     Command,  // the recruit nearest the point clicked and taken command of
     Clear,    // the aliens and brains within the radius of the point shot
     Teleport, // onto the teleport pad at the point, until sent on
+    Herd,     // drive every sheep that has a pen into it
+    Guard,    // for the seconds, fight what comes within the radius of the point
     Ride,     // onto the nearest raft and on it to the point, or until it runs aground
 };
 

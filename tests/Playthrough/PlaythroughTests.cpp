@@ -287,11 +287,11 @@ TEST(Playthrough, snow_found_my_rosebud) { PlayCampaignLevel("snow-found-my-rose
 TEST(Playthrough, snow_accept_my_sacrifice) { PlayCampaignLevel("snow-accept-my-sacrifice"); }
 TEST(Playthrough, DISABLED_snow_gunz_yo) { PlayCampaignLevel("snow-gunz-yo"); }
 TEST(Playthrough, DISABLED_grass_walk_this_way) { PlayCampaignLevel("grass-walk-this-way"); }
-TEST(Playthrough, DISABLED_grass_2_03) { PlayCampaignLevel("grass-2-03"); }
-TEST(Playthrough, DISABLED_grass_2_06) { PlayCampaignLevel("grass-2-06"); }
+TEST(Playthrough, grass_2_03) { PlayCampaignLevel("grass-2-03"); }
+TEST(Playthrough, grass_2_06) { PlayCampaignLevel("grass-2-06"); }
 TEST(Playthrough, grass_2_25) { PlayCampaignLevel("grass-2-25"); }
-TEST(Playthrough, DISABLED_grass_2_22) { PlayCampaignLevel("grass-2-22"); }
-TEST(Playthrough, DISABLED_grass_stayin_alive) { PlayCampaignLevel("grass-stayin'-alive"); }
+TEST(Playthrough, grass_2_22) { PlayCampaignLevel("grass-2-22"); }
+TEST(Playthrough, grass_stayin_alive) { PlayCampaignLevel("grass-stayin'-alive"); }
 TEST(Playthrough, grass_2_24) { PlayCampaignLevel("grass-2-24"); }
 TEST(Playthrough, snow_if_i_should_fall_behind) { PlayCampaignLevel("snow-if-i-should-fall-behind"); }
 TEST(Playthrough, snow_little_creatures) { PlayCampaignLevel("snow-little-creatures"); }
@@ -300,9 +300,9 @@ TEST(Playthrough, grass_lay_my_burden_down) { PlayCampaignLevel("grass-lay-my-bu
 TEST(Playthrough, grass_2_04) { PlayCampaignLevel("grass-2-04"); }
 TEST(Playthrough, grass_batalla_grande) { PlayCampaignLevel("grass-batalla-grande"); }
 TEST(Playthrough, grass_2_07) { PlayCampaignLevel("grass-2-07"); }
-TEST(Playthrough, DISABLED_grass_2_10) { PlayCampaignLevel("grass-2-10"); }
+TEST(Playthrough, grass_2_10) { PlayCampaignLevel("grass-2-10"); }
 TEST(Playthrough, grass_2_11) { PlayCampaignLevel("grass-2-11"); }
-TEST(Playthrough, DISABLED_grass_hold_on_to_your_genre) { PlayCampaignLevel("grass-hold-on-to-your-genre"); }
+TEST(Playthrough, grass_hold_on_to_your_genre) { PlayCampaignLevel("grass-hold-on-to-your-genre"); }
 TEST(Playthrough, grass_2_12) { PlayCampaignLevel("grass-2-12"); }
 TEST(Playthrough, grass_2_13) { PlayCampaignLevel("grass-2-13"); }
 TEST(Playthrough, grass_2_08) { PlayCampaignLevel("grass-2-08"); }
@@ -315,7 +315,7 @@ TEST(Playthrough, DISABLED_sand_dead_road) { PlayCampaignLevel("sand-dead-road")
 TEST(Playthrough, sand_triple_trouble) { PlayCampaignLevel("sand-triple-trouble"); }
 TEST(Playthrough, grass_2_16) { PlayCampaignLevel("grass-2-16"); }
 TEST(Playthrough, grass_2_17) { PlayCampaignLevel("grass-2-17"); }
-TEST(Playthrough, DISABLED_grass_new_shepherd_in_town) { PlayCampaignLevel("grass-new-shepherd-in-town"); }
+TEST(Playthrough, grass_new_shepherd_in_town) { PlayCampaignLevel("grass-new-shepherd-in-town"); }
 TEST(Playthrough, grass_2_05) { PlayCampaignLevel("grass-2-05"); }
 TEST(Playthrough, grass_2_19) { PlayCampaignLevel("grass-2-19"); }
 TEST(Playthrough, grass_2_21) { PlayCampaignLevel("grass-2-21"); }

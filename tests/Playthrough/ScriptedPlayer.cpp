@@ -179,14 +179,11 @@ void ScriptedPlayer::play()
         releaseAll();
         return;
     }
-    // A grenade leaves as its key comes up, toward the pointer of that
-    // frame: the pointer stays where the throw was aimed.
-    holdAim = input.held(KeyCode::SPACE);
     key(KeyCode::SPACE, false);
     goalFiring = false;
     const bool firing = shootNearest(*unit);
     findRollers();
-    if (!dodgeRollers(*unit) && !grenadeCrowd(*unit) && !followGoal(*unit)) hunt(*unit);
+    if (!dodgeRollers(*unit) && !grenadeCrowd(*unit) && !followGoal(*unit) && !runErrand(*unit)) hunt(*unit);
     if (!firing && !goalFiring) button(MouseButtons::Left, false);
     lastPositions.clear();
     for (const auto& actor : game.actors) lastPositions[actor.get()] = PositionOf(*actor);
@@ -204,6 +201,8 @@ bool ScriptedPlayer::followGoal(Recruit& unit)
         case GoalKind::Take: wants = take(unit, current.at); break;
         case GoalKind::Reach: wants = walkTo(unit, current.at, 10.0f); break;
         case GoalKind::Blast: wants = blast(unit, current.at); break;
+        case GoalKind::Herd: wants = herd(unit); break;
+        case GoalKind::Guard: wants = guard(unit, current) && Now() < goalStart + current.seconds; break;
         case GoalKind::Shoot: wants = shootDown(unit, current.at); break;
         case GoalKind::Wait:
             stopWalking();
@@ -417,8 +416,10 @@ void ScriptedPlayer::hunt(Recruit& unit)
     }
     if (best < range * 0.75f && unit.blockingCheck.isLineBlocked(position, target) == false) {
         if (unit.waterState.deep && headForLand(unit)) return;
-        stopWalking();
-        return;
+        if (!fruitless(*nearest)) {
+            stopWalking();
+            return;
+        }
     }
     if (waitAshore(unit, *nearest)) return;
     walkTo(unit, target, 20.0f);
@@ -487,6 +488,13 @@ bool ScriptedPlayer::segmentFree(Grid& grid, const MapBlockingCheck& check, Vect
     return true;
 }
 
+bool ScriptedPlayer::planRoute(Recruit& unit, Vector2 from, Vector2 to)
+{
+    sizeGrid(grid);
+    findPadLinks(unit);
+    return planRoute(grid, unit.blockingCheck, from, to);
+}
+
 void ScriptedPlayer::sizeGrid(Grid& grid)
 {
     if (grid.columns != 0) return;
@@ -540,6 +548,7 @@ bool ScriptedPlayer::planRoute(Grid& grid, const MapBlockingCheck& check, Vector
     int best = start;
     float bestH = CellDistance(goalC - startC, goalR - startR);
     int visited = 0;
+    std::vector<std::pair<int, float>> steps;
     while (!open.empty() && visited < searchLimit) {
         const auto [f, current] = open.top();
         open.pop();
@@ -553,31 +562,13 @@ bool ScriptedPlayer::planRoute(Grid& grid, const MapBlockingCheck& check, Vector
             best = current;
         }
         if (c == goalC && r == goalR) break;
-        const auto relax = [&](int n, float step) {
+        stepsFrom(grid, check, current, current == start, steps);
+        for (const auto& [n, step] : steps) {
             const float g = cost[size_t(current)] + step;
-            if (g >= cost[size_t(n)]) return;
+            if (g >= cost[size_t(n)]) continue;
             cost[size_t(n)] = g;
             parent[size_t(n)] = current;
             open.push({g + CellDistance(goalC - n % columns, goalR - n / columns), n});
-        };
-        // Teleport pads carry recruits only.
-        const bool pads = &grid == &this->grid && current != start;
-        const int exit = !pads ? -1 : padExit({(float(c) + 0.5f) * grid.cell, (float(r) + 0.5f) * grid.cell});
-        if (exit >= 0) {
-            relax(exit, 1.0f);
-            continue;
-        }
-        for (int dr = -1; dr <= 1; ++dr) {
-            for (int dc = -1; dc <= 1; ++dc) {
-                if (dc == 0 && dr == 0) continue;
-                const int nc = c + dc;
-                const int nr = r + dr;
-                if (cellBlocked(grid, check, nc, nr)) continue;
-                if (dc != 0 && dr != 0 && (cellBlocked(grid, check, c + dc, r) || cellBlocked(grid, check, c, r + dr))) continue;
-                // Deep water costs a recruit time; a vehicle's grid keeps out of it.
-                const float cost = &grid == &this->grid ? cellCost(nc, nr) : 1.0f;
-                relax(index(nc, nr), ((dc != 0 && dr != 0) ? 1.41421356f : 1.0f) * cost);
-            }
         }
     }
     route.clear();
@@ -636,7 +627,6 @@ bool ScriptedPlayer::steerTo(Grid& grid, const MapBlockingCheck& check, Vector2 
 
 void ScriptedPlayer::aimAt(Vector2 world)
 {
-    if (holdAim) return;
     const Camera* camera = cameras.getCurrentCamera();
     if (camera == nullptr) return;
     pointAt(world - camera->getPosition());
@@ -652,7 +642,7 @@ bool ScriptedPlayer::shootNearest(Recruit& unit)
         if (!Hostile(actor->actorType()) || !Alive(*actor) || BulletProof(*actor, unit)) continue;
         const Vector2 p = PositionOf(*actor);
         const float distance = Length(p - position);
-        if (distance >= best || unit.blockingCheck.isLineBlocked(position, p)) continue;
+        if (distance >= best || unit.blockingCheck.isLineBlocked(position, p) || sheepInFire(position, p, unit.gun.getRange())) continue;
         best = distance;
         target = actor.get();
     }

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -21,6 +22,7 @@ class Body;
 class MapBlockingCheck;
 class Tank;
 class Recruit;
+class Sheep;
 class Vehicle;
 
 // What the player notes of its play.
@@ -74,9 +76,11 @@ private:
     int detourTurn = 1;
     bool recovering = false;     // backing off until the energy is back
     bool goalFiring = false;     // the goal holds the trigger this frame
-    bool holdAim = false;        // a grenade is thrown this frame
     const Actor* huntTarget = nullptr;  // compared only, never followed
     const Actor* trapBarrel = nullptr;  // compared only, never followed
+    const Actor* firedAt = nullptr;     // compared only, never followed
+    float firedAtEnergy = 0.0f;
+    float firedAtSince = 0.0f;
     std::unordered_map<const Actor*, Vector2> lastPositions;
     std::vector<Vector2> mines;  // where the armed mines lie, given a wide berth
     std::vector<std::pair<Vector2, Vector2>> lasers;  // the live laser fences, kept off
@@ -126,6 +130,8 @@ private:
     bool segmentFree(Recruit& unit, Vector2 a, Vector2 b);
     bool nearMine(Vector2 p) const;
     bool planRoute(Grid& grid, const MapBlockingCheck& check, Vector2 from, Vector2 to);
+    // The same on the recruit's own grid, through teleport pads.
+    bool planRoute(Recruit& unit, Vector2 from, Vector2 to);
     // Cells for the whole map, all unknown, when the grid has none yet.
     void sizeGrid(Grid& grid);
 
@@ -145,6 +151,17 @@ private:
     const std::vector<float>& reachCosts(Recruit& unit);
     // Whether a walk gets to the point's cell or one beside it.
     bool walkable(Recruit& unit, Vector2 point);
+    // The cells one step from the cell with the step's cost: its free
+    // neighbours, corners not cut, or, on a teleport pad left by a step
+    // (not where the walk starts), only the cell beside its destination.
+    void stepsFrom(Recruit& unit, int cell, bool start, std::vector<std::pair<int, float>>& steps);
+    void stepsFrom(Grid& grid, const MapBlockingCheck& check, int cell, bool start,
+                   std::vector<std::pair<int, float>>& steps);
+    // The dry cells within `rings` around the point that a walk gets to,
+    // each with the score `score` gives its centre and walking cost, lowest
+    // first; a negative score leaves the cell out.
+    std::vector<std::pair<float, Vector2>> spotsAround(Recruit& unit, Vector2 point, int rings,
+                                                       const std::function<float(Vector2, float)>& score);
 
     // Water (ScriptedPlayerWater.cpp): a swimmer cannot shoot and crawls.
     bool cellDeep(int column, int row);
@@ -190,6 +207,9 @@ private:
     // Hurt: away from the enemy farthest inside its reach, a robot's longer
     // than the others'; false when none is that close.
     bool recover(Recruit& unit);
+    // Whether the target has stood the unit's fire unhurt for a while, so
+    // that it is better shot from closer.
+    bool fruitless(Actor& target);
     void hunt(Recruit& unit);
 
     // Squads and fences, in ScriptedPlayerSquads.cpp. Takes command of the
@@ -297,4 +317,24 @@ private:
     void findRollers();
     bool nearRoller(Vector2 p) const;
     bool dodgeRollers(Recruit& unit);
+
+    // Herding (ScriptedPlayerHerding.cpp): true while a sheep is driven
+    // toward its pen.
+    bool herd(Recruit& unit);
+    Sheep* sheepToHerd(Vector2 from);
+    void walkAround(Recruit& unit, Vector2 sheep, Vector2 point);
+    Vector2 wayToPen(Recruit& unit, Sheep& sheep);
+    std::vector<Vector2> sheepRoute;
+    const Sheep* sheepRouteOf = nullptr;
+    float sheepRouteTime = -100.0f;
+    // Whether a shot toward `to`, flying `reach` far, could hit a sheep.
+    static bool sheepInFire(Vector2 from, Vector2 to, float reach);
+    Sheep* herded = nullptr;
+
+    // Guarding (ScriptedPlayerGuard.cpp): true while the goal's time runs.
+    bool guard(Recruit& unit, const Goal& goal);
+
+    // Errands (ScriptedPlayerErrands.cpp): the money the level asks for, the
+    // dots left to collect and the sheep it wants penned; true while one is run.
+    bool runErrand(Recruit& unit);
 };

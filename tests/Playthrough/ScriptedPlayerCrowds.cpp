@@ -23,6 +23,7 @@ constexpr float squadClearance = 125.0f;  // no recruit this close to the landin
 constexpr float retreatDistance = 400.0f; // from an enemy while recovering
 constexpr float robotRetreat = 620.0f;    // a robot's big laser flies 500 at most
 constexpr float retreatStep = 120.0f;
+constexpr float fruitlessTime = 4.0f;     // game seconds of fire that leave the target unhurt
 
 } // namespace
 
@@ -84,4 +85,15 @@ bool ScriptedPlayer::recover(Recruit& unit)
     const Vector2 away = distance > 1.0f ? (position - threat) / distance : Vector2{0.0f, 1.0f};
     walkTo(unit, position + away * retreatStep, 4.0f);
     return true;
+}
+
+bool ScriptedPlayer::fruitless(Actor& target)
+{
+    const float energy = target.getEnergy()->get();
+    if (&target != firedAt || energy < firedAtEnergy) {
+        firedAt = &target;
+        firedAtEnergy = energy;
+        firedAtSince = game.timer.time;
+    }
+    return game.timer.time > firedAtSince + fruitlessTime;
 }

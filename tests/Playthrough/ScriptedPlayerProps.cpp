@@ -25,6 +25,14 @@ constexpr float trapSearch = 260.0f;    // barrels this close to an armoured ene
 constexpr float trapRadius = 80.0f;     // the enemy this close to the barrel: fire
 constexpr float keepBarrel = 0.5f;      // the barrel already chosen counts this much nearer
 constexpr float avoidDistance = 190.0f; // from the enemy: its stomp reaches 150, its own blast 100
+constexpr float barrelBlast = 95.0f;    // what the barrel's blast surely reaches
+
+// Whether the barrel's blast would reach the actor's body, however big.
+bool BlastReaches(Vector2 barrel, Actor& actor)
+{
+    const std::vector<Body*> reached = game.map.getInRadius(barrel, barrelBlast);
+    return std::find(reached.begin(), reached.end(), actor.getBody()) != reached.end();
+}
 
 } // namespace
 
@@ -63,25 +71,12 @@ bool ScriptedPlayer::standOff(Recruit& unit, Vector2 point, const Body& target, 
 {
     const Vector2 avoided = avoid != nullptr ? PositionOf(*avoid) : Vector2{};
     const Box box = target.getBoundingBox();
-    const std::vector<float>& costs = reachCosts(unit);
-    const int rings = int(farthest / grid.cell) + 1;
-    const int centreC = int(point.x / grid.cell);
-    const int centreR = int(point.y / grid.cell);
-    std::vector<std::pair<float, Vector2>> candidates;
-    for (int dr = -rings; dr <= rings; ++dr) {
-        for (int dc = -rings; dc <= rings; ++dc) {
-            const int c = centreC + dc;
-            const int r = centreR + dr;
-            if (c < 0 || r < 0 || c >= grid.columns || r >= grid.rows) continue;
-            const float cost = costs[size_t(r) * size_t(grid.columns) + size_t(c)];
-            const Vector2 centre = {(float(c) + 0.5f) * grid.cell, (float(r) + 0.5f) * grid.cell};
-            const float distance = Length(centre - point);
-            if (distance < nearest || distance > farthest || cost >= 1e30f || cellDeep(c, r)) continue;
-            if (avoid != nullptr && Length(centre - avoided) < avoidDistance) continue;
-            candidates.push_back({cost, centre});
-        }
-    }
-    std::sort(candidates.begin(), candidates.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    const auto candidates = spotsAround(unit, point, int(farthest / grid.cell) + 1, [&](Vector2 centre, float cost) {
+        const float distance = Length(centre - point);
+        if (distance < nearest || distance > farthest) return -1.0f;
+        if (avoid != nullptr && Length(centre - avoided) < avoidDistance) return -1.0f;
+        return cost;
+    });
     for (const auto& [distance, centre] : candidates) {
         // Up to the side of its box that faces the spot.
         const Vector2 towards = (centre - point) / std::max(Length(centre - point), 1.0f);
@@ -122,10 +117,11 @@ bool ScriptedPlayer::barrelTrap(Recruit& unit)
         return true;
     }
     if (walkTo(unit, spot, 6.0f)) return true;
-    // In place: the barrel goes off as the enemy passes it.
+    // In place: the barrel goes off as the enemy passes it, or at once
+    // when its blast reaches one that stands, such as a saucer.
     stopWalking();
     aimAt(aim);
-    if (Length(enemy->getBody()->getPosition() - aim) < trapRadius) {
+    if (Length(enemy->getBody()->getPosition() - aim) < trapRadius || BlastReaches(aim, *enemy)) {
         button(MouseButtons::Left, true);
         goalFiring = true;
     }

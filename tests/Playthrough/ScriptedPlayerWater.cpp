@@ -56,25 +56,12 @@ bool ScriptedPlayer::firingSpot(Recruit& unit, Actor& target, Vector2& found)
     spotFound = false;
     const Vector2 aim = target.getBody()->getPosition();
     const float reach = unit.gun.getRange() * spotReach;
-    const int rings = int(baitReach / grid.cell);
-    const int centreC = int(aim.x / grid.cell);
-    const int centreR = int(aim.y / grid.cell);
-    const std::vector<float>& costs = reachCosts(unit);
-    std::vector<std::pair<float, Vector2>> candidates;
-    for (int dr = -rings; dr <= rings; ++dr) {
-        for (int dc = -rings; dc <= rings; ++dc) {
-            const int c = centreC + dc;
-            const int r = centreR + dr;
-            if (c < 0 || r < 0 || c >= grid.columns || r >= grid.rows) continue;
-            const float cost = costs[size_t(r) * size_t(grid.columns) + size_t(c)];
-            const Vector2 centre = {(float(c) + 0.5f) * grid.cell, (float(r) + 0.5f) * grid.cell};
-            const float distance = Length(centre - aim);
-            if (distance > baitReach || cost >= 1e30f || cellDeep(c, r)) continue;
-            // Within reach, the nearest walk; else the nearest to the target.
-            candidates.push_back({distance <= reach ? cost : 1e6f + distance, centre});
-        }
-    }
-    std::sort(candidates.begin(), candidates.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    // Within reach, the nearest walk; else the nearest to the target.
+    const auto candidates = spotsAround(unit, aim, int(baitReach / grid.cell), [&](Vector2 centre, float cost) {
+        const float distance = Length(centre - aim);
+        if (distance > baitReach) return -1.0f;
+        return distance <= reach ? cost : 1e6f + distance;
+    });
     for (const auto& [distance, centre] : candidates) {
         if (unit.blockingCheck.isLineBlocked(centre, aim)) continue;
         spot = centre;
