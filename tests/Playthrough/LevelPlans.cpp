@@ -19,6 +19,10 @@ Goal Detonate(float x, float y) { return {GoalKind::Detonate, {x, y}}; }
 Goal Ride(float x, float y) { return {GoalKind::Ride, {x, y}}; }
 Goal Herd() { return {GoalKind::Herd, {}, 0.0f}; }
 Goal Guard(float x, float y, float radius, float seconds) { return {GoalKind::Guard, {x, y}, seconds, 0, radius}; }
+Goal Pad(float x, float y) { return {GoalKind::Pad, {x, y}}; }
+Goal Lob(Vector2 at, Vector2 from, Vector2 target) { return {GoalKind::Lob, at, 0.0f, 0, 0.0f, from, target}; }
+Goal Fire(Vector2 at, Vector2 from, Vector2 target) { return {GoalKind::Fire, at, 0.0f, 0, 0.0f, from, target}; }
+Goal Area(float x, float y, float radius) { return {GoalKind::Area, {x, y}, 0.0f, 0, radius}; }
 
 const std::vector<LevelPlan> plans = {
     // The crate's grenades bring the metal hut down.
@@ -30,7 +34,7 @@ const std::vector<LevelPlan> plans = {
     {"grass-sure-shot", 300.0f, {}},
     {"grass-2-02", 300.0f, {}},
     {"grass-first-day-in-the-mines", 300.0f, {}},
-    {"grass-one-more-mission", 300.0f, {}},
+    {"grass-one-more-mission", 75.0f, {}},
     // The four bulbs lit, then into hiding for the air strike.
     {"grass-pit-stop-boys", 300.0f,
      {Reach(64.0f, 64.0f), Reach(1024.0f, 110.0f), Reach(1280.0f, 398.0f), Reach(1760.0f, 78.0f),
@@ -48,7 +52,7 @@ const std::vector<LevelPlan> plans = {
      {Reach(255.0f, 472.0f), Reach(777.0f, 344.0f), Reach(1515.0f, 218.0f), Reach(1700.0f, 1900.0f),
       Board(1440.0f, 1936.0f), RunOver(0)}},
     {"snow-gunz-yo", 300.0f, {}},
-    {"grass-walk-this-way", 300.0f, {}},
+    {"grass-walk-this-way", 90.0f, {}},
     {"grass-2-03", 125.0f, {}},
     {"grass-2-06", 175.0f, {}},
     {"grass-2-25", 145.0f, {Board(233.0f, 384.0f), Blast(1434.0f, 70.0f), Blast(1824.0f, 128.0f)}},
@@ -81,9 +85,25 @@ const std::vector<LevelPlan> plans = {
     // saucer, and its blast to bring the saucer down.
     {"grass-2-15", 110.0f,
      {Take(1028.0f, 517.0f), Board(1216.0f, 1920.0f), Drive(1792.0f, 176.0f), Leave(), Detonate(1792.0f, 176.0f)}},
-    {"sand-we-ate-sand", 300.0f, {}},
-    {"sand-it's-tricky", 300.0f, {}},
-    {"sand-boom-boom", 300.0f, {}},
+    // Fences close the start, and the pocket beyond its pad opens only on
+    // the corner that wakes the saucers; from there by the east pad into
+    // the fenced grenade cache and out again.
+    {"sand-we-ate-sand", 100.0f,
+     {Wait(1.0f), Pad(666.8f, 53.0f), Pad(560.3f, 508.6f), Pad(736.0f, 1280.0f), Take(672.0f, 848.0f), Take(704.0f, 832.0f),
+      Take(704.0f, 864.0f), Take(736.0f, 848.0f), Pad(616.0f, 710.0f)}},
+    // The saucer stands behind a closed fence; the pad in the fenced corner
+    // by the start sends a grenade thrown onto it out beside the saucer.
+    {"sand-it's-tricky", 110.0f,
+     {Take(3184.0f, 528.0f), Take(3152.0f, 512.0f), Lob({112.0f, 64.0f}, {112.0f, 184.0f}, {3935.3f, 183.7f})}},
+    // The start corridor opens only by the pad into the minefield, beside a
+    // mine its arrivals set off: bullets sent through the pad set the field
+    // off first. Then by the pads to the east saucer, its crate and its
+    // robots, along the north to the west crates and saucer, and back by
+    // the west pad to the robots of the middle.
+    {"sand-boom-boom", 165.0f,
+     {Wait(1.0f), Fire({1216.1f, 1809.3f}, {1100.0f, 1809.0f}, {1511.3f, 1763.8f}), Wait(3.0f), Pad(1216.1f, 1809.3f),
+      Pad(985.7f, 331.2f), Take(1968.0f, 608.0f), Area(1570.0f, 340.0f, 480.0f), Take(192.0f, 960.0f),
+      Take(224.0f, 976.0f), Take(256.0f, 992.0f), Area(430.0f, 520.0f, 425.0f), Pad(304.0f, 736.0f)}},
     // The car's blast drops the laser fence across the teleport's pen (the
     // posts' blasts take the saucer beside it); the fenced south-west, with
     // the crates and a saucer, is reached only through that teleport; the
@@ -93,7 +113,12 @@ const std::vector<LevelPlan> plans = {
       Leave(), Detonate(735.0f, 300.0f), Teleport(733.0f, 99.0f), Take(528.0f, 1824.0f), Take(528.0f, 1872.0f),
       Take(528.0f, 1920.0f), Take(528.0f, 1968.0f), Blast(298.0f, 1413.0f), Teleport(392.0f, 1879.0f),
       Blast(384.0f, 240.0f), Blast(1715.0f, 180.0f), Reach(1559.0f, 1250.0f)}},
-    {"sand-dead-road", 300.0f, {}},
+    // The grenades lie in a fenced corner that only a chain of pads
+    // reaches: from the west end into the mine pen, through it to the north
+    // pen, into the corner; then back the same way to the saucer.
+    {"sand-dead-road", 110.0f,
+     {Wait(1.0f), Pad(123.9f, 493.0f), Pad(3984.0f, 512.0f), Pad(3452.7f, 57.1f), Take(3872.0f, 128.0f),
+      Take(3904.0f, 144.0f), Take(3936.0f, 160.0f), Pad(4000.0f, 64.0f), Pad(3185.0f, 45.0f), Pad(3168.0f, 464.0f)}},
     // Laser fences part the squad: the recruit in the north-east stands back
     // from a post, the one in the south drives the car between two posts,
     // and its blast drops every fence; then the crates' grenades at the

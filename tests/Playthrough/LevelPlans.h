@@ -26,6 +26,10 @@ enum class GoalKind {
     Herd,     // drive every sheep that has a pen into it
     Guard,    // for the seconds, fight what comes within the radius of the point
     Ride,     // onto the nearest raft and on it to the point, or until it runs aground
+    Pad,      // through the pad nearest the point, the squad waited for beside its partner
+    Lob,      // grenades from `from` onto the point until nothing lives within reach of `target`
+    Fire,     // bullets from `from` at the point until nothing lives at `target`
+    Area,     // whatever is hostile within the radius of the point hunted down
 };
 
 struct Goal {
@@ -34,6 +38,8 @@ struct Goal {
     float seconds = 0.0f;
     int count = 0;
     float radius = 0.0f;
+    Vector2 from{};    // Lob, Fire: where to throw or shoot from
+    Vector2 target{};  // Lob, Fire: what is meant to be destroyed
 };
 
 struct LevelPlan {

@@ -37,13 +37,13 @@ constexpr float crateDetour = 250.0f;     // a grenade crate this close is fetch
 constexpr float unreachedCrate = 24.0f;   // a route ending farther from the crate misses it
 constexpr float crateShutTime = 30.0f;    // game seconds a crate out of reach is not tried
 constexpr float mineBerth = 56.0f;        // a mine goes off within 30 of a unit's box
-constexpr float mineShotNear = 120.0f;    // mines are shot from beyond their blast
 constexpr float lobbingTime = 3.0f;      // game seconds grenades go at an enemy out of reach
 constexpr float stuckTime = 1.0f;        // game seconds without moving that count as stuck
 constexpr float detourTime = 0.6f;
 constexpr int searchLimit = 60000;       // cells a route search may visit
 constexpr int goalSearchRings = 12;      // cells around a blocked goal searched for a free one
 constexpr float tan22 = 0.41421356f;
+constexpr float longestStep = 20.0f;     // farther in one frame is no walk
 
 float Now() { return game.timer.time; }
 
@@ -180,13 +180,20 @@ void ScriptedPlayer::play()
         return;
     }
     key(KeyCode::SPACE, false);
+    wantedPad = nullptr;
     goalFiring = false;
     const bool firing = shootNearest(*unit);
     findRollers();
     if (!dodgeRollers(*unit) && !grenadeCrowd(*unit) && !followGoal(*unit) && !runErrand(*unit)) hunt(*unit);
+    if (!awaitBlasts(*unit) && !shootingMine) stepBackFromMines(*unit);
+    if (shootingMine) stopWalking();
     if (!firing && !goalFiring) button(MouseButtons::Left, false);
     lastPositions.clear();
-    for (const auto& actor : game.actors) lastPositions[actor.get()] = PositionOf(*actor);
+    lastTypes.clear();
+    for (const auto& actor : game.actors) {
+        lastPositions[actor.get()] = PositionOf(*actor);
+        lastTypes[actor.get()] = actor->actorType();
+    }
 }
 
 // ============================================================== GOALS
@@ -201,6 +208,10 @@ bool ScriptedPlayer::followGoal(Recruit& unit)
         case GoalKind::Take: wants = take(unit, current.at); break;
         case GoalKind::Reach: wants = walkTo(unit, current.at, 10.0f); break;
         case GoalKind::Blast: wants = blast(unit, current.at); break;
+        case GoalKind::Pad: wants = goThroughPad(unit, current.at); break;
+        case GoalKind::Lob: wants = lob(unit, current); break;
+        case GoalKind::Fire: wants = fireThrough(unit, current); break;
+        case GoalKind::Area: wants = clearArea(unit, current); break;
         case GoalKind::Herd: wants = herd(unit); break;
         case GoalKind::Guard: wants = guard(unit, current) && Now() < goalStart + current.seconds; break;
         case GoalKind::Shoot: wants = shootDown(unit, current.at); break;
@@ -359,7 +370,8 @@ void ScriptedPlayer::hunt(Recruit& unit)
     // crate close by is always worth the detour.
     bool armoured = false;
     for (const auto& actor : game.actors)
-        if (Hostile(actor->actorType()) && Alive(*actor) && BulletProof(*actor, unit)) armoured = true;
+        if (Hostile(actor->actorType()) && Alive(*actor) && BulletProof(*actor, unit) && inHuntArea(PositionOf(*actor)))
+            armoured = true;
     if ((armoured && game.grenades <= 0 && !recovering) || fetchGrenades(unit, crateDetour)) {
         if (fetchGrenades(unit, 1e30f)) return;
     }
@@ -367,7 +379,7 @@ void ScriptedPlayer::hunt(Recruit& unit)
     float best = 0.0f;
     float bestScore = 0.0f;
     for (const auto& actor : game.actors) {
-        if (!Hostile(actor->actorType()) || !Alive(*actor)) continue;
+        if (!Hostile(actor->actorType()) || !Alive(*actor) || !inHuntArea(PositionOf(*actor))) continue;
         if (game.grenades <= 0 && BulletProof(*actor, unit)) continue;
         const float distance = Length(PositionOf(*actor) - position);
         // The one already hunted is kept unless another is much nearer.
@@ -382,6 +394,8 @@ void ScriptedPlayer::hunt(Recruit& unit)
     if (nearest == nullptr && !recovering && barrelTrap(unit)) return;
     if (nearest == nullptr) {
         // The field clear: the mines left go off one by one, shot from afar.
+        Vector2 spot;
+        if (!mines.empty() && !recovering && findMineSpot(unit, spot) && walkTo(unit, spot, 4.0f)) return;
         if (!mines.empty() && !recovering) {
             const Vector2 mine = *std::min_element(mines.begin(), mines.end(), [&](Vector2 a, Vector2 b) {
                 return Length(a - position) < Length(b - position);
@@ -401,6 +415,7 @@ void ScriptedPlayer::hunt(Recruit& unit)
         blastActor(unit, *nearest);
         return;
     }
+    if (backOffMines(unit, target)) return;
     const float range = unit.gun.getRange();
     if (unit.waterState.deep || cellDeep(int(target.x / grid.cell), int(target.y / grid.cell)) ||
         (game.grenades <= 0 && !walkable(unit, target))) {
@@ -455,14 +470,14 @@ bool ScriptedPlayer::cellBlocked(Grid& grid, const MapBlockingCheck& check, int 
 {
     if (column < 0 || row < 0 || column >= grid.columns || row >= grid.rows) return true;
     const size_t i = size_t(row) * size_t(grid.columns) + size_t(column);
+    const Vector2 centre = {(float(column) + 0.5f) * grid.cell, (float(row) + 0.5f) * grid.cell};
     if (grid.blocked[i] < 0 || Now() > grid.checkedAt[i] + cellRefresh) {
-        const Vector2 centre = {(float(column) + 0.5f) * grid.cell, (float(row) + 0.5f) * grid.cell};
         const bool blocked = grid.blockedAt != nullptr ? grid.blockedAt(centre, grid.clearance)
                                                        : check.isRadiusBlocked(centre, grid.clearance);
         grid.blocked[i] = blocked || nearMine(centre) || nearLaser(centre, grid.clearance) ? 1 : 0;
         grid.checkedAt[i] = Now();
     }
-    return grid.blocked[i] == 1 || nearRoller({(float(column) + 0.5f) * grid.cell, (float(row) + 0.5f) * grid.cell});
+    return grid.blocked[i] == 1 || nearRoller(centre) || (wantedPad != nullptr && onUnwantedPad(centre));
 }
 
 bool ScriptedPlayer::nearMine(Vector2 p) const
@@ -575,7 +590,8 @@ bool ScriptedPlayer::planRoute(Grid& grid, const MapBlockingCheck& check, Vector
     for (int at = best; at != -1 && at != start; at = parent[size_t(at)])
         route.push_back({(float(at % columns) + 0.5f) * grid.cell, (float(at / columns) + 0.5f) * grid.cell});
     std::reverse(route.begin(), route.end());
-    if (best == index(goalC, goalR) && !cellBlocked(grid, check, int(to.x / grid.cell), int(to.y / grid.cell))) route.push_back(to);
+    routeShort = best != index(goalC, goalR);
+    if (!routeShort && !cellBlocked(grid, check, int(to.x / grid.cell), int(to.y / grid.cell))) route.push_back(to);
     return !route.empty();
 }
 
@@ -625,6 +641,16 @@ bool ScriptedPlayer::steerTo(Grid& grid, const MapBlockingCheck& check, Vector2 
 
 // ============================================================== SHOOTING
 
+Vector2 ScriptedPlayer::stepVelocity(Actor& actor) const
+{
+    const auto last = lastPositions.find(&actor);
+    const auto type = lastTypes.find(&actor);
+    if (last == lastPositions.end() || type == lastTypes.end() || type->second != actor.actorType()) return {};
+    const Vector2 step = PositionOf(actor) - last->second;
+    if (Length(step) > longestStep) return {};  // another actor, or one sent through a teleport
+    return step / float(game.stepSeconds);
+}
+
 void ScriptedPlayer::aimAt(Vector2 world)
 {
     const Camera* camera = cameras.getCurrentCamera();
@@ -642,30 +668,23 @@ bool ScriptedPlayer::shootNearest(Recruit& unit)
         if (!Hostile(actor->actorType()) || !Alive(*actor) || BulletProof(*actor, unit)) continue;
         const Vector2 p = PositionOf(*actor);
         const float distance = Length(p - position);
-        if (distance >= best || unit.blockingCheck.isLineBlocked(position, p) || sheepInFire(position, p, unit.gun.getRange())) continue;
+        if (distance >= best || unit.blockingCheck.isLineBlocked(position, p) || !mineSafeToShoot(unit, p) ||
+            sheepInFire(position, p, unit.gun.getRange()))
+            continue;
         best = distance;
         target = actor.get();
     }
-    // Nothing hostile in reach: mines in reach go off from a safe distance,
-    // so long as no mine a blast could set off lies closer.
-    const bool mineClose = std::any_of(mines.begin(), mines.end(), [&](Vector2 m) { return Length(m - position) < mineShotNear; });
-    for (const auto& actor : game.actors) {
-        if (mineClose) break;
-        if (target != nullptr || actor->actorType() != ActorType::Mine || actor->getBody() == nullptr) continue;
-        const Vector2 p = PositionOf(*actor);
-        const float distance = Length(p - position);
-        if (distance < mineShotNear || distance > range || unit.blockingCheck.isLineBlocked(position, p)) continue;
-        best = distance;
-        target = actor.get();
+    // Nothing hostile in reach: a mine that can go off safely.
+    shootingMine = false;
+    if (target == nullptr) {
+        target = mineToShoot(unit);
+        shootingMine = target != nullptr;
+        if (shootingMine) best = Length(PositionOf(*target) - position);
     }
     if (target == nullptr) return false;
     // Lead a moving target by the bullet's flight time.
     Vector2 p = PositionOf(*target);
-    const auto last = lastPositions.find(target);
-    if (last != lastPositions.end()) {
-        const Vector2 velocity = (p - last->second) / float(game.stepSeconds);
-        p += velocity * (best / MachineGun::bulletSpeed);
-    }
+    p += stepVelocity(*target) * (best / MachineGun::bulletSpeed);
     aimAt(p);
     button(MouseButtons::Left, true);
     return true;

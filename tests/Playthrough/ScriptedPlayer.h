@@ -9,11 +9,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "Common/Event.h"
+#include "Game/Actor.h"
 #include "Game/MapBlockingCheck.h"
 #include "Playthrough/LevelPlans.h"
 
@@ -70,6 +72,7 @@ private:
     std::vector<Vector2> route;  // world points from the unit to the destination
     Vector2 routeGoal;
     float routeTime = -100.0f;
+    bool routeShort = false;     // the last route ends short of its goal
     Vector2 stuckFrom;
     float stuckSince = 0.0f;
     float detourUntil = 0.0f;
@@ -82,9 +85,18 @@ private:
     float firedAtEnergy = 0.0f;
     float firedAtSince = 0.0f;
     std::unordered_map<const Actor*, Vector2> lastPositions;
+    // What each actor of the last frame was: a new actor may take the
+    // address of one removed since.
+    std::unordered_map<const Actor*, ActorType> lastTypes;
     std::vector<Vector2> mines;  // where the armed mines lie, given a wide berth
     std::vector<std::pair<Vector2, Vector2>> lasers;  // the live laser fences, kept off
     std::unordered_map<const Recruit*, float> lastShots;
+    bool shootingMine = false;   // this frame's target is a mine
+    bool minesSeen = false;      // the level has had mines
+    std::vector<Vector2> minesBefore;  // the mines of the last frame
+    std::vector<std::pair<Vector2, float>> mineBlasts;  // where and when mines went off
+    std::vector<float> mineCosts;  // per route cell, -1 unknown
+    size_t mineCostsFor = 0;       // the number of mines they were taken for
     // Driving: the stuck car backs off for a moment.
     float carStuckSince = -1.0f;
     Vector2 carStuckFrom;
@@ -175,7 +187,29 @@ private:
 
     // Aiming and shooting at the best target in reach; true when firing.
     bool shootNearest(Recruit& unit);
+    // Units per second since the last frame; none for an actor not seen then.
+    Vector2 stepVelocity(Actor& actor) const;
     void aimAt(Vector2 world);
+    // Mines (ScriptedPlayerMines.cpp): the nearest one in reach that can go
+    // off, with every mine it sets off, far from the squad; null for none.
+    Actor* mineToShoot(Recruit& unit);
+    bool mineSafeToShoot(Recruit& unit, Vector2 target);
+    // A mine that firing at the target may set off, itself or by a chain,
+    // too close to a recruit.
+    std::optional<Vector2> mineInTheWay(Recruit& unit, Vector2 target);
+    // Walks away from such a mine; false when there is none.
+    bool backOffMines(Recruit& unit, Vector2 target);
+    // With the way on closed and mines near, the unit goes where one of them
+    // can be shot from beyond every blast; false when there is no such spot.
+    bool stepBackFromMines(Recruit& unit);
+    // Such a spot near the unit; false when there is none.
+    bool findMineSpot(Recruit& unit, Vector2& spot);
+    // While set-off mines, and the mines they will set off, are about to go
+    // off near the unit: it stands, or steps out of reach; false otherwise.
+    bool awaitBlasts(Recruit& unit);
+    // The extra cost of a route through the cell: the closer to a mine, the
+    // more, so that followers cutting the leader's corners stay clear.
+    float mineCost(int column, int row);
 
     // The plan's current goal; true while it still wants something.
     bool followGoal(Recruit& unit);
@@ -211,6 +245,27 @@ private:
     // that it is better shot from closer.
     bool fruitless(Actor& target);
     void hunt(Recruit& unit);
+
+    // Teleports (ScriptedPlayerTeleports.cpp): true until the unit has come
+    // out beside the partner of the pad nearest the point, its squad after it.
+    bool goThroughPad(Recruit& unit, Vector2 at);
+    // Grenades from the goal's stand onto its point while its target stands.
+    bool lob(Recruit& unit, const Goal& goal);
+    // Bullets from the goal's stand at its point while its target stands.
+    bool fireThrough(Recruit& unit, const Goal& goal);
+    float padArrival = 0.0f;   // game time the unit came out of the last pad
+    // While the unit heads for a pad its plan names, routes keep off every
+    // other pad.
+    bool onUnwantedPad(Vector2 p);
+    const Actor* wantedPad = nullptr;  // the pad of this frame's goal
+    std::vector<const Actor*> pads;    // the pads that send somewhere
+    float padsNotedAt = -1.0f;         // the game time they were noted
+
+    // Areas (ScriptedPlayerAreas.cpp): the hunt kept to the goal's circle
+    // while anything hostile lives in it.
+    bool clearArea(Recruit& unit, const Goal& goal);
+    std::optional<std::pair<Vector2, float>> huntArea;  // centre and radius
+    bool inHuntArea(Vector2 p) const;
 
     // Squads and fences, in ScriptedPlayerSquads.cpp. Takes command of the
     // recruit nearest the point by clicking it; false once it has it.

@@ -86,7 +86,8 @@ void ScriptedPlayer::stepsFrom(Grid& grid, const MapBlockingCheck& check, int ce
             if (cellBlocked(grid, check, nc, nr)) continue;
             if (dc != 0 && dr != 0 && (cellBlocked(grid, check, c + dc, r) || cellBlocked(grid, check, c, r + dr))) continue;
             const float price = recruit ? cellCost(nc, nr) : 1.0f;
-            steps.push_back({nr * grid.columns + nc, ((dc != 0 && dr != 0) ? 1.41421356f : 1.0f) * price});
+            const float mines = recruit ? mineCost(nc, nr) : 0.0f;
+            steps.push_back({nr * grid.columns + nc, ((dc != 0 && dr != 0) ? 1.41421356f : 1.0f) * price + mines});
         }
     }
 }

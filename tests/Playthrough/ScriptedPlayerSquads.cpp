@@ -7,6 +7,7 @@
 #include "Game/Actors/Recruit.h"
 #include "Game/Body.h"
 #include "Game/Game.h"
+#include "Playthrough/PlayGeometry.h"
 #include "Playthrough/ScriptedPlayer.h"
 
 namespace {
@@ -18,14 +19,6 @@ Vector2 BodyAt(Actor& actor)
 {
     const Body* body = actor.getBody();
     return body != nullptr ? body->getPosition() : Vector2{};
-}
-
-float DistanceToSegment(Vector2 p, Vector2 a, Vector2 b)
-{
-    const Vector2 ab = b - a;
-    const float lengthSquared = Dot(ab, ab);
-    const float t = lengthSquared > 0.0f ? std::clamp(Dot(p - a, ab) / lengthSquared, 0.0f, 1.0f) : 0.0f;
-    return Length(p - (a + ab * t));
 }
 
 } // namespace
