@@ -16,6 +16,7 @@ Goal Clear(float x, float y, float radius) { return {GoalKind::Clear, {x, y}, 0.
 Goal Teleport(float x, float y) { return {GoalKind::Teleport, {x, y}}; }
 Goal Leave() { return {GoalKind::Leave, {}}; }
 Goal Detonate(float x, float y) { return {GoalKind::Detonate, {x, y}}; }
+Goal Ride(float x, float y) { return {GoalKind::Ride, {x, y}}; }
 Goal Herd() { return {GoalKind::Herd, {}, 0.0f}; }
 Goal Guard(float x, float y, float radius, float seconds) { return {GoalKind::Guard, {x, y}, seconds, 0, radius}; }
 Goal Pad(float x, float y) { return {GoalKind::Pad, {x, y}}; }
@@ -54,7 +55,7 @@ const std::vector<LevelPlan> plans = {
     {"grass-walk-this-way", 85.0f, {}},
     {"grass-2-03", 125.0f, {}},
     {"grass-2-06", 175.0f, {}},
-    {"grass-2-25", 300.0f, {}},
+    {"grass-2-25", 145.0f, {Board(233.0f, 384.0f), Blast(1434.0f, 70.0f), Blast(1824.0f, 128.0f)}},
     {"grass-2-22", 125.0f, {}},
     {"grass-stayin'-alive", 300.0f, {Herd(), Guard(1088.0f, 1100.0f, 160.0f, 300.0f)}},
     // The island is fenced all round: the three crates, then grenades over
@@ -73,9 +74,11 @@ const std::vector<LevelPlan> plans = {
     {"grass-batalla-grande", 85.0f, {Blast(544.0f, 211.0f)}},
     {"grass-2-07", 185.0f, {}},
     {"grass-2-10", 80.0f, {}},
-    {"grass-2-11", 300.0f, {}},
+    {"grass-2-11", 165.0f, {}},
     {"grass-hold-on-to-your-genre", 105.0f, {}},
-    {"grass-2-12", 300.0f, {}},
+    // Across the lake on the raft, then from the west the barrel beside
+    // the saucer, whose blast brings the saucer down.
+    {"grass-2-12", 80.0f, {Ride(1560.0f, 1560.0f), Reach(1530.0f, 1700.0f), Shoot(1665.0f, 1700.0f)}},
     {"grass-2-13", 110.0f, {}},
     {"grass-2-08", 125.0f, {}},
     // The battery from the tongue of land to the flat car, the car to the
@@ -131,10 +134,15 @@ const std::vector<LevelPlan> plans = {
     {"grass-new-shepherd-in-town", 330.0f, {}},
     {"grass-2-05", 165.0f, {}},
     {"grass-2-19", 175.0f, {}},
-    {"grass-2-21", 300.0f, {}},
-    {"grass-2-14", 300.0f, {}},
+    {"grass-2-21", 105.0f, {}},
+    // The aliens on foot, then the tank for the robots before anyone
+    // crosses the river and wakes the saucers; across by the ford below
+    // the barrels, the saucers from the east bank.
+    {"grass-2-14", 190.0f,
+     {Clear(1024.0f, 1024.0f, 3000.0f), Board(525.0f, 1189.0f), Blast(220.0f, 1700.0f), Blast(220.0f, 1700.0f), Reach(1520.0f, 1300.0f),
+      Blast(1808.0f, 1632.0f), Reach(1600.0f, 900.0f), Blast(1792.0f, 224.0f)}},
     {"grass-on-a-gravel-road", 300.0f, {}},
-    {"grass-2-18", 300.0f, {}},
+    {"grass-2-18", 85.0f, {}},
     {"grass-2-23", 160.0f, {}},
     {"grass-2-20", 200.0f, {}},
     // The barrel below the walled-in crate blown open: its grenades are the

@@ -25,6 +25,7 @@ enum class GoalKind {
     Teleport, // onto the teleport pad at the point, until sent on
     Herd,     // drive every sheep that has a pen into it
     Guard,    // for the seconds, fight what comes within the radius of the point
+    Ride,     // onto the nearest raft and on it to the point, or until it runs aground
     Pad,      // through the pad nearest the point, the squad waited for beside its partner
     Lob,      // grenades from `from` onto the point until nothing lives within reach of `target`
     Fire,     // bullets from `from` at the point until nothing lives at `target`

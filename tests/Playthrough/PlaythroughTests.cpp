@@ -289,7 +289,7 @@ TEST(Playthrough, DISABLED_snow_gunz_yo) { PlayCampaignLevel("snow-gunz-yo"); }
 TEST(Playthrough, grass_walk_this_way) { PlayCampaignLevel("grass-walk-this-way"); }
 TEST(Playthrough, grass_2_03) { PlayCampaignLevel("grass-2-03"); }
 TEST(Playthrough, grass_2_06) { PlayCampaignLevel("grass-2-06"); }
-TEST(Playthrough, DISABLED_grass_2_25) { PlayCampaignLevel("grass-2-25"); }
+TEST(Playthrough, grass_2_25) { PlayCampaignLevel("grass-2-25"); }
 TEST(Playthrough, grass_2_22) { PlayCampaignLevel("grass-2-22"); }
 TEST(Playthrough, grass_stayin_alive) { PlayCampaignLevel("grass-stayin'-alive"); }
 TEST(Playthrough, grass_2_24) { PlayCampaignLevel("grass-2-24"); }
@@ -301,9 +301,9 @@ TEST(Playthrough, grass_2_04) { PlayCampaignLevel("grass-2-04"); }
 TEST(Playthrough, grass_batalla_grande) { PlayCampaignLevel("grass-batalla-grande"); }
 TEST(Playthrough, grass_2_07) { PlayCampaignLevel("grass-2-07"); }
 TEST(Playthrough, grass_2_10) { PlayCampaignLevel("grass-2-10"); }
-TEST(Playthrough, DISABLED_grass_2_11) { PlayCampaignLevel("grass-2-11"); }
+TEST(Playthrough, grass_2_11) { PlayCampaignLevel("grass-2-11"); }
 TEST(Playthrough, grass_hold_on_to_your_genre) { PlayCampaignLevel("grass-hold-on-to-your-genre"); }
-TEST(Playthrough, DISABLED_grass_2_12) { PlayCampaignLevel("grass-2-12"); }
+TEST(Playthrough, grass_2_12) { PlayCampaignLevel("grass-2-12"); }
 TEST(Playthrough, grass_2_13) { PlayCampaignLevel("grass-2-13"); }
 TEST(Playthrough, grass_2_08) { PlayCampaignLevel("grass-2-08"); }
 TEST(Playthrough, grass_2_15) { PlayCampaignLevel("grass-2-15"); }
@@ -318,10 +318,10 @@ TEST(Playthrough, grass_2_17) { PlayCampaignLevel("grass-2-17"); }
 TEST(Playthrough, grass_new_shepherd_in_town) { PlayCampaignLevel("grass-new-shepherd-in-town"); }
 TEST(Playthrough, grass_2_05) { PlayCampaignLevel("grass-2-05"); }
 TEST(Playthrough, grass_2_19) { PlayCampaignLevel("grass-2-19"); }
-TEST(Playthrough, DISABLED_grass_2_21) { PlayCampaignLevel("grass-2-21"); }
-TEST(Playthrough, DISABLED_grass_2_14) { PlayCampaignLevel("grass-2-14"); }
+TEST(Playthrough, grass_2_21) { PlayCampaignLevel("grass-2-21"); }
+TEST(Playthrough, grass_2_14) { PlayCampaignLevel("grass-2-14"); }
 TEST(Playthrough, DISABLED_grass_on_a_gravel_road) { PlayCampaignLevel("grass-on-a-gravel-road"); }
-TEST(Playthrough, DISABLED_grass_2_18) { PlayCampaignLevel("grass-2-18"); }
+TEST(Playthrough, grass_2_18) { PlayCampaignLevel("grass-2-18"); }
 TEST(Playthrough, grass_2_23) { PlayCampaignLevel("grass-2-23"); }
 TEST(Playthrough, grass_2_20) { PlayCampaignLevel("grass-2-20"); }
 TEST(Playthrough, grass_2_09) { PlayCampaignLevel("grass-2-09"); }

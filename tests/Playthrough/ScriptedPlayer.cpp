@@ -25,7 +25,6 @@ namespace {
 
 constexpr float routeRefresh = 0.5f;     // game seconds a route is kept
 constexpr float cellRefresh = 2.0f;      // game seconds a cell's answer is kept
-constexpr float unitClearance = 12.0f;   // the recruit's half width and a little
 constexpr float lookAhead = 120.0f;      // how far along the route it heads straight for
 constexpr float grenadeNear = 122.0f;    // the blast reaches 100 units, the unit is 10 wide
 constexpr float grenadeFar = 134.0f;     // a throw goes 140 units at most
@@ -172,6 +171,8 @@ void ScriptedPlayer::play()
     if (vehicle != nullptr && !scene && game.state == GameState::Playing) {
         button(MouseButtons::Left, false);
         drive(*vehicle);
+        lastPositions.clear();
+        for (const auto& actor : game.actors) lastPositions[actor.get()] = PositionOf(*actor);
         return;
     }
     if (unit == nullptr || scene || game.state != GameState::Playing) {
@@ -226,6 +227,7 @@ bool ScriptedPlayer::followGoal(Recruit& unit)
         case GoalKind::Command: wants = command(unit, current.at); break;
         case GoalKind::Clear: wants = clearAround(unit, current.at, current.radius); break;
         case GoalKind::Teleport: wants = teleport(unit, current.at); break;
+        case GoalKind::Ride: wants = ride(unit, current.at); break;
         }
         if (wants) return true;
         ++goal;
@@ -273,6 +275,8 @@ bool ScriptedPlayer::blast(Recruit& unit, Vector2 at)
         }
     }
     if (target == nullptr) return false;
+    // Out of grenades: the tank's rockets, when there is one to take.
+    if (game.grenades <= 0 && boardTank(unit)) return true;
     blastActor(unit, *target);
     return true;
 }
@@ -360,7 +364,7 @@ bool ScriptedPlayer::fetchGrenades(Recruit& unit, float within)
 
 void ScriptedPlayer::hunt(Recruit& unit)
 {
-    if (retreatFromBlast(unit)) return;
+    if (retreatFromBlast(unit) || boardTank(unit)) return;
     const Vector2 position = PositionOf(unit);
     // Grenades first while something only they can destroy stands; a
     // crate close by is always worth the detour.
@@ -432,6 +436,7 @@ void ScriptedPlayer::hunt(Recruit& unit)
             return;
         }
     }
+    if (waitAshore(unit, *nearest)) return;
     walkTo(unit, target, 20.0f);
     if (game.grenades > 0 && walledOff(unit, target)) {
         lobbing = nearest;
@@ -458,14 +463,18 @@ void ScriptedPlayer::holdDirection(Vector2 d)
 
 bool ScriptedPlayer::cellBlocked(Recruit& unit, int column, int row)
 {
+    return cellBlocked(grid, unit.blockingCheck, column, row);
+}
+
+bool ScriptedPlayer::cellBlocked(Grid& grid, const MapBlockingCheck& check, int column, int row)
+{
     if (column < 0 || row < 0 || column >= grid.columns || row >= grid.rows) return true;
     const size_t i = size_t(row) * size_t(grid.columns) + size_t(column);
     const Vector2 centre = {(float(column) + 0.5f) * grid.cell, (float(row) + 0.5f) * grid.cell};
     if (grid.blocked[i] < 0 || Now() > grid.checkedAt[i] + cellRefresh) {
-        grid.blocked[i] =
-            unit.blockingCheck.isRadiusBlocked(centre, unitClearance) || nearMine(centre) || nearLaser(centre, unitClearance)
-                ? 1
-                : 0;
+        const bool blocked = grid.blockedAt != nullptr ? grid.blockedAt(centre, grid.clearance)
+                                                       : check.isRadiusBlocked(centre, grid.clearance);
+        grid.blocked[i] = blocked || nearMine(centre) || nearLaser(centre, grid.clearance) ? 1 : 0;
         grid.checkedAt[i] = Now();
     }
     return grid.blocked[i] == 1 || nearRoller(centre) || (wantedPad != nullptr && onUnwantedPad(centre));
@@ -480,38 +489,53 @@ bool ScriptedPlayer::nearMine(Vector2 p) const
 
 bool ScriptedPlayer::segmentFree(Recruit& unit, Vector2 a, Vector2 b)
 {
+    return segmentFree(grid, unit.blockingCheck, a, b);
+}
+
+bool ScriptedPlayer::segmentFree(Grid& grid, const MapBlockingCheck& check, Vector2 a, Vector2 b)
+{
     const float length = Length(b - a);
     const int samples = std::max(1, int(length / (grid.cell * 0.5f)));
     for (int s = 1; s <= samples; ++s) {
         const Vector2 p = a + (b - a) * (float(s) / float(samples));
-        if (cellBlocked(unit, int(p.x / grid.cell), int(p.y / grid.cell))) return false;
+        if (cellBlocked(grid, check, int(p.x / grid.cell), int(p.y / grid.cell))) return false;
     }
     return true;
 }
 
 bool ScriptedPlayer::planRoute(Recruit& unit, Vector2 from, Vector2 to)
 {
-    if (grid.columns == 0) {
-        grid.columns = int(std::ceil(game.map.size.x / grid.cell));
-        grid.rows = int(std::ceil(game.map.size.y / grid.cell));
-        grid.blocked.assign(size_t(grid.columns) * size_t(grid.rows), -1);
-        grid.checkedAt.assign(grid.blocked.size(), 0.0f);
-    }
+    sizeGrid(grid);
+    findPadLinks(unit);
+    return planRoute(grid, unit.blockingCheck, from, to);
+}
+
+void ScriptedPlayer::sizeGrid(Grid& grid)
+{
+    if (grid.columns != 0) return;
+    grid.columns = int(std::ceil(game.map.size.x / grid.cell));
+    grid.rows = int(std::ceil(game.map.size.y / grid.cell));
+    grid.blocked.assign(size_t(grid.columns) * size_t(grid.rows), -1);
+    grid.checkedAt.assign(grid.blocked.size(), 0.0f);
+}
+
+bool ScriptedPlayer::planRoute(Grid& grid, const MapBlockingCheck& check, Vector2 from, Vector2 to)
+{
+    sizeGrid(grid);
     const int columns = grid.columns;
     auto index = [columns](int c, int r) { return r * columns + c; };
-    findPadLinks(unit);
     const int startC = std::clamp(int(from.x / grid.cell), 0, grid.columns - 1);
     const int startR = std::clamp(int(from.y / grid.cell), 0, grid.rows - 1);
     int goalC = std::clamp(int(to.x / grid.cell), 0, grid.columns - 1);
     int goalR = std::clamp(int(to.y / grid.cell), 0, grid.rows - 1);
     // A goal inside something: the nearest free cell around it instead.
-    for (int ring = 1; ring <= goalSearchRings && cellBlocked(unit, goalC, goalR); ++ring) {
+    for (int ring = 1; ring <= goalSearchRings && cellBlocked(grid, check, goalC, goalR); ++ring) {
         float nearest = 1e30f;
         int bestC = goalC;
         int bestR = goalR;
         for (int dr = -ring; dr <= ring; ++dr) {
             for (int dc = -ring; dc <= ring; ++dc) {
-                if (std::max(std::abs(dc), std::abs(dr)) != ring || cellBlocked(unit, goalC + dc, goalR + dr)) continue;
+                if (std::max(std::abs(dc), std::abs(dr)) != ring || cellBlocked(grid, check, goalC + dc, goalR + dr)) continue;
                 const float d = CellDistance(dc, dr);
                 if (d < nearest) {
                     nearest = d;
@@ -553,7 +577,7 @@ bool ScriptedPlayer::planRoute(Recruit& unit, Vector2 from, Vector2 to)
             best = current;
         }
         if (c == goalC && r == goalR) break;
-        stepsFrom(unit, current, current == start, steps);
+        stepsFrom(grid, check, current, current == start, steps);
         for (const auto& [n, step] : steps) {
             const float g = cost[size_t(current)] + step;
             if (g >= cost[size_t(n)]) continue;
@@ -567,7 +591,7 @@ bool ScriptedPlayer::planRoute(Recruit& unit, Vector2 from, Vector2 to)
         route.push_back({(float(at % columns) + 0.5f) * grid.cell, (float(at / columns) + 0.5f) * grid.cell});
     std::reverse(route.begin(), route.end());
     routeShort = best != index(goalC, goalR);
-    if (!routeShort && !cellBlocked(unit, int(to.x / grid.cell), int(to.y / grid.cell))) route.push_back(to);
+    if (!routeShort && !cellBlocked(grid, check, int(to.x / grid.cell), int(to.y / grid.cell))) route.push_back(to);
     return !route.empty();
 }
 
@@ -576,7 +600,17 @@ bool ScriptedPlayer::walkTo(Recruit& unit, Vector2 point, float near)
     const Vector2 position = PositionOf(unit);
     if (Length(point - position) <= near) return false;
     if (Now() > routeTime + routeRefresh || Length(point - routeGoal) > 8.0f) {
-        planRoute(unit, position, point);
+        sizeGrid(grid);
+        findPadLinks(unit);
+    }
+    return steerTo(grid, unit.blockingCheck, position, point, near);
+}
+
+bool ScriptedPlayer::steerTo(Grid& grid, const MapBlockingCheck& check, Vector2 position, Vector2 point, float near)
+{
+    if (Length(point - position) <= near) return false;
+    if (Now() > routeTime + routeRefresh || Length(point - routeGoal) > 8.0f) {
+        planRoute(grid, check, position, point);
         routeTime = Now();
         routeGoal = point;
     }
@@ -586,7 +620,7 @@ bool ScriptedPlayer::walkTo(Recruit& unit, Vector2 point, float near)
     for (size_t i = 0; i < route.size(); ++i) {
         const Vector2& p = route[i];
         if (Length(p - position) > lookAhead) break;
-        if (segmentFree(unit, position, p)) heading = p;
+        if (segmentFree(grid, check, position, p)) heading = p;
         // Beyond a teleport pad the route goes on elsewhere.
         if (i + 1 < route.size() && Length(route[i + 1] - p) > 2.0f * grid.cell) break;
     }

@@ -21,6 +21,8 @@
 
 class Actor;
 class Body;
+class MapBlockingCheck;
+class Tank;
 class Recruit;
 class Sheep;
 class Vehicle;
@@ -47,11 +49,14 @@ private:
     // asked of the map when first needed and again once it is old.
     struct Grid {
         float cell = 16.0f;
+        float clearance = 12.0f;  // the mover's half width and a little
         int columns = 0;
         int rows = 0;
         std::vector<int8_t> blocked;   // -1 unknown, 0 free, 1 blocked
         std::vector<float> checkedAt;  // game time of the answer
         std::vector<int8_t> deep;      // -1 unknown, 0 not, 1 deep water
+        // When given, what blocks the mover instead of its check.
+        bool (*blockedAt)(Vector2 centre, float clearance) = nullptr;
     };
 
     const LevelPlan& plan;
@@ -128,10 +133,19 @@ private:
     bool walkTo(Recruit& unit, Vector2 point, float near);
     void stopWalking();
     void holdDirection(Vector2 direction);
+    // The same for any mover on its own grid, standing at `position`.
+    bool steerTo(Grid& grid, const MapBlockingCheck& check, Vector2 position, Vector2 point, float near);
+    bool cellBlocked(Grid& grid, const MapBlockingCheck& check, int column, int row);
+    bool segmentFree(Grid& grid, const MapBlockingCheck& check, Vector2 a, Vector2 b);
+    // The same on the recruit's own grid.
     bool cellBlocked(Recruit& unit, int column, int row);
     bool segmentFree(Recruit& unit, Vector2 a, Vector2 b);
     bool nearMine(Vector2 p) const;
+    bool planRoute(Grid& grid, const MapBlockingCheck& check, Vector2 from, Vector2 to);
+    // The same on the recruit's own grid, through teleport pads.
     bool planRoute(Recruit& unit, Vector2 from, Vector2 to);
+    // Cells for the whole map, all unknown, when the grid has none yet.
+    void sizeGrid(Grid& grid);
 
     // Teleport pads, for the routes: a cell from which a step touches a
     // pad leads only to the cell beside its destination.
@@ -153,6 +167,8 @@ private:
     // neighbours, corners not cut, or, on a teleport pad left by a step
     // (not where the walk starts), only the cell beside its destination.
     void stepsFrom(Recruit& unit, int cell, bool start, std::vector<std::pair<int, float>>& steps);
+    void stepsFrom(Grid& grid, const MapBlockingCheck& check, int cell, bool start,
+                   std::vector<std::pair<int, float>>& steps);
     // The dry cells within `rings` around the point that a walk gets to,
     // each with the score `score` gives its centre and walking cost, lowest
     // first; a negative score leaves the cell out.
@@ -284,6 +300,41 @@ private:
     void planCarRoute(Vector2 from, Vector2 to);
     bool runOver(Vehicle& vehicle, int count, Vector2 around = {}, float radius = 0.0f);
     void pressE();
+
+    // Tanks (ScriptedPlayerVehicles.cpp): an empty tank is taken while
+    // something only its rockets or grenades destroy stands and no
+    // creature is near; from it rockets go at saucers, robots and fence
+    // posts from beyond their blast, and a worn tank that creatures swarm
+    // is left to the squad's guns on dry ground.
+    Grid vehicleGrid;  // for the tank: set up when first driven
+    float vehicleMovedAt = 0.0f;  // game time the driven vehicle last moved some way
+    Vector2 vehicleMovedFrom;
+    float lastDriven = -100.0f;   // game time of the last frame driven
+    const Actor* tankTarget = nullptr;
+    float reverseUntil = 0.0f;
+    bool boardTank(Recruit& unit);
+    void tankHunt(Tank& tank);
+    // Rockets at the armoured thing nearest the point; false when none is left.
+    bool tankBlast(Tank& tank, Vector2 at);
+    // Into range of the target and rockets at it; out of the tank without one.
+    void tankAttack(Tank& tank, Actor* target);
+    bool driveTo(Vehicle& vehicle, Vector2 point, float near);
+    // The middle of the nearest cell of the vehicle's grid that is open.
+    Vector2 nearestOpen(Vehicle& vehicle);
+    void noteMotion(Vehicle& vehicle);
+    // A spot the vehicle fits where no deep water is near.
+    Vector2 dryOpenNear(Vehicle& vehicle);
+    // A spot to drive to, away from the threat.
+    Vector2 escapeFrom(Vehicle& vehicle, Vector2 threat);
+    // With every enemy left over deep water, the target is waited for on
+    // the shore nearest it; false otherwise.
+    bool waitAshore(Recruit& unit, Actor& target);
+    Vector2 dryNear(Recruit& unit, Vector2 from);
+
+    // Rafts (ScriptedPlayerRafts.cpp): true while the goal still wants
+    // something.
+    float raftMovedAt = 0.0f;  // game time the raft ridden last moved
+    bool ride(Recruit& unit, Vector2 at);
 
     // Grenades over what the unit can neither pass nor shoot through: when
     // the place to throw from cannot be reached, the unit throws from the

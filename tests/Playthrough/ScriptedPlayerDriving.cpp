@@ -6,6 +6,7 @@
 #include <queue>
 
 #include "Game/Actors/Recruit.h"
+#include "Game/Actors/Tank.h"
 #include "Game/Actors/Vehicle.h"
 #include "Game/Body.h"
 #include "Game/Energy.h"
@@ -185,7 +186,12 @@ void ScriptedPlayer::drive(Vehicle& vehicle)
         goalStart = -1.0f;
         goalSeenActive = false;
     }
-    // The plan done: whatever is left is run over.
+    // The plan done: a tank fires at what only its rockets destroy;
+    // whatever else is left is run over.
+    if (auto* tank = dynamic_cast<Tank*>(&vehicle)) {
+        tankHunt(*tank);
+        return;
+    }
     if (!runOver(vehicle, 0)) stopWalking();
 }
 
@@ -210,11 +216,16 @@ bool ScriptedPlayer::driveGoal(Vehicle& vehicle, const Goal& current)
         stopWalking();
         return true;
     case GoalKind::Drive:
-    case GoalKind::Reach: return steerTo(vehicle, current.at, 40.0f, vehicle.parameters.maxSpeed);
+    case GoalKind::Reach:
+        if (dynamic_cast<Tank*>(&vehicle) != nullptr) return driveTo(vehicle, current.at, 40.0f);
+        return steerTo(vehicle, current.at, 40.0f, vehicle.parameters.maxSpeed);
     case GoalKind::RunOver: return runOver(vehicle, current.count, current.at, current.radius);
     case GoalKind::Wait:
         stopWalking();
         return Clock() < goalStart + current.seconds;
+    case GoalKind::Blast:
+        if (auto* tank = dynamic_cast<Tank*>(&vehicle)) return tankBlast(*tank, current.at);
+        [[fallthrough]];
     default:
         // Whatever else is done on foot: out first.
         stopWalking();

@@ -19,7 +19,7 @@ constexpr float reachRefresh = 1.0f;  // game seconds the costs are kept
 const std::vector<float>& ScriptedPlayer::reachCosts(Recruit& unit)
 {
     const Vector2 position = unit.getBody()->getPosition();
-    if (grid.columns == 0) planRoute(unit, position, position);
+    sizeGrid(grid);
     if (game.timer.time < reachTime + reachRefresh && reachCost.size() == grid.blocked.size()) return reachCost;
     reachTime = game.timer.time;
     findPadLinks(unit);
@@ -61,11 +61,19 @@ bool ScriptedPlayer::walkable(Recruit& unit, Vector2 point)
 
 void ScriptedPlayer::stepsFrom(Recruit& unit, int cell, bool start, std::vector<std::pair<int, float>>& steps)
 {
+    stepsFrom(grid, unit.blockingCheck, cell, start, steps);
+}
+
+void ScriptedPlayer::stepsFrom(Grid& grid, const MapBlockingCheck& check, int cell, bool start,
+                               std::vector<std::pair<int, float>>& steps)
+{
     steps.clear();
     const int c = cell % grid.columns;
     const int r = cell / grid.columns;
-    // A step onto a teleport pad comes out beside its destination.
-    const int exit = start ? -1 : padExit({(float(c) + 0.5f) * grid.cell, (float(r) + 0.5f) * grid.cell});
+    // A step onto a teleport pad comes out beside its destination; pads
+    // and the price of deep water are a recruit's, a vehicle keeps out.
+    const bool recruit = &grid == &this->grid;
+    const int exit = start || !recruit ? -1 : padExit({(float(c) + 0.5f) * grid.cell, (float(r) + 0.5f) * grid.cell});
     if (exit >= 0) {
         steps.push_back({exit, 1.0f});
         return;
@@ -75,9 +83,11 @@ void ScriptedPlayer::stepsFrom(Recruit& unit, int cell, bool start, std::vector<
             if (dc == 0 && dr == 0) continue;
             const int nc = c + dc;
             const int nr = r + dr;
-            if (cellBlocked(unit, nc, nr)) continue;
-            if (dc != 0 && dr != 0 && (cellBlocked(unit, c + dc, r) || cellBlocked(unit, c, r + dr))) continue;
-            steps.push_back({nr * grid.columns + nc, ((dc != 0 && dr != 0) ? 1.41421356f : 1.0f) * cellCost(nc, nr) + mineCost(nc, nr)});
+            if (cellBlocked(grid, check, nc, nr)) continue;
+            if (dc != 0 && dr != 0 && (cellBlocked(grid, check, c + dc, r) || cellBlocked(grid, check, c, r + dr))) continue;
+            const float price = recruit ? cellCost(nc, nr) : 1.0f;
+            const float mines = recruit ? mineCost(nc, nr) : 0.0f;
+            steps.push_back({nr * grid.columns + nc, ((dc != 0 && dr != 0) ? 1.41421356f : 1.0f) * price + mines});
         }
     }
 }
