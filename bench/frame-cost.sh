@@ -9,9 +9,11 @@
 # Presented frames are counted by a preloaded shim around the buffer swap
 # (libswapcount.so), CPU time is the sum over the process's threads read
 # from /proc/PID/task/*/schedstat. The screens are reached by synthetic X
-# input (xdotool) and by "--level": the menu, the credits, the campaign map
-# and a briefing in one run of the game; a busy level, its abort prompt and,
-# once the squad has fallen, the mission end in another.
+# input (xdotool) and by "--level": the credits, the campaign map, a
+# briefing and, back from it, the main menu in one run of the game (by then
+# the sound banks have decoded behind the first screens, which is start-up's
+# work and not the menu's); a busy level, its abort prompt and, once the
+# squad has fallen, the mission end in another.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 game="${1:-$root/build/bin/morlicet}"
@@ -121,8 +123,6 @@ key() { xdotool mousemove --window "$window" 1000 760 key "$1"; sleep 1.5; }
 echo "CPU per presented frame, llvmpipe with 2 threads, Xvfb, 1024 x 768, ${seconds} s per screen"
 start "$game" || exit 1
 wait_content
-xdotool mousemove --window "$window" 1000 760
-measure "main menu"
 click 512 295
 measure "credits"
 key Escape
@@ -131,6 +131,9 @@ xdotool mousemove --window "$window" 1000 760
 measure "campaign map"
 click 205 30
 measure "briefing"
+key Escape
+key Escape
+measure "main menu"
 stop
 
 start "$game" --level "$level" || exit 1

@@ -42,11 +42,24 @@ void main() {
 }
 )";
 
-sg_shader_desc MakeSpriteDesc()
+// A tiled layer drawn first over the pass's black clear, without blending:
+// blending it there would give its colour times its alpha and keep its alpha.
+const char* const SpriteOverClearFragmentSource = R"(#version 330
+uniform sampler2DArray sprite_tex_sprite_smp;
+in vec3 uv;
+in vec4 color;
+out vec4 frag_color;
+void main() {
+    vec4 c = texture(sprite_tex_sprite_smp, uv) * color;
+    frag_color = vec4(c.rgb * c.a, c.a);
+}
+)";
+
+sg_shader_desc MakeSpriteDesc(const char* fragmentSource)
 {
     sg_shader_desc d;
     d.vertex_func.source = SpriteVertexShaderSource;
-    d.fragment_func.source = SpriteFragmentSource;
+    d.fragment_func.source = fragmentSource;
     d.attrs[0].glsl_name = "position";
     d.attrs[1].glsl_name = "texcoord_uv";
     d.attrs[2].glsl_name = "texcoord_w";
@@ -265,7 +278,13 @@ const sg_shader_desc* ForGlCore(sg_backend backend, const sg_shader_desc& desc)
 
 const sg_shader_desc* sprite_shader_desc(sg_backend backend)
 {
-    static const sg_shader_desc desc = MakeSpriteDesc();
+    static const sg_shader_desc desc = MakeSpriteDesc(SpriteFragmentSource);
+    return ForGlCore(backend, desc);
+}
+
+const sg_shader_desc* sprite_over_clear_shader_desc(sg_backend backend)
+{
+    static const sg_shader_desc desc = MakeSpriteDesc(SpriteOverClearFragmentSource);
     return ForGlCore(backend, desc);
 }
 

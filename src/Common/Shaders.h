@@ -6,6 +6,9 @@
 
 // Sprites: texel of a 2D-array texture times the vertex colour.
 const sg_shader_desc* sprite_shader_desc(sg_backend backend);
+// Sprites drawn unblended over a black clear: the same texel times colour,
+// its colour then multiplied by its alpha, as blending over black gives.
+const sg_shader_desc* sprite_over_clear_shader_desc(sg_backend backend);
 // The back buffer's grading pass: look-up table, saturation, brightness, crop.
 const sg_shader_desc* fsq_shader_desc(sg_backend backend);
 // Rounded boxes with border and glow from a signed distance.

@@ -132,16 +132,48 @@ size_t SpriteRenderer::Pass::prepare()
     return queue.size();
 }
 
-void SpriteRenderer::init(const sg_shader_desc* shader_, const std::vector<uint16_t>& capacities)
+size_t SpriteRenderer::Pass::leadingTiledSprites() const
+{
+    if (order.empty()) return 0;
+    const Layer first = queue[order.front() & 0xFFFF].layer;
+    if (!IsTiledLayer(first)) return 0;
+    size_t count = 0;
+    while (count < order.size() && queue[order[count] & 0xFFFF].layer == first) ++count;
+    return count;
+}
+
+void SpriteRenderer::init(const sg_shader_desc* shader_, const std::vector<uint16_t>& capacities,
+                          const sg_shader_desc* overClear)
 {
     shader = shader_;
     passes.clear();
     passes.resize(capacities.size());
     for (size_t i = 0; i < capacities.size(); ++i)
-        initPass(passes[i], capacities[i], shader_);
+        initPass(passes[i], capacities[i], shader_, overClear);
 }
 
-void SpriteRenderer::initPass(Pass& pass, uint16_t capacity, const sg_shader_desc* shader_)
+namespace {
+
+sg_pipeline MakeSpritePipeline(sg_shader shader, bool blended)
+{
+    using Vertex = SpriteRenderer::Vertex;
+    sg_pipeline_desc pd;
+    pd.shader = shader;
+    pd.layout.buffers[0].stride = sizeof(Vertex);
+    pd.layout.attrs[0] = {0, int(offsetof(Vertex, position)), SG_VERTEXFORMAT_FLOAT2};
+    pd.layout.attrs[1] = {0, int(offsetof(Vertex, texcoord_uv)), SG_VERTEXFORMAT_SHORT2N};
+    pd.layout.attrs[2] = {0, int(offsetof(Vertex, texcoord_w)), SG_VERTEXFORMAT_INT};
+    pd.layout.attrs[3] = {0, int(offsetof(Vertex, vertex_color)), SG_VERTEXFORMAT_UBYTE4N};
+    SetBatchedDrawState(pd);
+    pd.colors[0].blend.enabled = blended;
+    pd.label = blended ? "sprite-pipeline" : "sprite-over-clear-pipeline";
+    return sg_make_pipeline(pd);
+}
+
+} // namespace
+
+void SpriteRenderer::initPass(Pass& pass, uint16_t capacity, const sg_shader_desc* shader_,
+                              const sg_shader_desc* overClear)
 {
     if (capacity > MaxCapacity)
         Log::error("Sprite pass of {} sprites is larger than the {} that 16-bit indices reach; it holds {}", capacity,
@@ -183,17 +215,13 @@ void SpriteRenderer::initPass(Pass& pass, uint16_t capacity, const sg_shader_des
     pass.bindings.samplers[0] = sampler;
 
     pass.shader = sg_make_shader(shader_);
-
-    sg_pipeline_desc pd;
-    pd.shader = pass.shader;
-    pd.layout.buffers[0].stride = sizeof(Vertex);
-    pd.layout.attrs[0] = {0, int(offsetof(Vertex, position)), SG_VERTEXFORMAT_FLOAT2};
-    pd.layout.attrs[1] = {0, int(offsetof(Vertex, texcoord_uv)), SG_VERTEXFORMAT_SHORT2N};
-    pd.layout.attrs[2] = {0, int(offsetof(Vertex, texcoord_w)), SG_VERTEXFORMAT_INT};
-    pd.layout.attrs[3] = {0, int(offsetof(Vertex, vertex_color)), SG_VERTEXFORMAT_UBYTE4N};
-    SetBatchedDrawState(pd);
-    pd.label = "sprite-pipeline";
-    pass.pipeline = sg_make_pipeline(pd);
+    pass.pipeline = MakeSpritePipeline(pass.shader, true);
+    pass.overClearShader = {};
+    pass.overClearPipeline = {};
+    if (overClear != nullptr) {
+        pass.overClearShader = sg_make_shader(overClear);
+        pass.overClearPipeline = MakeSpritePipeline(pass.overClearShader, false);
+    }
 }
 
 // ============================================================== FRAME
@@ -213,7 +241,7 @@ void SpriteRenderer::draw(const Sprite& sprite)
     pass.queue.push_back(sprite);
 }
 
-void SpriteRenderer::render(Vector2 screen, const Affine2& view, int passIndex)
+void SpriteRenderer::render(Vector2 screen, const Affine2& view, int passIndex, bool overCleared)
 {
     if (passIndex < 0 || size_t(passIndex) >= passes.size())
         return;
@@ -224,10 +252,16 @@ void SpriteRenderer::render(Vector2 screen, const Affine2& view, int passIndex)
     sg_write_buffer_transient(pass.bindings.vertex_buffers[0],
                               sg_range{pass.vertices.data(), pass.vertices.size() * sizeof(Vertex)});
     const Uniforms uniforms = SpriteUniforms(texsize, screen, view);
-    sg_apply_pipeline(pass.pipeline);
-    sg_apply_uniforms(0, SG_RANGE(uniforms));
-    sg_apply_bindings(pass.bindings);
-    sg_draw(0, int(count * 6), 1);
+    const size_t unblended = overCleared && pass.overClearPipeline.id != SG_INVALID_ID ? pass.leadingTiledSprites() : 0;
+    const auto drawRun = [&](sg_pipeline pipeline, size_t first, size_t sprites) {
+        if (sprites == 0) return;
+        sg_apply_pipeline(pipeline);
+        sg_apply_uniforms(0, SG_RANGE(uniforms));
+        sg_apply_bindings(pass.bindings);
+        sg_draw(int(first * 6), int(sprites * 6), 1);
+    };
+    drawRun(pass.overClearPipeline, 0, unblended);
+    drawRun(pass.pipeline, unblended, count - unblended);
     pass.queue.clear();
 }
 
@@ -242,6 +276,8 @@ void SpriteRenderer::destroy()
         sg_destroy_pipeline(pass.pipeline);
         sg_destroy_view(pass.bindings.views[0]);
         sg_destroy_shader(pass.shader);
+        sg_destroy_pipeline(pass.overClearPipeline);
+        sg_destroy_shader(pass.overClearShader);
     }
     passes.clear();
 }

@@ -72,6 +72,13 @@ enum class Layer : uint16_t {
     Hud = 49,
 };
 
+// Whether the layer's sprites never overlap one another: the ground's grid
+// of tiles, the campaign map's one picture, a screen's one backdrop.
+constexpr bool IsTiledLayer(Layer layer)
+{
+    return layer == Layer::Ground || layer == Layer::MapBackground || layer == Layer::ScreenBackdrop;
+}
+
 // One queued picture.
 struct Sprite {
     Affine2 transform;                 // local picture units (atlas pixels, origin at the anchor) to render units
@@ -104,6 +111,8 @@ struct SpriteRenderer {
     struct Pass {
         sg_pipeline pipeline;
         sg_shader shader;            // made for this pass, released with it
+        sg_pipeline overClearPipeline; // the leading tiled layer's, unblended; none without an over-clear shader
+        sg_shader overClearShader;
         sg_bindings bindings;        // vertices, indices, atlas view, sampler
         uint16_t capacity = 0;       // sprites per frame
         bool overflowReported = false; // an overflow has been logged once
@@ -117,6 +126,9 @@ struct SpriteRenderer {
         void reserve(uint16_t capacity);
         // Sorts the queue and fills `vertices`; returns the sprite count.
         size_t prepare();
+        // After prepare: how many sprites from the start of the sorted
+        // queue are of a tiled layer, all of the first sprite's layer.
+        size_t leadingTiledSprites() const;
     };
 
     // 16-bit indices reach 65536 vertices: 16384 quads.
@@ -129,13 +141,21 @@ struct SpriteRenderer {
     int current = 0;                  // the pass draw() appends to
     const sg_shader_desc* shader = nullptr;
 
-    void init(const sg_shader_desc* shader, const std::vector<uint16_t>& capacities);
-    void initPass(Pass& pass, uint16_t capacity, const sg_shader_desc* shader);
+    // `overClear`, when given, makes each pass a pipeline without blending
+    // for its leading tiled layer (see render).
+    void init(const sg_shader_desc* shader, const std::vector<uint16_t>& capacities,
+              const sg_shader_desc* overClear = nullptr);
+    void initPass(Pass& pass, uint16_t capacity, const sg_shader_desc* shader,
+                  const sg_shader_desc* overClear = nullptr);
     // Queues a sprite in the current pass. A full pass drops it (logged once).
     void draw(const Sprite& sprite);
     // Draws and empties pass `pass`; call inside a render pass. The view may
     // only translate and scale: its rotation and shear entries are ignored.
-    void render(Vector2 screen, const Affine2& view, int pass);
+    // `overCleared`: nothing was drawn in the render pass since it was
+    // cleared to opaque black. A leading tiled layer is then drawn without
+    // blending, as it would show blended over the black: the software
+    // renderers draw unblended pictures several times faster.
+    void render(Vector2 screen, const Affine2& view, int pass, bool overCleared = false);
     // Releases the texture array and every pass's GPU objects.
     void destroy();
 };

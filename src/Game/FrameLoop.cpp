@@ -641,6 +641,33 @@ SpriteRenderer& MenuSprites()
     return renderer.sprites != nullptr ? *renderer.sprites : none;
 }
 
+// The sprites and texts queued so far in the renderer's current pass.
+size_t Queued(const SpriteRenderer& sprites)
+{
+    const auto pass = static_cast<size_t>(sprites.current);
+    return pass < sprites.passes.size() ? sprites.passes[pass].queue.size() : 0;
+}
+
+void DropQueuedAfter(SpriteRenderer& sprites, size_t count)
+{
+    const auto pass = static_cast<size_t>(sprites.current);
+    if (pass < sprites.passes.size() && sprites.passes[pass].queue.size() > count)
+        sprites.passes[pass].queue.resize(count);
+}
+
+// The menu level under a map that hides it: it renders as ever, since some
+// actors act on what they draw, and what it queued is dropped unseen.
+void RenderHiddenMenuBackground()
+{
+    SpriteRenderer& sprites = MenuSprites();
+    SpriteRenderer* texts = renderer.comicFont != nullptr ? &renderer.comicFont->renderer : nullptr;
+    const size_t spritesBefore = Queued(sprites);
+    const size_t textsBefore = texts != nullptr ? Queued(*texts) : 0;
+    menuBackground.render(engine.screen, sprites);
+    DropQueuedAfter(sprites, spritesBefore);
+    if (texts != nullptr) DropQueuedAfter(*texts, textsBefore);
+}
+
 // The title of the level under the pointer, when its marker is finished or
 // next, in the caption at the bottom of the map.
 void UpdateMapCaption(Vector2 size)
@@ -713,7 +740,10 @@ void CampaignMapFrame(float now)
     UpdateMapCaption(size);
     ProcessCampaignMap(size);
 
-    menuBackground.render(engine.screen, MenuSprites());
+    if (campaignMap.hidesScreen(size))
+        RenderHiddenMenuBackground();
+    else
+        menuBackground.render(engine.screen, MenuSprites());
     campaignMap.render(size, now, MenuSprites());
     if (!mapCaption.lines.empty()) {
         const Vector2 captionSize = mapCaption.size();

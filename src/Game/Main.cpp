@@ -124,7 +124,7 @@ void LoadSprites(sg_backend backend)
     sprites.image = atlasFilled ? atlasLoad.finish() : atlasLoad.image;
     sprites.texsize = atlasLayerSize;
     sprites.layers = static_cast<int>(atlasLayers);
-    sprites.init(sprite_shader_desc(backend), {10000, 100, 100});
+    sprites.init(sprite_shader_desc(backend), {10000, 100, 100}, sprite_over_clear_shader_desc(backend));
 
     engine.boxes.init(box_shader_desc(backend));
     engine.canvasBackground.init(canvas_shader_desc(backend));
@@ -336,12 +336,13 @@ void HandleWindowEvents()
 
 // The frame's drawing into the current pass: the screens draw their sprites
 // and texts first; then the queued sprites and the two fonts' texts go out.
+// The sprites are the first drawing over the pass's black clear.
 void DrawScreen()
 {
     RunScreen(static_cast<float>(Realtime::now));
     const Affine2 identity;
     const Vector2 size = engine.screen.size;
-    engine.sprites.render(size, identity, 0);
+    engine.sprites.render(size, identity, 0, true);
     engine.dinFont.renderer.render(size, identity, 0);
     engine.comicFont.renderer.render(size, identity, 0);
 }

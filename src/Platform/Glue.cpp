@@ -7,7 +7,7 @@ sg_environment sglue_environment()
 {
     sg_environment env;
     env.defaults.color_format = SG_PIXELFORMAT_RGBA8;
-    env.defaults.depth_format = SG_PIXELFORMAT_DEPTH_STENCIL;
+    env.defaults.depth_format = SG_PIXELFORMAT_NONE;  // the window has no depth or stencil buffer
     env.defaults.sample_count = sapp_sample_count();
     return env;
 }
@@ -19,7 +19,7 @@ sg_swapchain sglue_swapchain()
     sc.height = sapp_height();
     sc.sample_count = sapp_sample_count();
     sc.color_format = SG_PIXELFORMAT_RGBA8;
-    sc.depth_format = SG_PIXELFORMAT_DEPTH_STENCIL;
+    sc.depth_format = SG_PIXELFORMAT_NONE;
     sc.gl.framebuffer = 0;
     return sc;
 }

@@ -187,13 +187,14 @@ inline void WriteBytes(const std::filesystem::path& path, const std::string& byt
     std::fclose(file);
 }
 
-// A sprite renderer over `image` with one pass.
+// A sprite renderer over `image` with one pass, able to draw a leading tiled
+// layer over a cleared pass unblended, as the game's is.
 inline void InitSprites(SpriteRenderer& sprites, sg_image image, IVector2 size, int layers, uint16_t capacity = 64)
 {
     sprites.image = image;
     sprites.texsize = size;
     sprites.layers = layers;
-    sprites.init(sprite_shader_desc(sg_query_backend()), {capacity});
+    sprites.init(sprite_shader_desc(sg_query_backend()), {capacity}, sprite_over_clear_shader_desc(sg_query_backend()));
 }
 
 inline Sprite MakeSprite(const Slice* slice, Affine2 transform, Color color = {255, 255, 255, 255},

@@ -182,6 +182,41 @@ TEST(DrawSpriteOrder, ZeroSignAndNaNDoNotBreakTheOrder)
     EXPECT_EQ(got[4], 3);
 }
 
+// A frame's leading sprites go unblended only while they are all of one
+// layer whose sprites never overlap, so no one of them covers another.
+TEST(DrawSpriteOrder, TheLeadingTiledRun)
+{
+    struct Case {
+        const char* what;
+        std::vector<Sprite> queue;
+        size_t tiled;
+    };
+    const Case cases[] = {
+        {"nothing queued", {}, 0},
+        {"ground under objects, queued in any order",
+         {At(0, 50, Layer::Objects, Tag(1)), At(0, 90, Layer::Ground, Tag(2)), At(0, 10, Layer::Ground, Tag(3)),
+          At(0, 0, Layer::Decals, Tag(4))},
+         2},
+        {"only the ground", {At(0, 0, Layer::Ground, Tag(1)), At(0, 5, Layer::Ground, Tag(2))}, 2},
+        {"the map's picture under its markers",
+         {At(0, 0, Layer::MapMarkers, Tag(1)), At(0, 0, Layer::MapBackground, Tag(2))}, 1},
+        {"a layer below the ground comes first", {At(0, 0, Layer(0), Tag(1)), At(0, 0, Layer::Ground, Tag(2))}, 0},
+        {"the map's picture over a ground", {At(0, 0, Layer::Ground, Tag(1)), At(0, 0, Layer::MapBackground, Tag(2))},
+         1},
+        {"a screen's backdrop under its content",
+         {At(0, 0, Layer::ScreenContent, Tag(1)), At(0, 0, Layer::ScreenBackdrop, Tag(2))}, 1},
+        {"a backdrop over the ground", {At(0, 0, Layer::ScreenBackdrop, Tag(1)), At(0, 0, Layer::Ground, Tag(2))}, 1},
+        {"no tiled layer", {At(0, 0, Layer::Objects, Tag(1))}, 0},
+    };
+    for (const Case& c : cases) {
+        SpriteRenderer::Pass pass;
+        pass.reserve(8);
+        pass.queue = c.queue;
+        pass.prepare();
+        EXPECT_EQ(pass.leadingTiledSprites(), c.tiled) << c.what;
+    }
+}
+
 // ---------------------------------------------------------------- capacity
 
 TEST(DrawSpriteCapacity, OverflowIsDroppedAndLoggedOnce)

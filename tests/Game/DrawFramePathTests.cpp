@@ -1,7 +1,8 @@
 // The ways a frame reaches the window show the same picture: drawn off
-// screen and presented through the grading (the reference), drawn straight
-// into the window when the grading would change no colour, and kept in the
-// back buffer and copied, as a paused screen is. Both compared over the whole window, read back in one run,
+// screen and presented through the grading (the reference, every sprite
+// blended), drawn straight into the window when the grading would change no
+// colour, and kept in the back buffer and copied, as a paused screen is;
+// the game's frames draw their leading tiled layer unblended. Both compared over the whole window, read back in one run,
 // on the real atlas and comic font at the default window size, where the
 // logical screen is magnified and filtering shows.
 #include <gtest/gtest.h>
@@ -24,7 +25,8 @@ constexpr int FramePathHeight = 768;
 // interpolation, which moves a channel by at most this much.
 constexpr int FramePathGradingTolerance = 2;
 // The back buffer's image and the window blend in their own pixel formats,
-// which may round a channel the other way.
+// which may round a channel the other way; blending and the unblended
+// shader round the product of colour and alpha each in their own way.
 constexpr int FramePathKeptTolerance = 1;
 
 struct FrameDifference {
@@ -103,9 +105,10 @@ protected:
     }
 };
 
-void DrawQueuedSprites(LevelStage& s)
+// The queued sprites as the game draws them, first in a cleared pass.
+void DrawQueuedSprites(LevelStage& s, bool overCleared = true)
 {
-    s.sprites.render(s.stage.screen.size, Affine2(), 0);
+    s.sprites.render(s.stage.screen.size, Affine2(), 0, overCleared);
     s.comic.renderer.render(s.stage.screen.size, Affine2(), 0);
 }
 
@@ -119,10 +122,10 @@ std::vector<uint8_t> EndFramePathWindowPass()
 
 // The scene drawn straight into the window, as the game does when the
 // grading would show it unchanged.
-std::vector<uint8_t> DrawStraightFrame(LevelStage& s)
+std::vector<uint8_t> DrawStraightFrame(LevelStage& s, bool overCleared = true)
 {
     BeginWindowPass();
-    DrawQueuedSprites(s);
+    DrawQueuedSprites(s, overCleared);
     return EndFramePathWindowPass();
 }
 
@@ -192,6 +195,43 @@ TEST_F(DrawFramePath, AFrameKeptInTheBackBufferAndCopiedIsTheFrameDrawnStraight)
     const FrameDifference d = CompareFrames(straight, kept, FramePathKeptTolerance);
     EXPECT_EQ(d.pixels, 0) << "largest difference " << d.largest;
     EXPECT_EQ(CompareFrames(kept, copiedAgain, 0).pixels, 0);
+    EXPECT_EQ(GfxErrorsText(), "");
+}
+
+// Tiles of every colour and opacity, side by side under a translucent
+// sprite: unblended over the clear they show as blended over it.
+TEST_F(DrawFramePath, ALeadingTiledLayerDrawnUnblendedShowsAsBlended)
+{
+    REQUIRE_DISPLAY();
+    LevelStage s;
+    const auto queueTiles = [&] {
+        constexpr float side = 48.0f;
+        for (int row = 0; row < 12; ++row)
+            for (int column = 0; column < 16; ++column) {
+                const int i = row * 16 + column;
+                const Color c = {uint8_t(37 * i), uint8_t(255 - 11 * i), uint8_t(90 + 29 * i), uint8_t(255 - 5 * i)};
+                const Affine2 at = Affine2().translated(float(column) * side, float(row) * side).scaled(side / 16.0f);
+                s.sprites.draw(MakeSprite(r.white16, at, c, Layer::Ground));
+            }
+        s.sprites.draw(MakeSprite(r.white16, Affine2().translated(100.0f, 120.0f).scaled(20.0f), {200, 40, 90, 120},
+                                  Layer::Objects));
+    };
+    std::vector<uint8_t> blended, unblended;
+    RunDrawFrames(FramePathWidth, FramePathHeight,
+                  {[&] {
+                       s.init(r);
+                       queueTiles();
+                       blended = DrawStraightFrame(s, false);
+                   },
+                   [&] {
+                       queueTiles();
+                       unblended = DrawStraightFrame(s, true);
+                       s.destroy(r);
+                   }});
+    ASSERT_EQ(blended.size(), unblended.size());
+    EXPECT_GT(FrameLitShare(blended), 0.5);
+    const FrameDifference d = CompareFrames(blended, unblended, FramePathKeptTolerance);
+    EXPECT_EQ(d.pixels, 0) << "largest difference " << d.largest;
     EXPECT_EQ(GfxErrorsText(), "");
 }
 

@@ -165,6 +165,19 @@ std::string_view CampaignMapScreen::currentLevelName() const
     return {};
 }
 
+bool CampaignMapScreen::hidesScreen(Vector2 screen) const
+{
+    const DesignFit fit = DesignFit::of(screen);
+    if (!fit.usable() || controlPoints.empty() || map == nullptr) return false;
+    const bool untrimmed = map->trimX == 0 && map->trimY == 0 && map->trimmedWidth == map->width &&
+                           map->trimmedHeight == map->height;
+    const Vector2 end = fit.offset + Vector2{float(map->width), float(map->height)} * fit.scale;
+    // Bars thinner than this reach no pixel's centre.
+    constexpr float sliver = 0.01f;
+    return untrimmed && fit.offset.x <= sliver && fit.offset.y <= sliver && end.x >= screen.x - sliver &&
+           end.y >= screen.y - sliver;
+}
+
 void CampaignMapScreen::render(Vector2 screen, float t, SpriteRenderer& sprites) const
 {
     const DesignFit fit = DesignFit::of(screen);

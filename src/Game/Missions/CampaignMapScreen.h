@@ -61,6 +61,9 @@ public:
 
     // Draws the map at real time t (seconds).
     void render(Vector2 screen, float t, SpriteRenderer& sprites) const;
+    // Whether render draws the map's picture over the whole screen, so that
+    // nothing drawn before it shows (the picture is opaque).
+    bool hidesScreen(Vector2 screen) const;
 
     // The Catmull-Rom point (tension 0.5) of segment i (from control point
     // i - 1 to i) at t in [0, 1].

@@ -5,6 +5,7 @@
 
 #include "Common/SpriteRenderer.h"
 #include "Game/Missions/CampaignProgress.h"
+#include "Game/LevelDrawHarness.h"
 #include "Generated/Slices.h"
 
 #include <gtest/gtest.h>
@@ -229,6 +230,36 @@ TEST_F(MapDrawing, PictureMarkersOverlayAndCloseButtonInTheirPlaces)
     bare.mapPoints.clear();
     map.update(bare, progress);
     EXPECT_TRUE(draw({800, 600}, 10.0f).empty());
+}
+
+// Under a map that hides the screen the menu level is not drawn: only where
+// the map's picture covers the whole screen, and only because it is opaque.
+TEST_F(MapDrawing, HidesTheScreenOnlyWhereItsOpaquePictureCoversItAll)
+{
+    const Slice& picture = L::map_frame_0;
+    int seeThrough = 0;
+    for (int y = 0; y < picture.trimmedHeight; ++y)
+        for (int x = 0; x < picture.trimmedWidth; ++x)
+            if (AtlasTexel(picture.layer, picture.atlasX + x, picture.atlasY + y).a != 255) ++seeThrough;
+    EXPECT_EQ(seeThrough, 0) << "texels of the map's picture that let the menu level through";
+
+    map.update(TwoLevels({100, 500}, {300, 500}), {});
+    struct Case {
+        Vector2 screen;
+        bool hides;
+    };
+    const Case cases[] = {
+        {{800, 600}, true},  {{1024, 768}, true},   {{1280, 960}, true},   {{1600, 600}, false},
+        {{800, 1200}, false}, {{1024, 769}, false}, {{0, 0}, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(map.hidesScreen(c.screen), c.hides) << c.screen.x << " x " << c.screen.y;
+
+    // Without a path the map draws nothing, so it hides nothing.
+    Campaign bare = TwoLevels({0, 0}, {0, 0});
+    bare.mapPoints.clear();
+    map.update(bare, {});
+    EXPECT_FALSE(map.hidesScreen({800, 600}));
 }
 
 TEST_F(MapDrawing, NextMarkerStepsThroughItsCycleSixTimesASecond)

@@ -7,15 +7,19 @@
 #include <vector>
 
 #include "Common/Event.h"
+#include "Common/Realtime.h"
 #include "Data/Campaigns.h"
 #include "Game/Engine.h"
 #include "Game/FrameLoop.h"
 #include "Game/Game.h"
+#include "Game/Headless.h"
 #include "Game/LevelEntry.h"
 #include "Game/Missions/CampaignCompletedScreen.h"
+#include "Game/Missions/CampaignMapScreen.h"
 #include "Game/Missions/CampaignProgress.h"
 #include "Game/Missions/CampaignRoster.h"
 #include "Game/Missions/CreditsScreen.h"
+#include "Game/Missions/MenuBackground.h"
 #include "Game/Missions/MissionEndScreen.h"
 #include "Generated/AssetSounds.h"
 
@@ -160,6 +164,45 @@ TEST(FrontEndFrames, EscapeOnTheCampaignCompletedScreenOpensTheCreditsAndStaysTh
     engine.input.events.clear();
     screen = ScreenState::Level;
     previous = ScreenState::MainMenu;
+}
+
+// The menu level goes on under the campaign map, and is drawn only where the
+// map leaves some of the screen to see: the map's opaque picture hides it
+// on a screen of the design's shape.
+TEST(FrontEndFrames, TheMenuLevelUnderTheCampaignMapIsDrawnOnlyWhereItShows)
+{
+    HeadlessRenderer headless(renderer);
+    const Campaign* campaign = FindCampaign("morlicet");
+    ASSERT_NE(campaign, nullptr);
+    campaignMap.load();
+    campaignMap.update(*campaign, campaignProgress);
+    const Vector2 savedSize = engine.screen.size;
+    const double savedNow = Realtime::now;
+    struct Case {
+        Vector2 size;
+        bool levelDrawn;
+    };
+    for (const Case& c : {Case{{800, 600}, false}, Case{{1024, 768}, false}, Case{{1024, 600}, true}}) {
+        engine.screen.size = c.size;
+        const float before = menuBackground.game.timer.time;
+        for (int i = 0; i < 10; ++i) {
+            Realtime::now += 1.0 / 60.0;
+            CampaignMapFrame(float(Realtime::now));
+        }
+        int ground = 0, maps = 0, belowMap = 0;
+        for (const Sprite& sprite : headless.sprites.passes[0].queue) {
+            ground += sprite.layer == Layer::Ground ? 1 : 0;
+            maps += sprite.layer == Layer::MapBackground ? 1 : 0;
+            belowMap += sprite.layer < Layer::MapBackground ? 1 : 0;
+        }
+        EXPECT_EQ(ground > 0, c.levelDrawn) << c.size.x << " x " << c.size.y;
+        EXPECT_EQ(belowMap > 0, c.levelDrawn) << c.size.x << " x " << c.size.y;
+        EXPECT_EQ(maps, 10) << "the map's picture, once a frame";
+        EXPECT_GT(menuBackground.game.timer.time, before) << "the menu level goes on";
+        headless.sink.flush({&headless.sprites, &headless.comicFont.renderer});
+    }
+    engine.screen.size = savedSize;
+    Realtime::now = savedNow;
 }
 
 namespace {
