@@ -18,6 +18,10 @@ struct File {
 
         // Unmaps and empties the mapping; 0 on success and for an empty one.
         int unload();
+        // Gives the pages of the first upTo bytes that have been read back to
+        // the system: they no longer count as the program's memory, and are
+        // read from the file again when touched.
+        void dropPages(uint64_t upTo) const;
     };
 
     struct StringResult {

@@ -12,7 +12,6 @@
 #include <cstring>
 #include <utility>
 
-#include <sys/mman.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -51,8 +50,8 @@ void* DecodeJob(void* argument)
 // Decodes values [first, end) of the stream into out + first, publishing
 // the count written after each piece. False when the stream ends early or
 // the decode is cancelled.
-bool DecodeAll(stb_vorbis* vorbis, int channels, int16_t* out, uint64_t first, uint64_t end,
-               std::atomic<uint64_t>& decoded, const std::atomic<bool>* cancel)
+bool DecodeAll(const File::Loaded& mapping, stb_vorbis* vorbis, int channels, int16_t* out, uint64_t first,
+               uint64_t end, std::atomic<uint64_t>& decoded, const std::atomic<bool>* cancel)
 {
     const uint64_t most = pieceFrames * static_cast<uint64_t>(channels);
     uint64_t at = first;
@@ -65,6 +64,8 @@ bool DecodeAll(stb_vorbis* vorbis, int channels, int16_t* out, uint64_t first, u
             return false;
         at += static_cast<uint64_t>(frames) * static_cast<uint64_t>(channels);
         decoded.store(std::min(at, end) - first, std::memory_order_release);
+        // The compressed pages behind the decoder are not read again.
+        mapping.dropPages(stb_vorbis_get_file_offset(vorbis));
     }
     return true;
 }
@@ -110,6 +111,7 @@ const char* DecodeVorbisPart(BankDecode& job)
     // otherwise decode to noise, or feed the decoder a damaged header.
     if (!OggPagesIntact(mapping.data, mapping.size))
         return truncated;
+    mapping.dropPages(mapping.size); // the checks read every page; the decoder reads them once more
     int error = 0;
     stb_vorbis* vorbis = stb_vorbis_open_memory(mapping.data, static_cast<int>(mapping.size), &error, nullptr);
     if (vorbis == nullptr)
@@ -129,7 +131,7 @@ const char* DecodeVorbisPart(BankDecode& job)
     if (complete && first > 0)
         complete = stb_vorbis_seek(vorbis, static_cast<unsigned int>(first / static_cast<uint64_t>(channels))) != 0;
     if (complete)
-        complete = DecodeAll(vorbis, channels, job.samples, first, end, job.decoded, job.cancel);
+        complete = DecodeAll(mapping, vorbis, channels, job.samples, first, end, job.decoded, job.cancel);
     stb_vorbis_close(vorbis);
     if (!complete)
         return job.cancel != nullptr && job.cancel->load() ? cancelled : truncated;
@@ -329,8 +331,8 @@ void SoundBank::finishOpening()
         File::Loaded& mapping = channels == 1 ? monoMapping : stereoMapping;
         if (decodedBytes(channels) == (channels == 1 ? expectedMonoBytes : expectedStereoBytes))
             mapping.unload();
-        else if (mapping.data != nullptr)
-            madvise(const_cast<uint8_t*>(mapping.data), mapping.size, MADV_DONTNEED); // read by the checks
+        else
+            mapping.dropPages(mapping.size); // read by the checks
     }
 }
 

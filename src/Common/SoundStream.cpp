@@ -91,6 +91,8 @@ bool SoundStream::fill(uint64_t from, uint64_t to, bool loop)
             return false;
     }
     first = std::max(first, end > ringFrames ? end - ringFrames : 0);
+    // The compressed pages behind the decoder are read again only at a loop.
+    bank->compressed(channelsOpened).dropPages(stb_vorbis_get_file_offset(vorbis));
     return from >= first;
 }
 

@@ -3,12 +3,14 @@
 #include "Common/DataFileCheck.h"
 #include "Common/File.h"
 #include "Common/LargeBuffer.h"
+#include "Common/Lz4BlockReader.h"
 
 #include <fmt/format.h>
 #include <lz4.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <utility>
@@ -67,7 +69,7 @@ int DecodeBlock(const File::Loaded& packed, void* destination, size_t size)
 
 // A negative result is the decoder's error: the block is malformed, or it
 // would decode to more than the destination holds.
-void CheckDecoded(const std::filesystem::path& path, int decoded, size_t size)
+void CheckDecoded(const std::filesystem::path& path, int64_t decoded, size_t size)
 {
     if (decoded < 0)
         File::fatal(path, fmt::format("cannot be decoded (its compressed data is malformed or holds more than "
@@ -85,13 +87,22 @@ void RefuseOversized(const std::filesystem::path& path, uint64_t expected)
                                       MaxDecodedBytes));
 }
 
+uint64_t LayerBytes(IVector2 size)
+{
+    return ArrayBytes(size, 1);
+}
+
 void* DecodeOnThread(void* argument)
 {
     TextureArrayLoad& load = *static_cast<TextureArrayLoad*>(argument);
     load.intact = DataFileIntact(load.packed, load.checksum);
     if (load.intact)
-        load.decoded = DecodeBlock(load.packed, load.pixels, size_t(ArrayBytes(load.size, load.layers)));
-    load.done.store(true, std::memory_order_release);
+        load.decodeLayers(false);
+    {
+        const std::lock_guard<std::mutex> hold(load.lock);
+        load.done.store(true, std::memory_order_release);
+    }
+    load.changed.notify_all();
     return nullptr;
 }
 
@@ -128,6 +139,11 @@ void TextureArrayLoad::start(const std::filesystem::path& file, IVector2 arraySi
     intact = true;
     size = arraySize;
     layers = arrayLayers;
+    decoded = 0;
+    done.store(false);
+    layersDecoded = layersWritten = 0;
+    stop = false;
+    finishing = false;
     const uint64_t expected = ArrayBytes(size, layers);
     if (path.extension() != ".lz4") {
         packed = File(path).load(expected); // the pixels themselves, used in place
@@ -137,14 +153,69 @@ void TextureArrayLoad::start(const std::filesystem::path& file, IVector2 arraySi
     }
     RefuseOversized(path, expected);
     packed = File(path).load(0);
-    pixels = static_cast<uint8_t*>(AllocateLargeBuffer(size_t(expected)));
+    const uint64_t room = Lz4BlockReader::history + LayerBytes(size);
+    pixels = static_cast<uint8_t*>(AllocateLargeBuffer(size_t(room)));
     if (pixels == nullptr) {
         packed.unload();
-        File::fatal(path, fmt::format("cannot be decoded: no memory for {} bytes", expected));
+        File::fatal(path, fmt::format("cannot be decoded: no memory for {} bytes", room));
     }
     threaded = pthread_create(&thread, nullptr, DecodeOnThread, this) == 0;
     if (!threaded)
-        DecodeOnThread(this);
+        done.store(true, std::memory_order_release); // finish decodes
+}
+
+// Layer after layer into the room behind the bytes decoded before it; a
+// layer waits until the one before is in the image. Afterwards the block
+// must hold nothing more.
+void TextureArrayLoad::decodeLayers(bool here)
+{
+    const size_t layerBytes = size_t(LayerBytes(size));
+    uint8_t* room = pixels + Lz4BlockReader::history;
+    Lz4BlockReader reader(packed.data, size_t(std::min(packed.size, MaxDecodedBytes)));
+    for (size_t layer = 0; layer < layers; ++layer) {
+        if (layer > 0) {
+            if (here)
+                writeDecodedLayers();
+            std::unique_lock<std::mutex> hold(lock);
+            changed.wait(hold, [&] { return stop || layersWritten == layer; });
+            if (stop)
+                return;
+            std::memmove(pixels, pixels + layerBytes, Lz4BlockReader::history);
+        }
+        const size_t got = reader.read(room, layerBytes);
+        decoded = reader.failed ? -1 : int64_t(reader.produced);
+        if (got < layerBytes)
+            return;
+        {
+            const std::lock_guard<std::mutex> hold(lock);
+            layersDecoded = layer + 1;
+        }
+        changed.notify_all();
+    }
+    uint8_t more = 0;
+    if (!reader.finished() && reader.read(&more, 1) > 0)
+        decoded = -1; // more than the array holds
+    else if (reader.failed)
+        decoded = -1;
+}
+
+void TextureArrayLoad::writeDecodedLayers()
+{
+    // Without an image (no GPU layer) finish lets the layers go unwritten,
+    // so that the decoding still runs to its end and its checks.
+    if (pixels == nullptr || (image.id == 0 && !finishing))
+        return;
+    const size_t layerBytes = size_t(LayerBytes(size));
+    {
+        const std::lock_guard<std::mutex> hold(lock);
+        // The thread waits for this before it reuses the room.
+        while (layersWritten < layersDecoded) {
+            if (image.id != 0)
+                sg_update_image_layer(image, int(layersWritten), {pixels + Lz4BlockReader::history, layerBytes});
+            ++layersWritten;
+        }
+    }
+    changed.notify_all();
 }
 
 void TextureArrayLoad::makeImage()
@@ -154,30 +225,47 @@ void TextureArrayLoad::makeImage()
         image = MakeEmptyArray(size, layers);
 }
 
-bool TextureArrayLoad::ready() const
+bool TextureArrayLoad::ready()
 {
-    return done.load(std::memory_order_acquire);
+    writeDecodedLayers();
+    if (done.load(std::memory_order_acquire))
+        return true;
+    // Without an image the decoding can go no further than one layer until finish.
+    const std::lock_guard<std::mutex> hold(lock);
+    return image.id == 0 && layersDecoded > layersWritten;
 }
 
 sg_image TextureArrayLoad::finish()
 {
-    if (threaded)
-        pthread_join(thread, nullptr);
-    threaded = false;
     sg_image made;
     if (pixels) {
+        makeImage();
+        finishing = true;
+        if (threaded) {
+            std::unique_lock<std::mutex> hold(lock);
+            while (!done.load(std::memory_order_acquire)) {
+                hold.unlock();
+                writeDecodedLayers();
+                hold.lock();
+                changed.wait(hold, [&] { return done.load() || layersDecoded > layersWritten; });
+            }
+        } else {
+            intact = DataFileIntact(packed, checksum);
+            if (intact)
+                decodeLayers(true);
+        }
+        if (threaded)
+            pthread_join(thread, nullptr);
+        threaded = false;
         packed.unload();
-        const size_t bytes = size_t(ArrayBytes(size, layers));
+        const uint64_t bytes = ArrayBytes(size, layers);
         if (!intact || decoded < 0 || uint64_t(decoded) != bytes) {
             cancel();
             if (!intact)
                 File::fatal(path, DamagedDataFileReason);
-            CheckDecoded(path, decoded, bytes);
+            CheckDecoded(path, decoded, size_t(bytes));
         }
-        makeImage();
-        sg_image_data data;
-        data.mip_levels[0] = {pixels, bytes};
-        sg_update_image(image, data);
+        writeDecodedLayers(); // the last one
         made = std::exchange(image, sg_image{});
     } else {
         made = MakeArray(size, packed.data, layers);
@@ -196,10 +284,15 @@ void TextureArrayLoad::cancel()
 
 void TextureArrayLoad::stopDecoding()
 {
+    {
+        const std::lock_guard<std::mutex> hold(lock);
+        stop = true;
+    }
+    changed.notify_all();
     if (threaded)
         pthread_join(thread, nullptr);
     threaded = false;
     packed.unload();
-    FreeLargeBuffer(pixels, size_t(ArrayBytes(size, layers)));
+    FreeLargeBuffer(pixels, size_t(Lz4BlockReader::history + LayerBytes(size)));
     pixels = nullptr;
 }

@@ -17,10 +17,12 @@
 #include <pthread.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <optional>
 
 // Loads the file as an immutable 2D-array image of `layers` layers of
@@ -40,10 +42,14 @@ sg_image CreateTextureArrayFromData(IVector2 size, const void* data, size_t laye
 // maps the file, which stops the program there when it is missing or
 // empty, and starts checking it against its recorded checksum and
 // decoding it; makeImage makes the image's storage (empty) while the pixels
-// decode, or finish does; ready tells whether the decoding has finished;
-// finish waits for it, stops the program with the fatal message when the
-// file is damaged, and fills the image with the pixels once. Nothing can
-// draw from the array before finish has filled it.
+// decode, or finish does. The pixels are decoded one layer at a time into
+// one layer's room, and each layer goes into the image before the next is
+// decoded, so the decoded array never lies in memory beside the image's
+// own: ready writes the layers decoded so far into the image (once it is
+// made) and tells whether the decoding has finished (or, before the image
+// is made, has gone as far as it can); finish waits for the
+// rest, stops the program with the fatal message when the file is damaged,
+// and hands the image over. Nothing can draw from the array before finish.
 struct TextureArrayLoad {
     std::filesystem::path path;
     IVector2 size = {};
@@ -51,12 +57,18 @@ struct TextureArrayLoad {
     std::optional<uint64_t> checksum; // recorded for the file, checked on the decoding thread
     bool intact = true;               // the file matched it
     File::Loaded packed;
-    uint8_t* pixels = nullptr;  // the decoded pixels (AllocateLargeBuffer)
+    uint8_t* pixels = nullptr;  // the bytes decoded before a layer, then that layer (AllocateLargeBuffer)
     sg_image image = {};        // made in start for a packed file, filled in finish
-    int decoded = 0;            // bytes the decoder produced, negative on failure
+    int64_t decoded = 0;        // bytes the decoder produced, negative on failure
     pthread_t thread = {};
-    bool threaded = false;      // a thread decodes (false: decoded in start)
+    bool threaded = false;      // a thread decodes (false: finish decodes)
     std::atomic<bool> done{false};
+    std::mutex lock;            // guards the two counts and stop
+    std::condition_variable changed;
+    size_t layersDecoded = 0;   // in pixels, or written already
+    size_t layersWritten = 0;   // into the image
+    bool stop = false;          // the decoding is to end early
+    bool finishing = false;     // in finish: layers are written, or dropped when there is no image
 
     TextureArrayLoad() = default;
     TextureArrayLoad(const TextureArrayLoad&) = delete;
@@ -68,11 +80,15 @@ struct TextureArrayLoad {
     void start(const std::filesystem::path& file, IVector2 arraySize, size_t arrayLayers,
                std::optional<uint64_t> checksum = std::nullopt);
     void makeImage();
-    bool ready() const;
+    bool ready();
     sg_image finish();
     // Waits for the decoding and drops everything (a quit while loading).
     void cancel();
+    // The decoding itself, layer by layer; `here`: on the thread that
+    // writes the layers into the image.
+    void decodeLayers(bool here);
 
 private:
+    void writeDecodedLayers();
     void stopDecoding();
 };

@@ -1103,6 +1103,27 @@ void sg_update_image(sg_image image, const sg_image_data* data)
     GL_CHECK("sg_update_image");
 }
 
+void sg_update_image_layer(sg_image image, int layer, const sg_range& data)
+{
+    if (!Ready("sg_update_image_layer")) return;
+    Image* img = gfx.images.valid(image.id);
+    if (img == nullptr || !img->updatable || img->target != GL_TEXTURE_2D_ARRAY || layer < 0 || layer >= img->slices) {
+        GFX_ERROR("sg_update_image_layer: image %u has no updatable layer %d", image.id, layer);
+        return;
+    }
+    const size_t layerBytes = ImageBytes(*img) / size_t(img->slices);
+    if (data.ptr == nullptr || data.size != layerBytes) {
+        GFX_ERROR("sg_update_image_layer '%s': %zu bytes of data where %zu are expected; nothing written",
+                  Named(img->label), data.size, layerBytes);
+        return;
+    }
+    const PixelFormatGL pf = PixelGL(img->format);
+    glBindTexture(img->target, img->gl);
+    glTexSubImage3D(img->target, 0, 0, 0, layer, img->width, img->height, 1, pf.format, pf.type, data.ptr);
+    glBindTexture(img->target, 0);
+    GL_CHECK("sg_update_image_layer");
+}
+
 // ============================================================== PASSES
 
 namespace {
