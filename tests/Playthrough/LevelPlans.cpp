@@ -42,13 +42,13 @@ const std::vector<LevelPlan> plans = {
     {"grass-2-01", 300.0f, {}},
     // The car round the fences to the generator's saucer, which only its
     // blast can bring down; the brains left are hunted on foot.
-    {"grass-cars-that-go-boom", 140.0f,
+    {"grass-cars-that-go-boom", 125.0f,
      {Board(645.0f, 261.0f), RunOverAround(2300.0f, 620.0f, 400.0f), RunOverAround(4450.0f, 620.0f, 300.0f),
       Drive(384.0f, 1120.0f), Leave(), Detonate(384.0f, 1120.0f)}},
     {"snow-found-my-rosebud", 300.0f, {}},
     // The three lamps lit, the strike called from the south-east corner,
     // and the car to run down what bullets cannot hurt.
-    {"snow-accept-my-sacrifice", 90.0f,
+    {"snow-accept-my-sacrifice", 87.0f,
      {Reach(255.0f, 472.0f), Reach(777.0f, 344.0f), Reach(1515.0f, 218.0f), Reach(1700.0f, 1900.0f),
       Board(1440.0f, 1936.0f), RunOver(0)}},
     {"snow-gunz-yo", 300.0f, {}},
@@ -83,7 +83,7 @@ const std::vector<LevelPlan> plans = {
     {"grass-2-08", 125.0f, {}},
     // The battery from the tongue of land to the flat car, the car to the
     // saucer, and its blast to bring the saucer down.
-    {"grass-2-15", 110.0f,
+    {"grass-2-15", 95.0f,
      {Take(1028.0f, 517.0f), Board(1216.0f, 1920.0f), Drive(1792.0f, 176.0f), Leave(), Detonate(1792.0f, 176.0f)}},
     // Fences close the start, and the pocket beyond its pad opens only on
     // the corner that wakes the saucers; from there by the east pad into
