@@ -26,26 +26,26 @@ Goal Area(float x, float y, float radius) { return {GoalKind::Area, {x, y}, 0.0f
 
 const std::vector<LevelPlan> plans = {
     // The crate's grenades bring the metal hut down.
-    {"grass-tutorial", 90.0f, {Take(640.0f, 160.0f), Blast(300.0f, 438.0f)}},
+    {"grass-tutorial", 20.0f, {Take(640.0f, 160.0f), Blast(300.0f, 438.0f)}},
     // The crate by the road first, then the six aliens.
-    {"grass-positive-contact", 240.0f, {Take(416.0f, 576.0f)}},
+    {"grass-positive-contact", 25.0f, {Take(416.0f, 576.0f)}},
     // The saucer falls to grenades from the crates on the way.
-    {"grass-join-the-army", 300.0f, {}},
-    {"grass-sure-shot", 300.0f, {}},
-    {"grass-2-02", 300.0f, {}},
-    {"grass-first-day-in-the-mines", 300.0f, {}},
+    {"grass-join-the-army", 65.0f, {}},
+    {"grass-sure-shot", 75.0f, {}},
+    {"grass-2-02", 85.0f, {}},
+    {"grass-first-day-in-the-mines", 60.0f, {}},
     {"grass-one-more-mission", 75.0f, {}},
     // The four bulbs lit, then into hiding for the air strike.
-    {"grass-pit-stop-boys", 300.0f,
+    {"grass-pit-stop-boys", 105.0f,
      {Reach(64.0f, 64.0f), Reach(1024.0f, 110.0f), Reach(1280.0f, 398.0f), Reach(1760.0f, 78.0f),
       Reach(1900.0f, 980.0f), Wait(30.0f)}},
-    {"grass-2-01", 300.0f, {}},
+    {"grass-2-01", 80.0f, {}},
     // The car round the fences to the generator's saucer, which only its
     // blast can bring down; the brains left are hunted on foot.
     {"grass-cars-that-go-boom", 125.0f,
      {Board(645.0f, 261.0f), RunOverAround(2300.0f, 620.0f, 400.0f), RunOverAround(4450.0f, 620.0f, 300.0f),
       Drive(384.0f, 1120.0f), Leave(), Detonate(384.0f, 1120.0f)}},
-    {"snow-found-my-rosebud", 300.0f, {}},
+    {"snow-found-my-rosebud", 80.0f, {}},
     // The three lamps lit, the strike called from the south-east corner,
     // and the car to run down what bullets cannot hurt.
     {"snow-accept-my-sacrifice", 87.0f,
@@ -63,13 +63,13 @@ const std::vector<LevelPlan> plans = {
     {"grass-2-24", 200.0f,
      {Take(2000.0f, 1904.0f), Take(2000.0f, 1936.0f), Take(2000.0f, 1968.0f), Blast(1373.0f, 1136.0f),
       Blast(1028.0f, 1387.0f)}},
-    {"snow-if-i-should-fall-behind", 300.0f, {}},
+    {"snow-if-i-should-fall-behind", 110.0f, {}},
     // Past the fur ball to the crates, a grenade in its path, then the saucer.
     {"snow-little-creatures", 90.0f, {Blast(1808.0f, 192.0f)}},
     {"snow-against-robots", 300.0f, {}},
     // Out of the south through the teleport, to the crates and back.
     {"grass-lay-my-burden-down", 105.0f, {}},
-    {"grass-2-04", 300.0f, {}},
+    {"grass-2-04", 180.0f, {}},
     // The crate's grenades at the saucer first, before its brains pour out.
     {"grass-batalla-grande", 85.0f, {Blast(544.0f, 211.0f)}},
     {"grass-2-07", 185.0f, {}},
