@@ -66,7 +66,19 @@ const std::vector<LevelPlan> plans = {
     {"snow-if-i-should-fall-behind", 110.0f, {}},
     // Past the fur ball to the crates, a grenade in its path, then the saucer.
     {"snow-little-creatures", 90.0f, {Blast(1808.0f, 192.0f)}},
-    {"snow-against-robots", 300.0f, {}},
+    // Six grenades for five robots, the laser fence round the start, the
+    // corridor's fence and the saucer: each lob timed for a robot on the
+    // patrol below the fence (the first takes the post beside it too), the
+    // squad stepping back out of laser range between throws; then the lone
+    // robot, the corridor's post, and the saucer from the west.
+    {"snow-against-robots", 135.0f,
+     {Take(1264.0f, 704.0f), Take(1280.0f, 736.0f), Reach(560.0f, 715.0f), Wait(31.0f),
+      Lob({560.0f, 533.0f}, {560.0f, 715.0f}, {660.0f, 600.0f}), Reach(950.0f, 770.0f), Wait(1.6f),
+      Lob({560.0f, 533.0f}, {560.0f, 715.0f}, {575.0f, 600.0f}), Reach(950.0f, 770.0f), Wait(1.3f),
+      Lob({560.0f, 533.0f}, {560.0f, 715.0f}, {575.0f, 600.0f}),
+      Lob({1263.0f, 230.0f}, {1150.0f, 260.0f}, {1263.0f, 230.0f}),
+      Lob({1568.0f, 16.0f}, {1450.0f, 150.0f}, {1568.0f, 16.0f}),
+      Lob({1808.0f, 624.0f}, {1605.0f, 679.0f}, {1808.0f, 624.0f})}},
     // Out of the south through the teleport, to the crates and back.
     {"grass-lay-my-burden-down", 105.0f, {}},
     {"grass-2-04", 180.0f, {}},

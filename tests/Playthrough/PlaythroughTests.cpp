@@ -295,7 +295,7 @@ TEST(Playthrough, grass_stayin_alive) { PlayCampaignLevel("grass-stayin'-alive")
 TEST(Playthrough, grass_2_24) { PlayCampaignLevel("grass-2-24"); }
 TEST(Playthrough, snow_if_i_should_fall_behind) { PlayCampaignLevel("snow-if-i-should-fall-behind"); }
 TEST(Playthrough, snow_little_creatures) { PlayCampaignLevel("snow-little-creatures"); }
-TEST(Playthrough, DISABLED_snow_against_robots) { PlayCampaignLevel("snow-against-robots"); }
+TEST(Playthrough, snow_against_robots) { PlayCampaignLevel("snow-against-robots"); }
 TEST(Playthrough, grass_lay_my_burden_down) { PlayCampaignLevel("grass-lay-my-burden-down"); }
 TEST(Playthrough, grass_2_04) { PlayCampaignLevel("grass-2-04"); }
 TEST(Playthrough, grass_batalla_grande) { PlayCampaignLevel("grass-batalla-grande"); }
