@@ -127,10 +127,14 @@ const std::vector<LevelPlan> plans = {
       Blast(384.0f, 240.0f), Blast(1715.0f, 180.0f), Reach(1559.0f, 1250.0f)}},
     // The grenades lie in a fenced corner that only a chain of pads
     // reaches: from the west end into the mine pen, through it to the north
-    // pen, into the corner; then back the same way to the saucer.
+    // pen, into the corner; then back the same way to the saucer. The
+    // squad waits at the start until the recruit at its tail has joined,
+    // and on the way no fur ball is run from: fled, it drives the unit back
+    // east, away from every pad.
     {"sand-dead-road", 110.0f,
-     {Wait(1.0f), Pad(123.9f, 493.0f), Pad(3984.0f, 512.0f), Pad(3452.7f, 57.1f), Take(3872.0f, 128.0f),
-      Take(3904.0f, 144.0f), Take(3936.0f, 160.0f), Pad(4000.0f, 64.0f), Pad(3185.0f, 45.0f), Pad(3168.0f, 464.0f)}},
+     {Wait(1.6f), Pad(123.9f, 493.0f), Pad(3984.0f, 512.0f), Pad(3452.7f, 57.1f), Take(3872.0f, 128.0f),
+      Take(3904.0f, 144.0f), Take(3936.0f, 160.0f), Pad(4000.0f, 64.0f), Pad(3185.0f, 45.0f), Pad(3168.0f, 464.0f)},
+     false},
     // Laser fences part the squad: the recruit in the north-east stands back
     // from a post, the one in the south drives the car between two posts,
     // and its blast drops every fence; then the crates' grenades at the

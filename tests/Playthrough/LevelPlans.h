@@ -46,6 +46,9 @@ struct LevelPlan {
     std::string_view level;  // the level's file name without ".xml"
     float budget = 0.0f;     // game seconds from the start of play to the win
     std::vector<Goal> goals; // then every enemy left is hunted down
+    // Whether the unit runs from a fur ball that comes near while goals are
+    // left, or only keeps its routes wide of it until they are done.
+    bool fleeRollersOnGoals = true;
 };
 
 // The plan of the campaign level, or null.

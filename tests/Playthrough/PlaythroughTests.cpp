@@ -311,7 +311,7 @@ TEST(Playthrough, sand_we_ate_sand) { PlayCampaignLevel("sand-we-ate-sand"); }
 TEST(Playthrough, sand_its_tricky) { PlayCampaignLevel("sand-it's-tricky"); }
 TEST(Playthrough, sand_boom_boom) { PlayCampaignLevel("sand-boom-boom"); }
 TEST(Playthrough, sand_desert_skies) { PlayCampaignLevel("sand-desert-skies"); }
-TEST(Playthrough, DISABLED_sand_dead_road) { PlayCampaignLevel("sand-dead-road"); }
+TEST(Playthrough, sand_dead_road) { PlayCampaignLevel("sand-dead-road"); }
 TEST(Playthrough, sand_triple_trouble) { PlayCampaignLevel("sand-triple-trouble"); }
 TEST(Playthrough, grass_2_16) { PlayCampaignLevel("grass-2-16"); }
 TEST(Playthrough, grass_2_17) { PlayCampaignLevel("grass-2-17"); }

@@ -184,7 +184,8 @@ void ScriptedPlayer::play()
     goalFiring = false;
     const bool firing = shootNearest(*unit);
     findRollers();
-    if (!dodgeRollers(*unit) && !grenadeCrowd(*unit) && !followGoal(*unit) && !runErrand(*unit)) hunt(*unit);
+    const bool flee = plan.fleeRollersOnGoals || goal >= plan.goals.size();
+    if (!(flee && dodgeRollers(*unit)) && !grenadeCrowd(*unit) && !followGoal(*unit) && !runErrand(*unit)) hunt(*unit);
     if (!awaitBlasts(*unit) && !shootingMine) stepBackFromMines(*unit);
     if (shootingMine) stopWalking();
     if (!firing && !goalFiring) button(MouseButtons::Left, false);
