@@ -9,6 +9,7 @@ Goal Reach(float x, float y) { return {GoalKind::Reach, {x, y}, 0.0f}; }
 Goal Wait(float seconds) { return {GoalKind::Wait, {}, seconds}; }
 Goal Board(float x, float y) { return {GoalKind::Board, {x, y}}; }
 Goal Drive(float x, float y) { return {GoalKind::Drive, {x, y}}; }
+Goal Pass(float x, float y) { return {GoalKind::Pass, {x, y}}; }
 Goal RunOver(int count) { return {GoalKind::RunOver, {}, 0.0f, count}; }
 Goal RunOverAround(float x, float y, float radius) { return {GoalKind::RunOver, {x, y}, 0.0f, 0, radius}; }
 Goal Command(float x, float y) { return {GoalKind::Command, {x, y}}; }
@@ -23,6 +24,17 @@ Goal Pad(float x, float y) { return {GoalKind::Pad, {x, y}}; }
 Goal Lob(Vector2 at, Vector2 from, Vector2 target) { return {GoalKind::Lob, at, 0.0f, 0, 0.0f, from, target}; }
 Goal Fire(Vector2 at, Vector2 from, Vector2 target) { return {GoalKind::Fire, at, 0.0f, 0, 0.0f, from, target}; }
 Goal Area(float x, float y, float radius) { return {GoalKind::Area, {x, y}, 0.0f, 0, radius}; }
+
+// Into the vehicle at the point, to the start, then through the points in
+// order at speed, the given number of times.
+std::vector<Goal> Laps(Vector2 board, Vector2 start, std::vector<Vector2> loop, int laps)
+{
+    std::vector<Goal> goals = {Board(board.x, board.y), Drive(start.x, start.y)};
+    for (int lap = 0; lap < laps; ++lap)
+        for (const Vector2 p : loop) goals.push_back(Pass(p.x, p.y));
+    goals.push_back(Leave());
+    return goals;
+}
 
 const std::vector<LevelPlan> plans = {
     // The crate's grenades bring the metal hut down.
@@ -157,7 +169,13 @@ const std::vector<LevelPlan> plans = {
     {"grass-2-14", 190.0f,
      {Clear(1024.0f, 1024.0f, 3000.0f), Board(525.0f, 1189.0f), Blast(220.0f, 1700.0f), Blast(220.0f, 1700.0f), Reach(1520.0f, 1300.0f),
       Blast(1808.0f, 1632.0f), Reach(1600.0f, 900.0f), Blast(1792.0f, 224.0f)}},
-    {"grass-on-a-gravel-road", 300.0f, {}},
+    // The car round and round the open field the brains come down to, at
+    // speed, through the middle where they gather; then out to finish the rest.
+    {"grass-on-a-gravel-road", 320.0f,
+     Laps({373.0f, 1523.0f}, {383.0f, 1400.0f},
+          {{800.0f, 1420.0f}, {1450.0f, 1420.0f}, {1600.0f, 1250.0f}, {1500.0f, 1020.0f}, {1050.0f, 1250.0f},
+           {600.0f, 1100.0f}, {490.0f, 1250.0f}, {620.0f, 1400.0f}},
+          29)},
     {"grass-2-18", 85.0f, {}},
     {"grass-2-23", 160.0f, {}},
     {"grass-2-20", 200.0f, {}},

@@ -16,6 +16,7 @@ enum class GoalKind {
     Wait,   // stand for the seconds
     Board,    // into the vehicle nearest the point, with the whole squad
     Drive,    // the vehicle driven to the point, or as near as it gets
+    Pass,     // the vehicle driven through the point without slowing for it
     RunOver,  // the vehicle driven over the enemies until it has hit `count` times,
               // or, with a radius, until none is left that near the point
     Leave,    // the vehicle stopped and left

@@ -320,7 +320,7 @@ TEST(Playthrough, grass_2_05) { PlayCampaignLevel("grass-2-05"); }
 TEST(Playthrough, grass_2_19) { PlayCampaignLevel("grass-2-19"); }
 TEST(Playthrough, grass_2_21) { PlayCampaignLevel("grass-2-21"); }
 TEST(Playthrough, grass_2_14) { PlayCampaignLevel("grass-2-14"); }
-TEST(Playthrough, DISABLED_grass_on_a_gravel_road) { PlayCampaignLevel("grass-on-a-gravel-road"); }
+TEST(Playthrough, grass_on_a_gravel_road) { PlayCampaignLevel("grass-on-a-gravel-road"); }
 TEST(Playthrough, grass_2_18) { PlayCampaignLevel("grass-2-18"); }
 TEST(Playthrough, grass_2_23) { PlayCampaignLevel("grass-2-23"); }
 TEST(Playthrough, grass_2_20) { PlayCampaignLevel("grass-2-20"); }

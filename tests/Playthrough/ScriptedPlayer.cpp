@@ -222,6 +222,7 @@ bool ScriptedPlayer::followGoal(Recruit& unit)
             break;
         case GoalKind::Board: wants = board(unit, current.at); break;
         case GoalKind::Drive:
+        case GoalKind::Pass:
         case GoalKind::RunOver: wants = boardAgain(unit); break;
         case GoalKind::Leave: wants = false; break;
         case GoalKind::Detonate: wants = detonate(unit, current.at); break;

@@ -292,7 +292,7 @@ private:
     bool driveGoal(Vehicle& vehicle, const Goal& current);
     // Steers toward the point below the speed, along a route around what
     // stands in the way or straight at it; false once within `near`.
-    bool steerTo(Vehicle& vehicle, Vector2 point, float near, float topSpeed, bool routed = true);
+    bool steerTo(Vehicle& vehicle, Vector2 point, float near, float topSpeed, bool routed = true, bool coast = true);
     // The route point to head for on the way to the point.
     Vector2 carHeadingPoint(Vehicle& vehicle, Vector2 point);
     bool carCellBlocked(int column, int row);

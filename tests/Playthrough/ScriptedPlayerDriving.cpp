@@ -24,6 +24,7 @@ constexpr float carStuckTime = 0.8f;      // game seconds
 constexpr float reverseTime = 0.9f;       // backing off an obstacle
 constexpr float coastLoss = 400.0f / 1.2f; // speed lost per second coasting
 constexpr float turningSpeed = 250.0f;    // the car's tightest turn holds up to this speed
+constexpr float passNear = 80.0f;        // a point driven through this near, at speed
 constexpr float runOverLead = 140.0f;     // driven this far through the target, at speed
 constexpr float runOverTurn = 160.0f;     // nearer than this and off the heading: turn away first
 constexpr float carClearance = 36.0f;     // the car's half width and a little
@@ -220,6 +221,7 @@ bool ScriptedPlayer::driveGoal(Vehicle& vehicle, const Goal& current)
         if (dynamic_cast<Tank*>(&vehicle) != nullptr) return driveTo(vehicle, current.at, 40.0f);
         return steerTo(vehicle, current.at, 40.0f, vehicle.parameters.maxSpeed);
     case GoalKind::RunOver: return runOver(vehicle, current.count, current.at, current.radius);
+    case GoalKind::Pass: return steerTo(vehicle, current.at, passNear, vehicle.parameters.maxSpeed, true, false);
     case GoalKind::Wait:
         stopWalking();
         return Clock() < goalStart + current.seconds;
@@ -234,7 +236,7 @@ bool ScriptedPlayer::driveGoal(Vehicle& vehicle, const Goal& current)
     }
 }
 
-bool ScriptedPlayer::steerTo(Vehicle& vehicle, Vector2 point, float near, float topSpeed, bool routed)
+bool ScriptedPlayer::steerTo(Vehicle& vehicle, Vector2 point, float near, float topSpeed, bool routed, bool coast)
 {
     const Vector2 position = Where(vehicle);
     const Vector2 heading = Heading(vehicle);
@@ -273,7 +275,7 @@ bool ScriptedPlayer::steerTo(Vehicle& vehicle, Vector2 point, float near, float 
     float wanted = topSpeed;
     if (cosine < 0.3f) wanted = std::min(wanted, turningSpeed);
     // Coasting to a stop on the point.
-    if (distance - near < vehicle.speed * vehicle.speed / (2.0f * coastLoss)) wanted = 0.0f;
+    if (coast && distance - near < vehicle.speed * vehicle.speed / (2.0f * coastLoss)) wanted = 0.0f;
     if (vehicle.speed > wanted + 20.0f) {
         stopWalking();
         return true;
