@@ -63,7 +63,11 @@ const std::vector<LevelPlan> plans = {
     {"snow-accept-my-sacrifice", 87.0f,
      {Reach(255.0f, 472.0f), Reach(777.0f, 344.0f), Reach(1515.0f, 218.0f), Reach(1700.0f, 1900.0f),
       Board(1440.0f, 1936.0f), RunOver(0)}},
-    {"snow-gunz-yo", 300.0f, {}},
+    // The crates' grenades at the middle saucer before its brains come out,
+    // then at the north one.
+    {"snow-gunz-yo", 105.0f,
+     {Take(960.0f, 1616.0f), Take(928.0f, 1616.0f), Take(960.0f, 1520.0f), Take(928.0f, 1520.0f),
+      Blast(944.0f, 1024.0f), Blast(672.0f, 192.0f)}},
     {"grass-walk-this-way", 85.0f, {}},
     {"grass-2-03", 125.0f, {}},
     {"grass-2-06", 175.0f, {}},

@@ -285,7 +285,7 @@ TEST(Playthrough, grass_2_01) { PlayCampaignLevel("grass-2-01"); }
 TEST(Playthrough, grass_cars_that_go_boom) { PlayCampaignLevel("grass-cars-that-go-boom"); }
 TEST(Playthrough, snow_found_my_rosebud) { PlayCampaignLevel("snow-found-my-rosebud"); }
 TEST(Playthrough, snow_accept_my_sacrifice) { PlayCampaignLevel("snow-accept-my-sacrifice"); }
-TEST(Playthrough, DISABLED_snow_gunz_yo) { PlayCampaignLevel("snow-gunz-yo"); }
+TEST(Playthrough, snow_gunz_yo) { PlayCampaignLevel("snow-gunz-yo"); }
 TEST(Playthrough, grass_walk_this_way) { PlayCampaignLevel("grass-walk-this-way"); }
 TEST(Playthrough, grass_2_03) { PlayCampaignLevel("grass-2-03"); }
 TEST(Playthrough, grass_2_06) { PlayCampaignLevel("grass-2-06"); }
