@@ -271,8 +271,7 @@ void PlayCampaignLevel(std::string_view name)
 
 } // namespace
 
-// The campaign's levels in its order; one the scripted player cannot win
-// yet stays disabled.
+// The campaign's levels in its order.
 TEST(Playthrough, grass_tutorial) { PlayCampaignLevel("grass-tutorial"); }
 TEST(Playthrough, grass_positive_contact) { PlayCampaignLevel("grass-positive-contact"); }
 TEST(Playthrough, grass_join_the_army) { PlayCampaignLevel("grass-join-the-army"); }
