@@ -115,7 +115,7 @@ void AudioSubmix::init(uint8_t voiceCount)
     const Guard hold(lock());
     voices.assign(voiceCount, Channel{});
     streams.clear();
-    streams.resize(voiceCount);
+    freeStreams.clear();
     freeVoices.reserve(voiceCount);
     mixBuffer.reserve(reservedFloats);
     sizeScratch();
@@ -129,36 +129,63 @@ void AudioSubmix::resetChannels()
     for (size_t i = 0; i < voices.size(); ++i) {
         voices[i].generation = 0;
         voices[i].sound = noSound;
+        takeBackStream(voices[i]);
         freeVoices.push_back(static_cast<uint8_t>(i));
     }
     playCounter = 0;
 }
 
+SoundStream* AudioSubmix::lendStream()
+{
+    if (freeStreams.empty() && streams.size() < streamLimit) {
+        streams.push_back(std::make_unique<SoundStream>());
+        freeStreams.push_back(streams.back().get());
+    }
+    if (freeStreams.empty())
+        return nullptr;
+    SoundStream* stream = freeStreams.back();
+    freeStreams.pop_back();
+    return stream;
+}
+
+void AudioSubmix::takeBackStream(Channel& voice)
+{
+    if (voice.stream == nullptr)
+        return;
+    voice.stream->release();
+    freeStreams.push_back(voice.stream);
+    voice.stream = nullptr;
+}
+
 SoundID AudioSubmix::playSound(uint32_t sound, const SoundParameters& parameters, const SoundFlags& flags)
 {
-    const Guard hold(lock());
-    if (sound == noSound || bank == nullptr || sound >= bank->soundCount || freeVoices.empty())
-        return {};
-    const uint8_t index = freeVoices.back();
-    freeVoices.pop_back();
-    Channel& voice = voices[index];
-    voice.sound = sound;
-    voice.position = 0.0;
-    voice.parameters = parameters;
-    voice.flags = flags;
-    voice.lowPass.offWeight = 1.0f;
-    voice.highPass.offWeight = 1.0f;
-    voice.passes = 0;
-    voice.stream = nullptr;
-    if (bank->streamed(sound)) {
-        if (streams.size() < voices.size())
-            streams.resize(voices.size());
-        if (!streams[index])
-            streams[index] = std::make_unique<SoundStream>();
-        voice.stream = streams[index].get();
+    SoundID id;
+    SoundStream* stream = nullptr;
+    {
+        const Guard hold(lock());
+        if (sound == noSound || bank == nullptr || sound >= bank->soundCount || freeVoices.empty())
+            return {};
+        if (bank->streamed(sound) && (stream = lendStream()) == nullptr)
+            return {};
+        const uint8_t index = freeVoices.back();
+        freeVoices.pop_back();
+        Channel& voice = voices[index];
+        voice.sound = sound;
+        voice.position = 0.0;
+        voice.parameters = parameters;
+        voice.flags = flags;
+        voice.lowPass.offWeight = 1.0f;
+        voice.highPass.offWeight = 1.0f;
+        voice.passes = 0;
+        voice.stream = stream;
+        voice.generation = ++playCounter;
+        id = {index, voice.generation};
     }
-    voice.generation = ++playCounter;
-    return {index, voice.generation};
+    // Outside the lock: the audio thread mixes on meanwhile, leaving this
+    // voice waiting until its stream is handed over.
+    if (stream != nullptr && bank->streamReady(sound))
+        stream->prepare(*bank, sound, id.generation);
+    return id;
 }
 
 void AudioSubmix::stopAllSounds()
@@ -180,9 +207,36 @@ void AudioSubmix::recycleFinishedSounds()
         Channel& voice = voices[i];
         if (voice.generation == 0 && voice.sound != noSound) {
             voice.sound = noSound;
+            takeBackStream(voice);
             freeVoices.push_back(static_cast<uint8_t>(i));
         }
     }
+}
+
+void AudioSubmix::prepareStreams()
+{
+    struct Waiting {
+        SoundStream* stream;
+        uint32_t sound;
+        uint64_t generation;
+    };
+    std::vector<Waiting> waiting;
+    std::vector<AudioSubmix*> submixes;
+    {
+        const Guard hold(lock());
+        submixes = children;
+        for (const Channel& voice : voices)
+            if (voice.stream != nullptr && voice.generation != 0 && !voice.stream->prepared() &&
+                bank->streamReady(voice.sound))
+                waiting.push_back({voice.stream, voice.sound, voice.generation});
+    }
+    // Only this thread takes a stream back from its voice, so each stays
+    // lent while it is prepared.
+    for (const Waiting& w : waiting)
+        w.stream->prepare(*bank, w.sound, w.generation);
+    for (AudioSubmix* child : submixes)
+        if (child)
+            child->prepareStreams();
 }
 
 const AudioSubmix::Channel* AudioSubmix::find(SoundID id) const
@@ -503,9 +557,9 @@ void AudioSubmix::readVoice(Channel& voice, VoiceChunk& chunk, uint32_t n, bool 
         }
     }
 
-    // Samples still being decoded, or a bank not yet checked: the voice
-    // waits, silent, where it is.
-    if (voice.stream != nullptr ? !bank->streamReady(voice.sound)
+    // Samples still being decoded, or a stream not yet prepared (its bank
+    // still being checked): the voice waits, silent, where it is.
+    if (voice.stream != nullptr ? !voice.stream->prepared()
                                 : !Decoded(*bank, voice.sound, frames, voice.position, rate, m))
         return;
 

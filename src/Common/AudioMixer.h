@@ -38,6 +38,10 @@ struct AudioSubmix {
     static constexpr uint32_t reservedFloats = 8192;   // mix buffer capacity set at init
     static constexpr uint32_t scratchFloats = 2 * chunkFrames; // one voice's chunk
     static constexpr uint32_t laneBlockFloats = AudioFilter::laneCount * chunkFrames;
+    // Streamed voices at once: a streamed sound played beyond them is not
+    // played, as when every voice is taken. The music plays one track (two
+    // while the last is taken back); a level plays at most two ambient loops.
+    static constexpr size_t streamLimit = 4;
 
     // One voice. Free: generation 0 and no sound, its index on the free
     // stack. Playing: a generation and a sound. Finished: generation 0 and
@@ -50,7 +54,7 @@ struct AudioSubmix {
         SoundFlags flags;
         AudioFilter lowPass{AudioFilter::LowPass, 20000.0f};
         AudioFilter highPass{AudioFilter::HighPass, 20.0f};
-        SoundStream* stream = nullptr; // for a streamed sound: the voice's stream (the submix's)
+        SoundStream* stream = nullptr; // for a streamed sound: the stream the submix lends it
         uint64_t passes = 0;        // of a looping sound, completed; streams count frames across them
     };
 
@@ -127,7 +131,8 @@ struct AudioSubmix {
     uint8_t voicesMixed = 0;       // voices that produced frames in the last chunk
     std::vector<VoiceChunk> voiceChunks; // per voice, for the chunk being mixed
     std::vector<LaneBlock> laneBlocks;
-    std::vector<std::unique_ptr<SoundStream>> streams; // per voice, made when it first plays a streamed sound
+    std::vector<std::unique_ptr<SoundStream>> streams; // made as streamed voices first need them, up to streamLimit
+    std::vector<SoundStream*> freeStreams;             // of streams, lent to no voice
 
     AudioSubmix() = default;
     explicit AudioSubmix(std::string submixName) : name(std::move(submixName)) {}
@@ -143,6 +148,10 @@ struct AudioSubmix {
     SoundID playSound(uint32_t sound, const SoundParameters& parameters, const SoundFlags& flags);
     void stopAllSounds();
     void recycleFinishedSounds();
+    // Prepares the streams lent to voices that could not be prepared when
+    // they started (their bank was still being checked), so that the audio
+    // thread never waits on a decoder's opening. Called once a frame.
+    void prepareStreams();
     bool valid(SoundID id) const;
     void setSoundParameter(SoundID id, SoundParameterType type, const SoundFaderTarget& target);
     void setSoundGain(SoundID id, const SoundGainTarget& target);
@@ -165,6 +174,8 @@ struct AudioSubmix {
     void mix(uint32_t frames);
 
 private:
+    SoundStream* lendStream();
+    void takeBackStream(Channel& voice);
     const Channel* find(SoundID id) const;
     Channel* find(SoundID id);
     void stepDucking();

@@ -48,21 +48,34 @@ void* DecodeJob(void* argument)
 }
 
 // Decodes values [first, end) of the stream into out + first, publishing
-// the count written after each piece. False when the stream ends early or
-// the decode is cancelled.
-bool DecodeAll(const File::Loaded& mapping, stb_vorbis* vorbis, int channels, int16_t* out, uint64_t first,
-               uint64_t end, std::atomic<uint64_t>& decoded, const std::atomic<bool>* cancel)
+// the count written after each piece; the streamed sounds' values are
+// sought past. False when the stream ends early, a seek fails or the
+// decode is cancelled.
+bool DecodeAll(const File::Loaded& mapping, stb_vorbis* vorbis, const BankDecode& job, int16_t* out,
+               uint64_t first, uint64_t end, std::atomic<uint64_t>& decoded)
 {
-    const uint64_t most = pieceFrames * static_cast<uint64_t>(channels);
+    const uint64_t channels = static_cast<uint64_t>(job.channels);
+    const uint64_t most = pieceFrames * channels;
+    auto skip = job.streamed.begin();
     uint64_t at = first;
     while (at < end) {
-        if (cancel != nullptr && cancel->load(std::memory_order_relaxed))
+        if (job.cancel != nullptr && job.cancel->load(std::memory_order_relaxed))
             return false;
-        const int wanted = static_cast<int>(std::min(end - at, most));
-        const int frames = stb_vorbis_get_samples_short_interleaved(vorbis, channels, out + at, wanted);
-        if (frames <= 0)
-            return false;
-        at += static_cast<uint64_t>(frames) * static_cast<uint64_t>(channels);
+        while (skip != job.streamed.end() && skip->end <= at)
+            ++skip;
+        const bool inStreamed = skip != job.streamed.end() && skip->first <= at;
+        if (inStreamed) {
+            at = std::min(skip->end, end);
+            if (at < end && stb_vorbis_seek(vorbis, static_cast<unsigned int>(at / channels)) == 0)
+                return false;
+        } else {
+            const uint64_t stop = skip != job.streamed.end() ? std::min(skip->first, end) : end;
+            const int wanted = static_cast<int>(std::min(stop - at, most));
+            const int frames = stb_vorbis_get_samples_short_interleaved(vorbis, job.channels, out + at, wanted);
+            if (frames <= 0)
+                return false;
+            at += static_cast<uint64_t>(frames) * channels;
+        }
         decoded.store(std::min(at, end) - first, std::memory_order_release);
         // The compressed pages behind the decoder are not read again.
         mapping.dropPages(stb_vorbis_get_file_offset(vorbis));
@@ -131,7 +144,7 @@ const char* DecodeVorbisPart(BankDecode& job)
     if (complete && first > 0)
         complete = stb_vorbis_seek(vorbis, static_cast<unsigned int>(first / static_cast<uint64_t>(channels))) != 0;
     if (complete)
-        complete = DecodeAll(mapping, vorbis, channels, job.samples, first, end, job.decoded, job.cancel);
+        complete = DecodeAll(mapping, vorbis, job, job.samples, first, end, job.decoded);
     stb_vorbis_close(vorbis);
     if (!complete)
         return job.cancel != nullptr && job.cancel->load() ? cancelled : truncated;
@@ -229,6 +242,7 @@ void SoundBank::planParts(uint32_t first, bool background)
         part.end = decodedBytes(bank + 1) / 2;
         part.cancel = &o.cancel;
         part.background = background;
+        part.streamed = streamedRanges(bank + 1);
         if (i == bank) // parts 0 and 1 begin their banks
             part.checksum = checksums[bank];
     }
@@ -329,7 +343,7 @@ void SoundBank::finishOpening()
     // asking how far they came.
     for (int channels : {1, 2}) {
         File::Loaded& mapping = channels == 1 ? monoMapping : stereoMapping;
-        if (decodedBytes(channels) == (channels == 1 ? expectedMonoBytes : expectedStereoBytes))
+        if (streamedRanges(channels).empty())
             mapping.unload();
         else
             mapping.dropPages(mapping.size); // read by the checks
@@ -350,6 +364,16 @@ uint32_t SoundBank::decodedBytes(int channels) const
             decodedEnd = std::max(decodedEnd, sounds[i].offset + sounds[i].samples * 2);
     }
     return anyStreamed ? static_cast<uint32_t>(std::min<uint64_t>(decodedEnd, whole)) : whole;
+}
+
+std::vector<BankRange> SoundBank::streamedRanges(int channels) const
+{
+    std::vector<BankRange> ranges;
+    for (uint32_t i = 0; i < soundCount; ++i)
+        if (sounds[i].channels == channels && streamed(i))
+            ranges.push_back({sounds[i].offset / 2, sounds[i].offset / 2 + sounds[i].samples});
+    std::sort(ranges.begin(), ranges.end(), [](const BankRange& a, const BankRange& b) { return a.first < b.first; });
+    return ranges;
 }
 
 void SoundBank::pointSounds(const std::filesystem::path& monoPath, const std::filesystem::path& stereoPath,

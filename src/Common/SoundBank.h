@@ -28,10 +28,17 @@
 const char* DecodeVorbis(const File::Loaded& mapping, int channels, uint32_t expectedBytes, int16_t** samples,
                          const std::atomic<bool>* cancel = nullptr);
 
+// Values [first, end) of a decoded bank.
+struct BankRange {
+    uint64_t first = 0;
+    uint64_t end = 0;
+};
+
 // One thread's part of a bank: the 16-bit values [first, end) of the whole
 // decoded bank, written in order into the bank's buffer at samples + first.
 // decoded counts the values written so far, so that a sound can be played
-// as soon as its own samples are in.
+// as soon as its own samples are in. The values of streamed sounds are
+// passed over unwritten, so their pages of the buffer are never touched.
 struct BankDecode {
     const File::Loaded* mapping = nullptr;
     int channels = 1;
@@ -43,7 +50,8 @@ struct BankDecode {
     const char* reason = nullptr;       // null on success
     const std::atomic<bool>* cancel = nullptr;
     bool background = false;            // on a thread of lower priority
-    std::atomic<uint64_t> decoded{0};   // values written from first on
+    std::vector<BankRange> streamed = {}; // sounds left to their streams, in the order of the bank
+    std::atomic<uint64_t> decoded{0};   // values written (or passed over) from first on
     std::atomic<bool> done{false};      // set when the decode has finished
 };
 
@@ -156,6 +164,8 @@ struct SoundBank {
     // Bytes of a bank decoded at opening: all of it, or up to the end of
     // its last sound that is not streamed.
     uint32_t decodedBytes(int channels) const;
+    // The streamed sounds of the bank with that channel count, in its order.
+    std::vector<BankRange> streamedRanges(int channels) const;
     // How the banks are shared out among the decoding threads, and their start.
     void planParts(uint32_t first, bool background);
     void startParts(StartThreadFunction start);

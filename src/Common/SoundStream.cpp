@@ -39,9 +39,17 @@ void SoundStream::serve(const SoundBank& from, uint32_t sound, uint64_t voiceGen
         open(from, sound);
 }
 
+void SoundStream::prepare(const SoundBank& from, uint32_t sound, uint64_t voiceGeneration)
+{
+    serve(from, sound, voiceGeneration);
+    fill(0, 1, false); // a failure shows again, and ends the voice, at its first mix
+    ready.store(true, std::memory_order_release);
+}
+
 bool SoundStream::open(const SoundBank& from, uint32_t sound)
 {
     close();
+    ++opened;
     bank = &from;
     opening = from.openings;
     channelsOpened = from.sounds[sound].channels;

@@ -9,11 +9,16 @@
 // available, decoding on (and seeking back to the sound's start at each
 // loop) as needed.
 //
-// The mixer keeps one stream per voice and uses it on the audio thread only,
-// under the audio lock. The decoder takes its memory from the stream's own
-// arena, never from the heap, so it can be made and used on any thread.
+// A submix lends a stream of its own to each voice that plays a streamed
+// sound. The game thread prepares it (opens the decoder, which takes
+// milliseconds, and decodes the first frames) without the audio lock; once
+// prepared, the stream is the audio thread's, used under the audio lock,
+// until the game thread takes it back with the voice. The decoder takes its
+// memory from the stream's own arena, never from the heap, so it can be
+// made and used on any thread.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -33,6 +38,16 @@ struct SoundStream {
     // Starts the stream over for the voice of that generation playing the
     // bank's sound, unless it serves that voice already.
     void serve(const SoundBank& bank, uint32_t sound, uint64_t generation);
+    // Game thread, while the audio thread leaves the stream alone: serves
+    // the voice and decodes its first frames, then hands the stream over
+    // (prepared). A stream that cannot be decoded is handed over too: its
+    // voice ends at its first mix.
+    void prepare(const SoundBank& bank, uint32_t sound, uint64_t generation);
+    bool prepared() const { return ready.load(std::memory_order_acquire); }
+    // Game thread, under the audio lock: the stream is free for another voice.
+    void release() { ready.store(false, std::memory_order_relaxed); }
+    // Decoders opened so far.
+    uint64_t openedCount() const { return opened; }
     // Makes the frames [from, to) available, then holds as many after them
     // as the ring has room for. False when the decoder fails, or when the
     // span is wider than the ring.
@@ -62,4 +77,6 @@ private:
     uint64_t first = 0;              // frames held: [first, end)
     uint64_t end = 0;
     uint64_t decoderAt = 0;          // next frame the decoder gives, counted like first and end
+    uint64_t opened = 0;
+    std::atomic<bool> ready{false};  // prepared and handed to the audio thread
 };

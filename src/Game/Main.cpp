@@ -186,7 +186,7 @@ void StartLoading()
 {
     atlasLoad.start(DataFile("textures.lz4"), atlasLayerSize, atlasLayers, textures_checksum);
     SoundBank& bank = *engine.soundBank;
-    bank.streamedBytes = streamedSoundBytes; // the music plays from the compressed bank
+    bank.streamedBytes = streamedSoundBytes; // the music and the ambient loops play from the compressed banks
     bank.startOpening({DataFile("audio_mono"), DataFile("audio_stereo")}, bank.lookup(Assets::Sound::music_theme),
                       true);
 }
@@ -489,6 +489,7 @@ void SokolFrame()
     }
     engine.sprites.current = 0;
     engine.mixer.recycleFinishedSounds();
+    engine.mixer.prepareStreams();
     StartScreenFrame(static_cast<float>(Realtime::now));
     const bool straight = engine.backBuffer.showsAsDrawn({swapchain.width, swapchain.height});
     if (!straight || !ShowsFrozenLevel(screen)) frozenFrameKept = false;
