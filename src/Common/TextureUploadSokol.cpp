@@ -96,6 +96,7 @@ void* DecodeOnThread(void* argument)
 {
     TextureArrayLoad& load = *static_cast<TextureArrayLoad*>(argument);
     load.intact = DataFileIntact(load.packed, load.checksum);
+    load.packed.dropPages(load.packed.size); // read by the check; the decoding reads them once more
     if (load.intact)
         load.decodeLayers(false);
     {
@@ -184,6 +185,7 @@ void TextureArrayLoad::decodeLayers(bool here)
         }
         const size_t got = reader.read(room, layerBytes);
         decoded = reader.failed ? -1 : int64_t(reader.produced);
+        packed.dropPages(uint64_t(reader.in - packed.data)); // matches reach back into the pixels, never the file
         if (got < layerBytes)
             return;
         {
