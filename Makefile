@@ -82,6 +82,7 @@ bench: bench-deps
 	@for b in build-bench/bench/bench_*; do echo "== $$b"; $$b; done
 	@echo "== first frame of the game (build/bin/morlicet)"; bench/first-frame.sh
 	@echo "== CPU per presented frame on each screen (build/bin/morlicet)"; bench/frame-cost.sh
+	@echo "== peak resident memory in a busy level (build/bin/morlicet)"; bench/memory.sh
 
 clean:
 	rm -rf build build-test build-bench
