@@ -28,7 +28,9 @@ struct stb_vorbis;
 
 struct SoundStream {
     static constexpr uint64_t ringFrames = 8192;        // a power of two
-    static constexpr size_t arenaBytes = size_t{512} << 10; // the decoder's tables and scratch
+    // The decoder's tables and scratch: about 200 KiB (mono) and 215 KiB
+    // (stereo) for the shipped banks, whose headers size them.
+    static constexpr size_t arenaBytes = size_t{256} << 10;
 
     SoundStream();
     SoundStream(const SoundStream&) = delete;
