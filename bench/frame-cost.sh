@@ -25,22 +25,7 @@ peer=/usr/games/freedroidRPG
 level="grass-stayin'-alive"
 
 work="$(mktemp -d "${TMPDIR:-/tmp}/morlicet-frame-cost-XXXXXX")"
-xvfb=""
-pid=""
-cleanup() {
-    if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; fi
-    if [ -n "$xvfb" ]; then kill "$xvfb" 2>/dev/null || true; wait "$xvfb" 2>/dev/null || true; fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-# Xvfb picks a free display and writes its number to the pipe.
-exec 3<> <(:)
-Xvfb -noreset -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-read -r -t 30 display <&3
-exec 3<&-
-export DISPLAY=":$display" LIBGL_ALWAYS_SOFTWARE=1 GALLIUM_DRIVER=llvmpipe LP_NUM_THREADS=2
+source "$root/bench/software-x.sh"
 
 # Starts a program with the swap counter, its data and settings in folders
 # of its own; sets pid and window. False when no window shows within a

@@ -17,22 +17,7 @@ runs="${3:-3}"
 level="${4:-grass-cars-that-go-boom}"
 
 work="$(mktemp -d "${TMPDIR:-/tmp}/morlicet-memory-XXXXXX")"
-xvfb=""
-pid=""
-cleanup() {
-    if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; fi
-    if [ -n "$xvfb" ]; then kill "$xvfb" 2>/dev/null || true; wait "$xvfb" 2>/dev/null || true; fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-# Xvfb picks a free display and writes its number to the pipe.
-exec 3<> <(:)
-Xvfb -noreset -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-read -r -t 30 display <&3
-exec 3<&-
-export DISPLAY=":$display" LIBGL_ALWAYS_SOFTWARE=1 GALLIUM_DRIVER=llvmpipe LP_NUM_THREADS=2
+source "$root/bench/software-x.sh"
 
 # A field of /proc/PID/status in MiB.
 status_mib() { awk -v field="$1:" '$1 == field { printf "%.1f", $2 / 1024 }' "/proc/$pid/status"; }
