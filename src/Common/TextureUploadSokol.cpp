@@ -87,9 +87,20 @@ void RefuseOversized(const std::filesystem::path& path, uint64_t expected)
                                       MaxDecodedBytes));
 }
 
-uint64_t LayerBytes(IVector2 size)
+// The decoded room holds a band of rows of one layer at a time, with the
+// bytes a match reaches back to in front of it: 2 MiB in all, or a row.
+constexpr uint64_t RoomBytes = uint64_t(2) << 20;
+
+int BandRows(IVector2 size)
 {
-    return ArrayBytes(size, 1);
+    const uint64_t rowBytes = ArrayBytes({size.x, 1}, 1);
+    const uint64_t rows = rowBytes > 0 ? (RoomBytes - Lz4BlockReader::history) / rowBytes : 1;
+    return int(std::clamp<uint64_t>(rows, 1, uint64_t(std::max(size.y, 1))));
+}
+
+uint64_t BandBytes(IVector2 size)
+{
+    return ArrayBytes({size.x, BandRows(size)}, 1);
 }
 
 void* DecodeOnThread(void* argument)
@@ -142,7 +153,7 @@ void TextureArrayLoad::start(const std::filesystem::path& file, IVector2 arraySi
     layers = arrayLayers;
     decoded = 0;
     done.store(false);
-    layersDecoded = layersWritten = 0;
+    bandsDecoded = bandsWritten = 0;
     stop = false;
     finishing = false;
     const uint64_t expected = ArrayBytes(size, layers);
@@ -154,7 +165,7 @@ void TextureArrayLoad::start(const std::filesystem::path& file, IVector2 arraySi
     }
     RefuseOversized(path, expected);
     packed = File(path).load(0);
-    const uint64_t room = Lz4BlockReader::history + LayerBytes(size);
+    const uint64_t room = Lz4BlockReader::history + BandBytes(size);
     pixels = static_cast<uint8_t*>(AllocateLargeBuffer(size_t(room)));
     if (pixels == nullptr) {
         packed.unload();
@@ -165,32 +176,35 @@ void TextureArrayLoad::start(const std::filesystem::path& file, IVector2 arraySi
         done.store(true, std::memory_order_release); // finish decodes
 }
 
-// Layer after layer into the room behind the bytes decoded before it; a
-// layer waits until the one before is in the image. Afterwards the block
-// must hold nothing more.
+// Band after band, layer after layer, into the room behind the bytes
+// decoded before it; a band waits until the one before is in the image.
+// Afterwards the block must hold nothing more.
 void TextureArrayLoad::decodeLayers(bool here)
 {
-    const size_t layerBytes = size_t(LayerBytes(size));
     uint8_t* room = pixels + Lz4BlockReader::history;
     Lz4BlockReader reader(packed.data, size_t(std::min(packed.size, MaxDecodedBytes)));
-    for (size_t layer = 0; layer < layers; ++layer) {
-        if (layer > 0) {
+    const size_t bands = bandsPerLayer() * layers;
+    size_t previousBytes = 0;
+    for (size_t band = 0; band < bands; ++band) {
+        if (band > 0) {
             if (here)
                 writeDecodedLayers();
             std::unique_lock<std::mutex> hold(lock);
-            changed.wait(hold, [&] { return stop || layersWritten == layer; });
+            changed.wait(hold, [&] { return stop || bandsWritten == band; });
             if (stop)
                 return;
-            std::memmove(pixels, pixels + layerBytes, Lz4BlockReader::history);
+            std::memmove(pixels, pixels + previousBytes, Lz4BlockReader::history);
         }
-        const size_t got = reader.read(room, layerBytes);
+        const size_t bandBytes = size_t(ArrayBytes({size.x, bandRows(band)}, 1));
+        const size_t got = reader.read(room, bandBytes);
         decoded = reader.failed ? -1 : int64_t(reader.produced);
         packed.dropPages(uint64_t(reader.in - packed.data)); // matches reach back into the pixels, never the file
-        if (got < layerBytes)
+        if (got < bandBytes)
             return;
+        previousBytes = bandBytes;
         {
             const std::lock_guard<std::mutex> hold(lock);
-            layersDecoded = layer + 1;
+            bandsDecoded = band + 1;
         }
         changed.notify_all();
     }
@@ -201,20 +215,38 @@ void TextureArrayLoad::decodeLayers(bool here)
         decoded = -1;
 }
 
+size_t TextureArrayLoad::bandsPerLayer() const
+{
+    const size_t rows = size_t(BandRows(size));
+    return (size_t(std::max(size.y, 1)) + rows - 1) / rows;
+}
+
+int TextureArrayLoad::bandFirstRow(size_t band) const
+{
+    return int(band % bandsPerLayer()) * BandRows(size);
+}
+
+int TextureArrayLoad::bandRows(size_t band) const
+{
+    return std::min(BandRows(size), size.y - bandFirstRow(band));
+}
+
 void TextureArrayLoad::writeDecodedLayers()
 {
-    // Without an image (no GPU layer) finish lets the layers go unwritten,
+    // Without an image (no GPU layer) finish lets the bands go unwritten,
     // so that the decoding still runs to its end and its checks.
     if (pixels == nullptr || (image.id == 0 && !finishing))
         return;
-    const size_t layerBytes = size_t(LayerBytes(size));
     {
         const std::lock_guard<std::mutex> hold(lock);
         // The thread waits for this before it reuses the room.
-        while (layersWritten < layersDecoded) {
+        while (bandsWritten < bandsDecoded) {
+            const int rows = bandRows(bandsWritten);
+            const size_t bytes = size_t(ArrayBytes({size.x, rows}, 1));
             if (image.id != 0)
-                sg_update_image_layer(image, int(layersWritten), {pixels + Lz4BlockReader::history, layerBytes});
-            ++layersWritten;
+                sg_update_image_rows(image, int(bandsWritten / bandsPerLayer()), bandFirstRow(bandsWritten), rows,
+                                     {pixels + Lz4BlockReader::history, bytes});
+            ++bandsWritten;
         }
     }
     changed.notify_all();
@@ -227,14 +259,29 @@ void TextureArrayLoad::makeImage()
         image = MakeEmptyArray(size, layers);
 }
 
+// The decoding waits for each band's hand-over, so the bands go into the
+// image as fast as they come rather than one a frame.
+void TextureArrayLoad::handOverUntilDone()
+{
+    std::unique_lock<std::mutex> hold(lock);
+    while (!done.load(std::memory_order_acquire)) {
+        hold.unlock();
+        writeDecodedLayers();
+        hold.lock();
+        changed.wait(hold, [&] { return done.load() || bandsDecoded > bandsWritten; });
+    }
+}
+
 bool TextureArrayLoad::ready()
 {
+    if (threaded && image.id != 0)
+        handOverUntilDone();
     writeDecodedLayers();
     if (done.load(std::memory_order_acquire))
         return true;
-    // Without an image the decoding can go no further than one layer until finish.
+    // Without an image the decoding can go no further than one band until finish.
     const std::lock_guard<std::mutex> hold(lock);
-    return image.id == 0 && layersDecoded > layersWritten;
+    return image.id == 0 && bandsDecoded > bandsWritten;
 }
 
 sg_image TextureArrayLoad::finish()
@@ -244,13 +291,7 @@ sg_image TextureArrayLoad::finish()
         makeImage();
         finishing = true;
         if (threaded) {
-            std::unique_lock<std::mutex> hold(lock);
-            while (!done.load(std::memory_order_acquire)) {
-                hold.unlock();
-                writeDecodedLayers();
-                hold.lock();
-                changed.wait(hold, [&] { return done.load() || layersDecoded > layersWritten; });
-            }
+            handOverUntilDone();
         } else {
             intact = DataFileIntact(packed, checksum);
             if (intact)
@@ -295,6 +336,6 @@ void TextureArrayLoad::stopDecoding()
         pthread_join(thread, nullptr);
     threaded = false;
     packed.unload();
-    FreeLargeBuffer(pixels, size_t(Lz4BlockReader::history + LayerBytes(size)));
+    FreeLargeBuffer(pixels, size_t(Lz4BlockReader::history + BandBytes(size)));
     pixels = nullptr;
 }

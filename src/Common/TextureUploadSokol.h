@@ -42,12 +42,12 @@ sg_image CreateTextureArrayFromData(IVector2 size, const void* data, size_t laye
 // maps the file, which stops the program there when it is missing or
 // empty, and starts checking it against its recorded checksum and
 // decoding it; makeImage makes the image's storage (empty) while the pixels
-// decode, or finish does. The pixels are decoded one layer at a time into
-// one layer's room, and each layer goes into the image before the next is
-// decoded, so the decoded array never lies in memory beside the image's
-// own: ready writes the layers decoded so far into the image (once it is
-// made) and tells whether the decoding has finished (or, before the image
-// is made, has gone as far as it can); finish waits for the
+// decode, or finish does. The pixels are decoded a band of rows at a time
+// into a room of 2 MiB, and each band goes into the image before the next
+// is decoded, so the decoded array never lies in memory beside the image's
+// own: ready writes the bands into the image (once it is made, all of
+// them, as they are decoded) and tells whether the decoding has finished
+// (or, before the image is made, has gone as far as it can); finish waits for the
 // rest, stops the program with the fatal message when the file is damaged,
 // and hands the image over. Nothing can draw from the array before finish.
 struct TextureArrayLoad {
@@ -57,7 +57,7 @@ struct TextureArrayLoad {
     std::optional<uint64_t> checksum; // recorded for the file, checked on the decoding thread
     bool intact = true;               // the file matched it
     File::Loaded packed;
-    uint8_t* pixels = nullptr;  // the bytes decoded before a layer, then that layer (AllocateLargeBuffer)
+    uint8_t* pixels = nullptr;  // the bytes decoded before a band, then that band (AllocateLargeBuffer)
     sg_image image = {};        // made in start for a packed file, filled in finish
     int64_t decoded = 0;        // bytes the decoder produced, negative on failure
     pthread_t thread = {};
@@ -65,10 +65,10 @@ struct TextureArrayLoad {
     std::atomic<bool> done{false};
     std::mutex lock;            // guards the two counts and stop
     std::condition_variable changed;
-    size_t layersDecoded = 0;   // in pixels, or written already
-    size_t layersWritten = 0;   // into the image
+    size_t bandsDecoded = 0;    // in pixels, or written already; counted over the layers
+    size_t bandsWritten = 0;    // into the image
     bool stop = false;          // the decoding is to end early
-    bool finishing = false;     // in finish: layers are written, or dropped when there is no image
+    bool finishing = false;     // in finish: bands are written, or dropped when there is no image
 
     TextureArrayLoad() = default;
     TextureArrayLoad(const TextureArrayLoad&) = delete;
@@ -84,11 +84,17 @@ struct TextureArrayLoad {
     sg_image finish();
     // Waits for the decoding and drops everything (a quit while loading).
     void cancel();
-    // The decoding itself, layer by layer; `here`: on the thread that
-    // writes the layers into the image.
+    // The decoding itself, band by band; `here`: on the thread that
+    // writes the bands into the image.
     void decodeLayers(bool here);
 
 private:
+    // Bands of rows in each layer, and the rows of a band (the last of a
+    // layer may be shorter).
+    size_t bandsPerLayer() const;
+    int bandFirstRow(size_t band) const;
+    int bandRows(size_t band) const;
     void writeDecodedLayers();
+    void handOverUntilDone();
     void stopDecoding();
 };

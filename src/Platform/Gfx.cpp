@@ -1105,23 +1105,31 @@ void sg_update_image(sg_image image, const sg_image_data* data)
 
 void sg_update_image_layer(sg_image image, int layer, const sg_range& data)
 {
-    if (!Ready("sg_update_image_layer")) return;
+    const Image* img = gfx.images.valid(image.id);
+    sg_update_image_rows(image, layer, 0, img != nullptr ? img->height : 0, data);
+}
+
+void sg_update_image_rows(sg_image image, int layer, int firstRow, int rows, const sg_range& data)
+{
+    if (!Ready("sg_update_image_rows")) return;
     Image* img = gfx.images.valid(image.id);
-    if (img == nullptr || !img->updatable || img->target != GL_TEXTURE_2D_ARRAY || layer < 0 || layer >= img->slices) {
-        GFX_ERROR("sg_update_image_layer: image %u has no updatable layer %d", image.id, layer);
+    if (img == nullptr || !img->updatable || img->target != GL_TEXTURE_2D_ARRAY || layer < 0 || layer >= img->slices ||
+        firstRow < 0 || rows <= 0 || rows > img->height - firstRow) {
+        GFX_ERROR("sg_update_image_rows: image %u has no updatable rows %d + %d of layer %d", image.id, firstRow, rows,
+                  layer);
         return;
     }
-    const size_t layerBytes = ImageBytes(*img) / size_t(img->slices);
-    if (data.ptr == nullptr || data.size != layerBytes) {
-        GFX_ERROR("sg_update_image_layer '%s': %zu bytes of data where %zu are expected; nothing written",
-                  Named(img->label), data.size, layerBytes);
+    const size_t bytes = ImageBytes(*img) / size_t(img->slices) / size_t(img->height) * size_t(rows);
+    if (data.ptr == nullptr || data.size != bytes) {
+        GFX_ERROR("sg_update_image_rows '%s': %zu bytes of data where %zu are expected; nothing written",
+                  Named(img->label), data.size, bytes);
         return;
     }
     const PixelFormatGL pf = PixelGL(img->format);
     glBindTexture(img->target, img->gl);
-    glTexSubImage3D(img->target, 0, 0, 0, layer, img->width, img->height, 1, pf.format, pf.type, data.ptr);
+    glTexSubImage3D(img->target, 0, 0, firstRow, layer, img->width, rows, 1, pf.format, pf.type, data.ptr);
     glBindTexture(img->target, 0);
-    GL_CHECK("sg_update_image_layer");
+    GL_CHECK("sg_update_image_rows");
 }
 
 // ============================================================== PASSES

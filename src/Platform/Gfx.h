@@ -575,6 +575,9 @@ void sg_update_image(sg_image image, const sg_image_data* data);
 // Replaces one layer of a dynamic array image (its mip level 0), so that a
 // large array can be filled a layer at a time; each layer at most once a frame.
 void sg_update_image_layer(sg_image image, int layer, const sg_range& data);
+// The same for the rows [firstRow, firstRow + rows) of one layer: data holds
+// those rows only.
+void sg_update_image_rows(sg_image image, int layer, int firstRow, int rows, const sg_range& data);
 
 void sg_begin_pass(const sg_pass* pass);
 void sg_apply_viewport(int x, int y, int width, int height, bool origin_top_left);

@@ -88,6 +88,56 @@ TEST(DrawTextureUpload, PacksLoadLayerByLayerWithRowsTopDown)
     EXPECT_EQ(GfxErrorsText(), "");
 }
 
+// A wide pack decodes a band of rows at a time, each layer in several bands
+// (the last one shorter): every band lands in its own rows of its own layer.
+TEST(DrawTextureUpload, WidePacksLoadBandByBandIntoTheirRows)
+{
+    REQUIRE_DISPLAY();
+    constexpr int width = 8192; // 32 KiB a row: a few dozen rows a band
+    constexpr int height = 140;
+    struct Stripe {
+        int layer;
+        int row;    // first row, of a stripe as high as a band can be at most
+        Color colour;
+    } const stripes[] = {
+        {0, 0, {255, 0, 0, 255}},    {0, 40, {0, 255, 0, 255}},     {0, 80, {0, 0, 255, 255}},
+        {0, 120, {255, 255, 0, 255}}, {1, 0, {0, 255, 255, 255}},   {1, 40, {255, 0, 255, 255}},
+        {1, 80, {255, 255, 255, 255}}, {1, 120, {128, 64, 32, 255}},
+    };
+    TexelArray tex(width, height, 2);
+    for (const Stripe& s : stripes)
+        tex.fill(s.layer, 0, s.row, width, std::min(40, height - s.row), s.colour);
+    ScratchFolder folder;
+    WriteBytes(folder / "wide.lz4", Lz4Block(tex.data(), tex.bytes()));
+
+    // Each stripe drawn from a 4 x 2 slice at its far end, at its last rows.
+    std::vector<Slice> slices;
+    for (const Stripe& s : stripes)
+        slices.push_back({4, 2, 0, 0, width - 4, std::min(s.row + 40, height) - 2, 4, 2, s.layer});
+    std::vector<uint8_t> pixels;
+    DrawStage stage;
+    RunDrawFrames(800, 600, {[&] {
+        stage.init();
+        SpriteRenderer renderer;
+        const sg_image image = LoadTextureArrayFromFile(folder / "wide.lz4", {width, height}, 2);
+        EXPECT_EQ(sg_query_image_state(image), SG_RESOURCESTATE_VALID);
+        InitSprites(renderer, image, {width, height}, 2);
+        for (size_t i = 0; i < slices.size(); ++i) {
+            Affine2 t = Translation(100.0f + 60.0f * float(i), 100.0f);
+            t.scale(4.0f);
+            renderer.draw(MakeSprite(&slices[i], t));
+        }
+        pixels = stage.present([&] { renderer.render(stage.screen.size, Affine2(), 0); });
+        renderer.destroy();
+        stage.back.destroy();
+    }});
+    for (size_t i = 0; i < std::size(stripes); ++i) {
+        const Color& c = stripes[i].colour;
+        EXPECT_TRUE(NearRgb(stage.at(pixels, 108 + 60 * int(i), 104), {c.r, c.g, c.b, c.a}, 3)) << "stripe " << i;
+    }
+    EXPECT_EQ(GfxErrorsText(), "");
+}
+
 // ---------------------------------------------------------------- fatal stops
 
 TEST_F(DrawTexturePackDeathTest, DecodedSizeMustMatchExactly)
