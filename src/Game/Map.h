@@ -108,11 +108,16 @@ private:
     std::vector<Body*> touchingBox(Vector2 corner, float w, float h, const Keep& keep) const;
     template <typename Keep>
     std::vector<Body*> inRadius(Vector2 centre, float r, const Keep& keep) const;
-    // Whether a static body filed in one of the sectors, or a moving body
-    // that may meet the extent spanned by a and b, passes the test.
-    template <typename Sectors, typename Test>
-    bool anyInSectors(const Sectors& sectors, Test test) const;
+    // Whether a static body filed in the sector passes the test.
+    template <typename Test>
+    bool anyInSector(IVector2 sector, Test test) const;
+    // Whether a moving body that may meet the extent spanned by a and b
+    // passes the test.
     template <typename Test>
     bool anyMovingNear(Vector2 a, Vector2 b, Test test) const;
     void classifyExtent(float left, float top, float right, float bottom, std::vector<IVector2>& out) const;
+    // Visits classifyExtent's sectors in its order until a visit returns
+    // true; whether one did.
+    template <typename Visit>
+    bool forEachSector(float left, float top, float right, float bottom, Visit visit) const;
 };

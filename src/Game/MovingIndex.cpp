@@ -32,7 +32,7 @@ bool MovingIndex::cellRange(float lo, float hi, int& first, int& last)
 
 // The cells of the body's boxes at its position, the edges summed as the
 // box, point and segment tests sum them.
-MovingIndex::Cells MovingIndex::cellsOf(const Body& body)
+MovingIndex::Cells MovingIndex::cellsOf(const Body& body, Extent& extent)
 {
     Cells cells;
     if (body.boxes.empty()) {
@@ -59,6 +59,7 @@ MovingIndex::Cells MovingIndex::cellsOf(const Body& body)
             bottom = std::max(bottom, ys[i]);
         }
     }
+    extent = {left, top, right, bottom};
     cells.everywhere = !cellRange(left, right, cells.x0, cells.x1) || !cellRange(top, bottom, cells.y0, cells.y1);
     return cells;
 }
@@ -95,11 +96,12 @@ bool MovingIndex::cover(const Cells& span)
     return true;
 }
 
-void MovingIndex::file(Body* body, Cells& where, const std::vector<uint64_t>& orders)
+void MovingIndex::file(Body* body, Filing& filing, const std::vector<uint64_t>& orders)
 {
+    Cells& where = filing.cells;
     const auto put = [&](std::vector<Listing>& list) {
         for (uint64_t order : orders) {
-            list.push_back({body, order});
+            list.push_back({body, &filing, order, where.x0, where.y0});
         }
     };
     if (!where.everywhere && where.x0 <= where.x1 && !cover(where)) {
@@ -143,12 +145,12 @@ void MovingIndex::add(Body* body)
         movedBodies.erase(std::remove(movedBodies.begin(), movedBodies.end(), body), movedBodies.end());
         body->movingIndex = this;
         body->movedSinceFiled = false;
-        filing.cells = cellsOf(*body);
+        filing.cells = cellsOf(*body, filing.extent);
     }
     // A second listing joins the first in its cells; a move since then
     // refiles both at the next query.
     filing.orders.push_back(order);
-    file(body, filing.cells, {order});
+    file(body, filing, {order});
 }
 
 void MovingIndex::remove(Body* body)
@@ -194,13 +196,13 @@ void MovingIndex::fileMoved()
         }
         body->movedSinceFiled = false;
         Filing& filing = entry->second;
-        const Cells now = cellsOf(*body);
+        const Cells now = cellsOf(*body, filing.extent);
         if (now == filing.cells) {
             continue;
         }
         unfile(body, filing.cells);
         filing.cells = now;
-        file(body, filing.cells, filing.orders);
+        file(body, filing, filing.orders);
     }
     movedBodies.clear();
 }
@@ -209,8 +211,11 @@ bool MovingIndex::near(float left, float top, float right, float bottom, CellSpa
 {
     const float slackX = Slack(left, right);
     const float slackY = Slack(top, bottom);
-    if (!cellRange(left - slackX, right + slackX, span.x0, span.x1) ||
-        !cellRange(top - slackY, bottom + slackY, span.y0, span.y1)) {
+    span.left = left - slackX;
+    span.top = top - slackY;
+    span.right = right + slackX;
+    span.bottom = bottom + slackY;
+    if (!cellRange(span.left, span.right, span.x0, span.x1) || !cellRange(span.top, span.bottom, span.y0, span.y1)) {
         return false;
     }
     // A cell costs about as much as testing four bodies.
@@ -230,9 +235,7 @@ bool MovingIndex::near(float left, float top, float right, float bottom, CellSpa
 void MovingIndex::appendInListOrder(std::vector<Body*>& out)
 {
     std::sort(gathered.begin(), gathered.end(), [](const Listing& a, const Listing& b) { return a.order < b.order; });
-    for (size_t i = 0; i < gathered.size(); ++i) {
-        if (i == 0 || gathered[i].order != gathered[i - 1].order) {
-            out.push_back(gathered[i].body);
-        }
+    for (const Listing& listing : gathered) {
+        out.push_back(listing.body);
     }
 }
