@@ -269,7 +269,11 @@ std::vector<Body*> Map::getAt(Vector2 p) const
 
 std::vector<Body*> Map::getTouchingBox(Vector2 corner, float w, float h) const
 {
-    return touchingBox(corner, w, h, [](const Body&) { return true; });
+    std::vector<Body*> result;
+    result.reserve(16);
+    const auto any = [](const Body&) { return true; };
+    appendTouchingBox(corner, w, h, any, any, result);
+    return result;
 }
 
 std::vector<Body*> Map::getInRadius(Vector2 centre, float r) const
@@ -282,45 +286,43 @@ std::vector<Body*> Map::getInRadius(Vector2 centre, float r, const std::function
     return inRadius(centre, r, keep);
 }
 
-template <typename Keep>
-std::vector<Body*> Map::touchingBox(Vector2 corner, float w, float h, const Keep& keep) const
+template <typename Keep, typename Also>
+void Map::appendTouchingBox(Vector2 corner, float w, float h, const Keep& keep, const Also& also,
+                            std::vector<Body*>& out) const
 {
-    std::vector<Body*> result;
-    result.reserve(16);
+    const auto passes = [&](const Body& body) {
+        return keep(body) && BodyUtil::bodyBoxOverlapping(body, corner, w, h) && also(body);
+    };
     PointerSet seen;  // a static body filed in several sectors is taken once
     forEachSector(corner.x, corner.y, corner.x + w, corner.y + h, [&](IVector2 sector) {
         if (const std::vector<Body*>* list = getSectorContents(sector)) {
             for (Body* body : *list) {
-                if (keep(*body) && BodyUtil::bodyBoxOverlapping(*body, corner, w, h) && seen.insert(body)) {
-                    result.push_back(body);
+                if (passes(*body) && seen.insert(body)) {
+                    out.push_back(body);
                 }
             }
         }
         return false;
     });
-    const auto overlapping = [&](const Body& body) { return keep(body) && BodyUtil::bodyBoxOverlapping(body, corner, w, h); };
-    appendMovingNear(corner, corner + Vector2{w, h}, overlapping, result);
-    return result;
+    appendMovingNear(corner, corner + Vector2{w, h}, passes, out);
 }
 
 template <typename Keep>
 std::vector<Body*> Map::inRadius(Vector2 centre, float r, const Keep& keep) const
 {
+    const auto inCircle = [&](const Body& body) {
+        const Vector2 at = body.getPosition();
+        return std::any_of(body.boxes.begin(), body.boxes.end(), [&](const Box& box) {
+            return GameGeometry::CircleIntersectingBox(centre.x, centre.y, r, {at.x + box.x, at.y + box.y, box.w, box.h});
+        });
+    };
     std::vector<Body*> result;
-    result.reserve(16);
-    PointerSet seen;  // a body listed twice (moving and static) is taken once
-    for (Body* body : touchingBox(centre - Vector2{r, r}, 2.0f * r, 2.0f * r, keep)) {
-        const Vector2 at = body->getPosition();
-        for (const Box& box : body->boxes) {
-            const Box placed{at.x + box.x, at.y + box.y, box.w, box.h};
-            if (GameGeometry::CircleIntersectingBox(centre.x, centre.y, r, placed)) {
-                if (seen.insert(body)) {
-                    result.push_back(body);
-                }
-                break;
-            }
-        }
-    }
+    result.reserve(32);
+    appendTouchingBox(centre - Vector2{r, r}, 2.0f * r, 2.0f * r, keep, inCircle, result);
+    // A body listed twice (moving and static) is taken once.
+    PointerSet seen;
+    result.erase(std::remove_if(result.begin(), result.end(), [&](const Body* body) { return !seen.insert(body); }),
+                 result.end());
     return result;
 }
 

@@ -104,8 +104,12 @@ private:
     // that is cheaper than the whole list.
     template <typename Test>
     void appendMovingNear(Vector2 a, Vector2 b, const Test& test, std::vector<Body*>& out) const;
-    template <typename Keep>
-    std::vector<Body*> touchingBox(Vector2 corner, float w, float h, const Keep& keep) const;
+    // Appends the bodies touching the box that pass `keep`, asked first, and
+    // `also`, asked last: static bodies first, each once, then the moving
+    // ones in list order.
+    template <typename Keep, typename Also>
+    void appendTouchingBox(Vector2 corner, float w, float h, const Keep& keep, const Also& also,
+                           std::vector<Body*>& out) const;
     template <typename Keep>
     std::vector<Body*> inRadius(Vector2 centre, float r, const Keep& keep) const;
     // Whether a static body filed in the sector passes the test.
