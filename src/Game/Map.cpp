@@ -439,12 +439,12 @@ bool Map::anyInSector(IVector2 sector, Test test) const
 }
 
 template <typename Test>
-bool Map::anyMovingNear(Vector2 a, Vector2 b, Test test) const
+bool Map::anyMovingNear(Vector2 a, Vector2 b, uint32_t materials, Test test) const
 {
     const auto visit = [&](const Body* body) { return test(*body); };
     if (!std::isnan(a.x) && !std::isnan(a.y) && !std::isnan(b.x) && !std::isnan(b.y)) {
-        const std::optional<bool> found =
-            movingIndex.anyNear(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y), visit);
+        const std::optional<bool> found = movingIndex.anyNear(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x),
+                                                              std::max(a.y, b.y), materials, visit);
         if (found) {
             return *found;
         }
@@ -457,7 +457,7 @@ bool Map::blocksAt(Vector2 p, const MapBlockingCheck& check) const
     const auto blocks = [&](const Body& body) {
         return check.isMaterialBlocking(body.material) && BodyUtil::pointInBody(body, p);
     };
-    return anyInSector(classifyPoint(p), blocks) || anyMovingNear(p, p, blocks);
+    return anyInSector(classifyPoint(p), blocks) || anyMovingNear(p, p, check.materialBits, blocks);
 }
 
 bool Map::blocksTouchingBox(Vector2 corner, float w, float h, const MapBlockingCheck& check, const Body* ignored) const
@@ -468,7 +468,7 @@ bool Map::blocksTouchingBox(Vector2 corner, float w, float h, const MapBlockingC
     };
     const auto inSector = [&](IVector2 sector) { return anyInSector(sector, blocks); };
     return forEachSector(corner.x, corner.y, corner.x + w, corner.y + h, inSector) ||
-           anyMovingNear(corner, corner + Vector2{w, h}, blocks);
+           anyMovingNear(corner, corner + Vector2{w, h}, check.materialBits, blocks);
 }
 
 bool Map::blocksInRadius(Vector2 centre, float r, const MapBlockingCheck& check) const
@@ -486,7 +486,7 @@ bool Map::blocksInRadius(Vector2 centre, float r, const MapBlockingCheck& check)
     };
     const auto inSector = [&](IVector2 sector) { return anyInSector(sector, blocks); };
     return forEachSector(corner.x, corner.y, corner.x + size, corner.y + size, inSector) ||
-           anyMovingNear(corner, corner + Vector2{size, size}, blocks);
+           anyMovingNear(corner, corner + Vector2{size, size}, check.materialBits, blocks);
 }
 
 bool Map::blocksOnLine(Vector2 a, Vector2 b, const MapBlockingCheck& check) const
@@ -497,7 +497,7 @@ bool Map::blocksOnLine(Vector2 a, Vector2 b, const MapBlockingCheck& check) cons
     std::vector<IVector2> sectors;
     classifyLine(a, b, sectors);
     return std::any_of(sectors.begin(), sectors.end(), [&](IVector2 sector) { return anyInSector(sector, blocks); }) ||
-           anyMovingNear(a, b, blocks);
+           anyMovingNear(a, b, check.materialBits, blocks);
 }
 
 void Map::clear()

@@ -116,9 +116,10 @@ private:
     template <typename Test>
     bool anyInSector(IVector2 sector, Test test) const;
     // Whether a moving body that may meet the extent spanned by a and b
-    // passes the test.
+    // passes the test, which refuses every body of a material outside
+    // `materials` (one bit each).
     template <typename Test>
-    bool anyMovingNear(Vector2 a, Vector2 b, Test test) const;
+    bool anyMovingNear(Vector2 a, Vector2 b, uint32_t materials, Test test) const;
     void classifyExtent(float left, float top, float right, float bottom, std::vector<IVector2>& out) const;
     // Visits classifyExtent's sectors in its order until a visit returns
     // true; whether one did.

@@ -18,6 +18,12 @@ float Slack(float lo, float hi)
     return 1.0f + 1.0e-4f * std::max(std::fabs(lo), std::fabs(hi));
 }
 
+uint32_t MaterialBit(BodyMaterial material)
+{
+    const auto bit = static_cast<unsigned>(material);
+    return bit < 32 ? 1u << bit : ~0u;
+}
+
 } // namespace
 
 bool MovingIndex::cellRange(float lo, float hi, int& first, int& last)
@@ -81,14 +87,17 @@ bool MovingIndex::cover(const Cells& span)
         return false;
     }
     std::vector<std::vector<Listing>> grown(static_cast<size_t>((x1 - x0 + 1) * (y1 - y0 + 1)));
+    std::vector<uint32_t> grownMaterials(grown.size(), 0u);
     const int newColumns = static_cast<int>(x1 - x0 + 1);
     for (int y = 0; y < rows; ++y) {
         for (int x = 0; x < columns; ++x) {
-            const int64_t at = (originY + y - y0) * newColumns + (originX + x - x0);
-            grown[static_cast<size_t>(at)] = std::move(cells[static_cast<size_t>(y) * columns + x]);
+            const auto at = static_cast<size_t>((originY + y - y0) * newColumns + (originX + x - x0));
+            grown[at] = std::move(cells[static_cast<size_t>(y) * columns + x]);
+            grownMaterials[at] = cellMaterials[static_cast<size_t>(y) * columns + x];
         }
     }
     cells = std::move(grown);
+    cellMaterials = std::move(grownMaterials);
     originX = static_cast<int>(x0);
     originY = static_cast<int>(y0);
     columns = newColumns;
@@ -114,6 +123,7 @@ void MovingIndex::file(Body* body, Filing& filing, const std::vector<uint64_t>& 
     for (int y = where.y0; y <= where.y1; ++y) {
         for (int x = where.x0; x <= where.x1; ++x) {
             put(cells[cellIndex(x, y)]);
+            cellMaterials[cellIndex(x, y)] |= filing.materialBit;
         }
     }
 }
@@ -129,7 +139,13 @@ void MovingIndex::unfile(const Body* body, const Cells& where)
     }
     for (int y = where.y0; y <= where.y1; ++y) {
         for (int x = where.x0; x <= where.x1; ++x) {
-            take(cells[cellIndex(x, y)]);
+            std::vector<Listing>& list = cells[cellIndex(x, y)];
+            take(list);
+            uint32_t materials = 0;
+            for (const Listing& listing : list) {
+                materials |= listing.filing->materialBit;
+            }
+            cellMaterials[cellIndex(x, y)] = materials;
         }
     }
 }
@@ -146,6 +162,7 @@ void MovingIndex::add(Body* body)
         body->movingIndex = this;
         body->movedSinceFiled = false;
         filing.cells = cellsOf(*body, filing.extent);
+        filing.materialBit = MaterialBit(body->material);
     }
     // A second listing joins the first in its cells; a move since then
     // refiles both at the next query.
@@ -173,6 +190,7 @@ void MovingIndex::clear()
 {
     filings.clear();
     cells.clear();
+    cellMaterials.clear();
     columns = 0;
     rows = 0;
     everywhere.clear();
@@ -197,11 +215,13 @@ void MovingIndex::fileMoved()
         body->movedSinceFiled = false;
         Filing& filing = entry->second;
         const Cells now = cellsOf(*body, filing.extent);
-        if (now == filing.cells) {
+        const uint32_t materialBit = MaterialBit(body->material);
+        if (now == filing.cells && materialBit == filing.materialBit) {
             continue;
         }
         unfile(body, filing.cells);
         filing.cells = now;
+        filing.materialBit = materialBit;
         file(body, filing, filing.orders);
     }
     movedBodies.clear();

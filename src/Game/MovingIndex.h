@@ -68,9 +68,11 @@ public:
 
     // Calls visit on the listed bodies whose bounding box may meet the closed
     // extent, in no particular order and a body listed twice maybe twice,
-    // until one returns true. Nothing when reading the whole list costs less.
+    // until one returns true; cells holding no body of the materials (one
+    // bit each, as a blocking check's) are passed over. Nothing when reading
+    // the whole list costs less.
     template <typename Visit>
-    std::optional<bool> anyNear(float left, float top, float right, float bottom, Visit visit)
+    std::optional<bool> anyNear(float left, float top, float right, float bottom, uint32_t materials, Visit visit)
     {
         CellSpan span;
         if (!near(left, top, right, bottom, span)) {
@@ -83,7 +85,11 @@ public:
         }
         for (int y = span.y0; y <= span.y1; ++y) {
             for (int x = span.x0; x <= span.x1; ++x) {
-                for (const Listing& listing : cells[cellIndex(x, y)]) {
+                const size_t at = cellIndex(x, y);
+                if ((cellMaterials[at] & materials) == 0) {
+                    continue;
+                }
+                for (const Listing& listing : cells[at]) {
                     if (firstMet(listing, span, x, y) && mayMeet(listing, span) && visit(listing.body)) {
                         return true;
                     }
@@ -105,6 +111,7 @@ private:
     };
     struct Filing {
         Extent extent;  // kept up to date by every filing, in cells or not
+        uint32_t materialBit = 0;      // the body's material as filed
         std::vector<uint64_t> orders;  // one per listing
         Cells cells;
     };
@@ -123,6 +130,7 @@ private:
     // The cells, row by row, of a rectangle grown to hold every filed body;
     // a body that would make it too large is met everywhere instead.
     std::vector<std::vector<Listing>> cells;
+    std::vector<uint32_t> cellMaterials;  // per cell, the material bits of its listings
     int originX = 0;
     int originY = 0;
     int columns = 0;
