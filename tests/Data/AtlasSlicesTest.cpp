@@ -124,7 +124,6 @@ TEST(AtlasSlices, White16IsOpaqueWhite) {
 // an Opaque slice unblended and a Uniform one as a single colour.
 TEST(AtlasSlices, FillsSayWhatEveryTexelAndTheGutterHaveInCommon) {
     ASSERT_EQ(Atlas().size(), AtlasBytes);
-    int opaque = 0, uniform = 0;
     for (const NamedSlice& n : AllSlices()) {
         const Slice& s = *n.slice;
         if (s.trimmedWidth == 0 || s.trimmedHeight == 0) {
@@ -144,8 +143,6 @@ TEST(AtlasSlices, FillsSayWhatEveryTexelAndTheGutterHaveInCommon) {
             }
         const SliceFill want = same ? SliceFill::Uniform : full ? SliceFill::Opaque : SliceFill::Mixed;
         EXPECT_EQ(s.fill, want) << n.name;
-        opaque += s.fill == SliceFill::Opaque;
-        uniform += s.fill == SliceFill::Uniform;
     }
     EXPECT_EQ(Slices::ui::white16.fill, SliceFill::Uniform);
     EXPECT_EQ(Slices::legacy::mainmenu02_padding_frame_0.fill, SliceFill::Uniform);
