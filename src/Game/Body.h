@@ -56,6 +56,8 @@ class Body {
 public:
     std::vector<Box> boxes;  // relative to the position; may be empty
     Actor* owner = nullptr;  // not owned
+    // The map's index files moving bodies by material: changing that of a
+    // body the map lists as moving calls changed(), as a move does.
     BodyMaterial material = BodyMaterial::None;
     std::unique_ptr<MotionModel> motion;  // holds the position
     // The map's index of moving bodies while it lists this body, and whether

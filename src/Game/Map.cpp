@@ -1,7 +1,6 @@
 #include "Game/Map.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -136,7 +135,8 @@ void Map::classifyBox(Box box, std::vector<IVector2>& out) const
 // [top, bottom): a box that ends exactly on a sector line does not reach into
 // the next sector, one that ends a fraction beyond it does. An empty extent
 // still has the sector of its corner.
-void Map::classifyExtent(float left, float top, float right, float bottom, std::vector<IVector2>& out) const
+template <typename Visit>
+bool Map::forEachSector(float left, float top, float right, float bottom, Visit visit) const
 {
     const auto lastBefore = [](float end, int first) {
         const double q = double(end) / sectorSize;
@@ -148,7 +148,9 @@ void Map::classifyExtent(float left, float top, float right, float bottom, std::
     const int lastRow = lastBefore(bottom, first.y);
     for (int x = first.x;; ++x) {
         for (int y = first.y;; ++y) {
-            out.push_back({x, y});
+            if (visit(IVector2{x, y})) {
+                return true;
+            }
             if (y == lastRow) {
                 break;
             }
@@ -157,6 +159,15 @@ void Map::classifyExtent(float left, float top, float right, float bottom, std::
             break;
         }
     }
+    return false;
+}
+
+void Map::classifyExtent(float left, float top, float right, float bottom, std::vector<IVector2>& out) const
+{
+    forEachSector(left, top, right, bottom, [&](IVector2 sector) {
+        out.push_back(sector);
+        return false;
+    });
 }
 
 void Map::add(Body* body)
@@ -258,7 +269,11 @@ std::vector<Body*> Map::getAt(Vector2 p) const
 
 std::vector<Body*> Map::getTouchingBox(Vector2 corner, float w, float h) const
 {
-    return touchingBox(corner, w, h, [](const Body&) { return true; });
+    std::vector<Body*> result;
+    result.reserve(16);
+    const auto any = [](const Body&) { return true; };
+    appendTouchingBox(corner, w, h, any, any, result);
+    return result;
 }
 
 std::vector<Body*> Map::getInRadius(Vector2 centre, float r) const
@@ -271,48 +286,43 @@ std::vector<Body*> Map::getInRadius(Vector2 centre, float r, const std::function
     return inRadius(centre, r, keep);
 }
 
-template <typename Keep>
-std::vector<Body*> Map::touchingBox(Vector2 corner, float w, float h, const Keep& keep) const
+template <typename Keep, typename Also>
+void Map::appendTouchingBox(Vector2 corner, float w, float h, const Keep& keep, const Also& also,
+                            std::vector<Body*>& out) const
 {
-    std::vector<Body*> result;
-    result.reserve(16);
-    std::vector<IVector2> sectors;
-    classifyBox({corner.x, corner.y, w, h}, sectors);
+    const auto passes = [&](const Body& body) {
+        return keep(body) && BodyUtil::bodyBoxOverlapping(body, corner, w, h) && also(body);
+    };
     PointerSet seen;  // a static body filed in several sectors is taken once
-    for (IVector2 sector : sectors) {
-        const std::vector<Body*>* list = getSectorContents(sector);
-        if (!list) {
-            continue;
-        }
-        for (Body* body : *list) {
-            if (keep(*body) && BodyUtil::bodyBoxOverlapping(*body, corner, w, h) && seen.insert(body)) {
-                result.push_back(body);
+    forEachSector(corner.x, corner.y, corner.x + w, corner.y + h, [&](IVector2 sector) {
+        if (const std::vector<Body*>* list = getSectorContents(sector)) {
+            for (Body* body : *list) {
+                if (passes(*body) && seen.insert(body)) {
+                    out.push_back(body);
+                }
             }
         }
-    }
-    const auto overlapping = [&](const Body& body) { return keep(body) && BodyUtil::bodyBoxOverlapping(body, corner, w, h); };
-    appendMovingNear(corner, corner + Vector2{w, h}, overlapping, result);
-    return result;
+        return false;
+    });
+    appendMovingNear(corner, corner + Vector2{w, h}, passes, out);
 }
 
 template <typename Keep>
 std::vector<Body*> Map::inRadius(Vector2 centre, float r, const Keep& keep) const
 {
+    const auto inCircle = [&](const Body& body) {
+        const Vector2 at = body.getPosition();
+        return std::any_of(body.boxes.begin(), body.boxes.end(), [&](const Box& box) {
+            return GameGeometry::CircleIntersectingBox(centre.x, centre.y, r, {at.x + box.x, at.y + box.y, box.w, box.h});
+        });
+    };
     std::vector<Body*> result;
-    result.reserve(16);
-    PointerSet seen;  // a body listed twice (moving and static) is taken once
-    for (Body* body : touchingBox(centre - Vector2{r, r}, 2.0f * r, 2.0f * r, keep)) {
-        const Vector2 at = body->getPosition();
-        for (const Box& box : body->boxes) {
-            const Box placed{at.x + box.x, at.y + box.y, box.w, box.h};
-            if (GameGeometry::CircleIntersectingBox(centre.x, centre.y, r, placed)) {
-                if (seen.insert(body)) {
-                    result.push_back(body);
-                }
-                break;
-            }
-        }
-    }
+    result.reserve(32);
+    appendTouchingBox(centre - Vector2{r, r}, 2.0f * r, 2.0f * r, keep, inCircle, result);
+    // A body listed twice (moving and static) is taken once.
+    PointerSet seen;
+    result.erase(std::remove_if(result.begin(), result.end(), [&](const Body* body) { return !seen.insert(body); }),
+                 result.end());
     return result;
 }
 
@@ -421,28 +431,20 @@ void Map::appendMovingNear(Vector2 a, Vector2 b, const Test& test, std::vector<B
 
 // ============================================================== BLOCKING ANSWERS
 
-template <typename Sectors, typename Test>
-bool Map::anyInSectors(const Sectors& sectors, Test test) const
+template <typename Test>
+bool Map::anyInSector(IVector2 sector, Test test) const
 {
-    for (IVector2 sector : sectors) {
-        if (const std::vector<Body*>* list = getSectorContents(sector)) {
-            for (const Body* body : *list) {
-                if (test(*body)) {
-                    return true;
-                }
-            }
-        }
-    }
-    return false;
+    const std::vector<Body*>* list = getSectorContents(sector);
+    return list && std::any_of(list->begin(), list->end(), [&](const Body* body) { return test(*body); });
 }
 
 template <typename Test>
-bool Map::anyMovingNear(Vector2 a, Vector2 b, Test test) const
+bool Map::anyMovingNear(Vector2 a, Vector2 b, uint32_t materials, Test test) const
 {
     const auto visit = [&](const Body* body) { return test(*body); };
     if (!std::isnan(a.x) && !std::isnan(a.y) && !std::isnan(b.x) && !std::isnan(b.y)) {
-        const std::optional<bool> found =
-            movingIndex.anyNear(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y), visit);
+        const std::optional<bool> found = movingIndex.anyNear(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x),
+                                                              std::max(a.y, b.y), materials, visit);
         if (found) {
             return *found;
         }
@@ -455,7 +457,7 @@ bool Map::blocksAt(Vector2 p, const MapBlockingCheck& check) const
     const auto blocks = [&](const Body& body) {
         return check.isMaterialBlocking(body.material) && BodyUtil::pointInBody(body, p);
     };
-    return anyInSectors(std::array<IVector2, 1>{classifyPoint(p)}, blocks) || anyMovingNear(p, p, blocks);
+    return anyInSector(classifyPoint(p), blocks) || anyMovingNear(p, p, check.materialBits, blocks);
 }
 
 bool Map::blocksTouchingBox(Vector2 corner, float w, float h, const MapBlockingCheck& check, const Body* ignored) const
@@ -464,9 +466,9 @@ bool Map::blocksTouchingBox(Vector2 corner, float w, float h, const MapBlockingC
         return &body != ignored && check.isMaterialBlocking(body.material) &&
                BodyUtil::bodyBoxOverlapping(body, corner, w, h);
     };
-    std::vector<IVector2> sectors;
-    classifyBox({corner.x, corner.y, w, h}, sectors);
-    return anyInSectors(sectors, blocks) || anyMovingNear(corner, corner + Vector2{w, h}, blocks);
+    const auto inSector = [&](IVector2 sector) { return anyInSector(sector, blocks); };
+    return forEachSector(corner.x, corner.y, corner.x + w, corner.y + h, inSector) ||
+           anyMovingNear(corner, corner + Vector2{w, h}, check.materialBits, blocks);
 }
 
 bool Map::blocksInRadius(Vector2 centre, float r, const MapBlockingCheck& check) const
@@ -482,9 +484,9 @@ bool Map::blocksInRadius(Vector2 centre, float r, const MapBlockingCheck& check)
             return GameGeometry::CircleIntersectingBox(centre.x, centre.y, r, {at.x + box.x, at.y + box.y, box.w, box.h});
         });
     };
-    std::vector<IVector2> sectors;
-    classifyBox({corner.x, corner.y, size, size}, sectors);
-    return anyInSectors(sectors, blocks) || anyMovingNear(corner, corner + Vector2{size, size}, blocks);
+    const auto inSector = [&](IVector2 sector) { return anyInSector(sector, blocks); };
+    return forEachSector(corner.x, corner.y, corner.x + size, corner.y + size, inSector) ||
+           anyMovingNear(corner, corner + Vector2{size, size}, check.materialBits, blocks);
 }
 
 bool Map::blocksOnLine(Vector2 a, Vector2 b, const MapBlockingCheck& check) const
@@ -494,7 +496,8 @@ bool Map::blocksOnLine(Vector2 a, Vector2 b, const MapBlockingCheck& check) cons
     };
     std::vector<IVector2> sectors;
     classifyLine(a, b, sectors);
-    return anyInSectors(sectors, blocks) || anyMovingNear(a, b, blocks);
+    return std::any_of(sectors.begin(), sectors.end(), [&](IVector2 sector) { return anyInSector(sector, blocks); }) ||
+           anyMovingNear(a, b, check.materialBits, blocks);
 }
 
 void Map::clear()

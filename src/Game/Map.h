@@ -104,15 +104,25 @@ private:
     // that is cheaper than the whole list.
     template <typename Test>
     void appendMovingNear(Vector2 a, Vector2 b, const Test& test, std::vector<Body*>& out) const;
-    template <typename Keep>
-    std::vector<Body*> touchingBox(Vector2 corner, float w, float h, const Keep& keep) const;
+    // Appends the bodies touching the box that pass `keep`, asked first, and
+    // `also`, asked last: static bodies first, each once, then the moving
+    // ones in list order.
+    template <typename Keep, typename Also>
+    void appendTouchingBox(Vector2 corner, float w, float h, const Keep& keep, const Also& also,
+                           std::vector<Body*>& out) const;
     template <typename Keep>
     std::vector<Body*> inRadius(Vector2 centre, float r, const Keep& keep) const;
-    // Whether a static body filed in one of the sectors, or a moving body
-    // that may meet the extent spanned by a and b, passes the test.
-    template <typename Sectors, typename Test>
-    bool anyInSectors(const Sectors& sectors, Test test) const;
+    // Whether a static body filed in the sector passes the test.
     template <typename Test>
-    bool anyMovingNear(Vector2 a, Vector2 b, Test test) const;
+    bool anyInSector(IVector2 sector, Test test) const;
+    // Whether a moving body that may meet the extent spanned by a and b
+    // passes the test, which refuses every body of a material outside
+    // `materials` (one bit each).
+    template <typename Test>
+    bool anyMovingNear(Vector2 a, Vector2 b, uint32_t materials, Test test) const;
     void classifyExtent(float left, float top, float right, float bottom, std::vector<IVector2>& out) const;
+    // Visits classifyExtent's sectors in its order until a visit returns
+    // true; whether one did.
+    template <typename Visit>
+    bool forEachSector(float left, float top, float right, float bottom, Visit visit) const;
 };

@@ -32,7 +32,7 @@ float MotionModelLinear::move(float dt)
 
 MotionModelAccelerating::MotionModelAccelerating(Vector2 position_, float maxSpeed_, float acceleration_,
                                                  std::unique_ptr<GoalSwitch> goalSwitch_)
-    : position(position_), maxSpeed(maxSpeed_), acceleration(acceleration_), goalSwitch(std::move(goalSwitch_))
+    : MotionModel(position_), maxSpeed(maxSpeed_), acceleration(acceleration_), goalSwitch(std::move(goalSwitch_))
 {
     if (!goalSwitch) {
         goalSwitch = std::make_unique<GoalSwitchImmediate>();

@@ -13,14 +13,21 @@ class Body;
 class MotionModel {
 public:
     Body* body = nullptr;  // the body it moves, told of every change of position; set by the body
+    Vector2 position;      // every model holds one, read without a virtual call
 
+    MotionModel() = default;
+    explicit MotionModel(Vector2 position_) : position(position_) {}
     virtual ~MotionModel() = default;
     virtual void setGoal(Vector2 goal) = 0;
     // A new goal taken at once, without any gliding of the goal.
     virtual void setGoalDirect(Vector2 goal) = 0;
     virtual Vector2 getGoal() const = 0;
-    virtual Vector2 getPosition() const = 0;
-    virtual void setPosition(Vector2 position) = 0;
+    Vector2 getPosition() const { return position; }
+    void setPosition(Vector2 p)
+    {
+        position = p;
+        moved();
+    }
     // Units per second.
     virtual void setSpeed(float speed) = 0;
     virtual float getSpeed() const = 0;
@@ -39,18 +46,11 @@ protected:
 
 class MotionModelStatic : public MotionModel {
 public:
-    Vector2 position;
     Vector2 goal;
 
     void setGoal(Vector2 g) override { goal = g; }
     void setGoalDirect(Vector2 g) override { goal = g; }
     Vector2 getGoal() const override { return goal; }
-    Vector2 getPosition() const override { return position; }
-    void setPosition(Vector2 p) override
-    {
-        position = p;
-        moved();
-    }
     void setSpeed(float) override {}
     void setMaxSpeed(float) override {}
     float getSpeed() const override { return 0.0f; }
@@ -61,22 +61,15 @@ public:
 
 class MotionModelLinear : public MotionModel {
 public:
-    Vector2 position;
     Vector2 goal;
     float speed = 0.0f;
 
     MotionModelLinear() = default;
-    MotionModelLinear(Vector2 position_, float speed_) : position(position_), goal(position_), speed(speed_) {}
+    MotionModelLinear(Vector2 position_, float speed_) : MotionModel(position_), goal(position_), speed(speed_) {}
 
     void setGoal(Vector2 g) override { goal = g; }
     void setGoalDirect(Vector2 g) override { goal = g; }
     Vector2 getGoal() const override { return goal; }
-    Vector2 getPosition() const override { return position; }
-    void setPosition(Vector2 p) override
-    {
-        position = p;
-        moved();
-    }
     void setSpeed(float s) override { speed = s; }
     float getSpeed() const override { return speed; }
     void stop() override { goal = position; }
@@ -88,7 +81,6 @@ public:
 // within 100 units of the goal, is pulled toward distance x maxSpeed / 100.
 class MotionModelAccelerating : public MotionModel {
 public:
-    Vector2 position;
     float maxSpeed = 0.0f;
     float acceleration = 0.0f;
     float speed = 0.0f;
@@ -100,12 +92,6 @@ public:
     void setGoal(Vector2 g) override { goalSwitch->setGoal(g); }
     void setGoalDirect(Vector2 g) override { goalSwitch->setGoalDirect(g); }
     Vector2 getGoal() const override { return goalSwitch->getGoal(); }
-    Vector2 getPosition() const override { return position; }
-    void setPosition(Vector2 p) override
-    {
-        position = p;
-        moved();
-    }
     void setSpeed(float s) override { speed = s; }
     void setMaxSpeed(float s) override { maxSpeed = s; }
     float getSpeed() const override { return speed; }

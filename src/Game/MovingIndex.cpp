@@ -18,6 +18,12 @@ float Slack(float lo, float hi)
     return 1.0f + 1.0e-4f * std::max(std::fabs(lo), std::fabs(hi));
 }
 
+uint32_t MaterialBit(BodyMaterial material)
+{
+    const auto bit = static_cast<unsigned>(material);
+    return bit < 32 ? 1u << bit : ~0u;
+}
+
 } // namespace
 
 bool MovingIndex::cellRange(float lo, float hi, int& first, int& last)
@@ -32,7 +38,7 @@ bool MovingIndex::cellRange(float lo, float hi, int& first, int& last)
 
 // The cells of the body's boxes at its position, the edges summed as the
 // box, point and segment tests sum them.
-MovingIndex::Cells MovingIndex::cellsOf(const Body& body)
+MovingIndex::Cells MovingIndex::cellsOf(const Body& body, Extent& extent)
 {
     Cells cells;
     if (body.boxes.empty()) {
@@ -59,6 +65,7 @@ MovingIndex::Cells MovingIndex::cellsOf(const Body& body)
             bottom = std::max(bottom, ys[i]);
         }
     }
+    extent = {left, top, right, bottom};
     cells.everywhere = !cellRange(left, right, cells.x0, cells.x1) || !cellRange(top, bottom, cells.y0, cells.y1);
     return cells;
 }
@@ -80,14 +87,17 @@ bool MovingIndex::cover(const Cells& span)
         return false;
     }
     std::vector<std::vector<Listing>> grown(static_cast<size_t>((x1 - x0 + 1) * (y1 - y0 + 1)));
+    std::vector<uint32_t> grownMaterials(grown.size(), 0u);
     const int newColumns = static_cast<int>(x1 - x0 + 1);
     for (int y = 0; y < rows; ++y) {
         for (int x = 0; x < columns; ++x) {
-            const int64_t at = (originY + y - y0) * newColumns + (originX + x - x0);
-            grown[static_cast<size_t>(at)] = std::move(cells[static_cast<size_t>(y) * columns + x]);
+            const auto at = static_cast<size_t>((originY + y - y0) * newColumns + (originX + x - x0));
+            grown[at] = std::move(cells[static_cast<size_t>(y) * columns + x]);
+            grownMaterials[at] = cellMaterials[static_cast<size_t>(y) * columns + x];
         }
     }
     cells = std::move(grown);
+    cellMaterials = std::move(grownMaterials);
     originX = static_cast<int>(x0);
     originY = static_cast<int>(y0);
     columns = newColumns;
@@ -95,11 +105,12 @@ bool MovingIndex::cover(const Cells& span)
     return true;
 }
 
-void MovingIndex::file(Body* body, Cells& where, const std::vector<uint64_t>& orders)
+void MovingIndex::file(Body* body, Filing& filing, const std::vector<uint64_t>& orders)
 {
+    Cells& where = filing.cells;
     const auto put = [&](std::vector<Listing>& list) {
         for (uint64_t order : orders) {
-            list.push_back({body, order});
+            list.push_back({body, &filing, order, where.x0, where.y0});
         }
     };
     if (!where.everywhere && where.x0 <= where.x1 && !cover(where)) {
@@ -112,6 +123,7 @@ void MovingIndex::file(Body* body, Cells& where, const std::vector<uint64_t>& or
     for (int y = where.y0; y <= where.y1; ++y) {
         for (int x = where.x0; x <= where.x1; ++x) {
             put(cells[cellIndex(x, y)]);
+            cellMaterials[cellIndex(x, y)] |= filing.materialBit;
         }
     }
 }
@@ -127,7 +139,13 @@ void MovingIndex::unfile(const Body* body, const Cells& where)
     }
     for (int y = where.y0; y <= where.y1; ++y) {
         for (int x = where.x0; x <= where.x1; ++x) {
-            take(cells[cellIndex(x, y)]);
+            std::vector<Listing>& list = cells[cellIndex(x, y)];
+            take(list);
+            uint32_t materials = 0;
+            for (const Listing& listing : list) {
+                materials |= listing.filing->materialBit;
+            }
+            cellMaterials[cellIndex(x, y)] = materials;
         }
     }
 }
@@ -143,12 +161,13 @@ void MovingIndex::add(Body* body)
         movedBodies.erase(std::remove(movedBodies.begin(), movedBodies.end(), body), movedBodies.end());
         body->movingIndex = this;
         body->movedSinceFiled = false;
-        filing.cells = cellsOf(*body);
+        filing.cells = cellsOf(*body, filing.extent);
+        filing.materialBit = MaterialBit(body->material);
     }
     // A second listing joins the first in its cells; a move since then
     // refiles both at the next query.
     filing.orders.push_back(order);
-    file(body, filing.cells, {order});
+    file(body, filing, {order});
 }
 
 void MovingIndex::remove(Body* body)
@@ -171,6 +190,7 @@ void MovingIndex::clear()
 {
     filings.clear();
     cells.clear();
+    cellMaterials.clear();
     columns = 0;
     rows = 0;
     everywhere.clear();
@@ -194,13 +214,15 @@ void MovingIndex::fileMoved()
         }
         body->movedSinceFiled = false;
         Filing& filing = entry->second;
-        const Cells now = cellsOf(*body);
-        if (now == filing.cells) {
+        const Cells now = cellsOf(*body, filing.extent);
+        const uint32_t materialBit = MaterialBit(body->material);
+        if (now == filing.cells && materialBit == filing.materialBit) {
             continue;
         }
         unfile(body, filing.cells);
         filing.cells = now;
-        file(body, filing.cells, filing.orders);
+        filing.materialBit = materialBit;
+        file(body, filing, filing.orders);
     }
     movedBodies.clear();
 }
@@ -209,8 +231,11 @@ bool MovingIndex::near(float left, float top, float right, float bottom, CellSpa
 {
     const float slackX = Slack(left, right);
     const float slackY = Slack(top, bottom);
-    if (!cellRange(left - slackX, right + slackX, span.x0, span.x1) ||
-        !cellRange(top - slackY, bottom + slackY, span.y0, span.y1)) {
+    span.left = left - slackX;
+    span.top = top - slackY;
+    span.right = right + slackX;
+    span.bottom = bottom + slackY;
+    if (!cellRange(span.left, span.right, span.x0, span.x1) || !cellRange(span.top, span.bottom, span.y0, span.y1)) {
         return false;
     }
     // A cell costs about as much as testing four bodies.
@@ -230,9 +255,7 @@ bool MovingIndex::near(float left, float top, float right, float bottom, CellSpa
 void MovingIndex::appendInListOrder(std::vector<Body*>& out)
 {
     std::sort(gathered.begin(), gathered.end(), [](const Listing& a, const Listing& b) { return a.order < b.order; });
-    for (size_t i = 0; i < gathered.size(); ++i) {
-        if (i == 0 || gathered[i].order != gathered[i - 1].order) {
-            out.push_back(gathered[i].body);
-        }
+    for (const Listing& listing : gathered) {
+        out.push_back(listing.body);
     }
 }

@@ -7,6 +7,7 @@
 // may die unlisted between queries as they may in the list itself.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -47,17 +48,18 @@ public:
             return false;
         }
         gathered.clear();
-        const auto take = [&](const std::vector<Listing>& list) {
-            for (const Listing& listing : list) {
-                if (test(*listing.body)) {
-                    gathered.push_back(listing);
-                }
+        for (const Listing& listing : everywhere) {
+            if (test(*listing.body)) {
+                gathered.push_back(listing);
             }
-        };
-        take(everywhere);
+        }
         for (int y = span.y0; y <= span.y1; ++y) {
             for (int x = span.x0; x <= span.x1; ++x) {
-                take(cells[cellIndex(x, y)]);
+                for (const Listing& listing : cells[cellIndex(x, y)]) {
+                    if (firstMet(listing, span, x, y) && mayMeet(listing, span) && test(*listing.body)) {
+                        gathered.push_back(listing);
+                    }
+                }
             }
         }
         appendInListOrder(out);
@@ -65,10 +67,12 @@ public:
     }
 
     // Calls visit on the listed bodies whose bounding box may meet the closed
-    // extent, in no particular order and a body maybe more than once, until
-    // one returns true. Nothing when reading the whole list costs less.
+    // extent, in no particular order and a body listed twice maybe twice,
+    // until one returns true; cells holding no body of the materials (one
+    // bit each, as a blocking check's) are passed over. Nothing when reading
+    // the whole list costs less.
     template <typename Visit>
-    std::optional<bool> anyNear(float left, float top, float right, float bottom, Visit visit)
+    std::optional<bool> anyNear(float left, float top, float right, float bottom, uint32_t materials, Visit visit)
     {
         CellSpan span;
         if (!near(left, top, right, bottom, span)) {
@@ -81,8 +85,12 @@ public:
         }
         for (int y = span.y0; y <= span.y1; ++y) {
             for (int x = span.x0; x <= span.x1; ++x) {
-                for (const Listing& listing : cells[cellIndex(x, y)]) {
-                    if (visit(listing.body)) {
+                const size_t at = cellIndex(x, y);
+                if ((cellMaterials[at] & materials) == 0) {
+                    continue;
+                }
+                for (const Listing& listing : cells[at]) {
+                    if (firstMet(listing, span, x, y) && mayMeet(listing, span) && visit(listing.body)) {
                         return true;
                     }
                 }
@@ -97,22 +105,32 @@ private:
         bool everywhere = false;                // a non-finite or far-flung box: met by every query
         bool operator==(const Cells&) const = default;
     };
-    struct Listing {
-        Body* body = nullptr;
-        uint64_t order = 0;  // rises along the list
+    // The bounding box of a body's box edges where it was last filed.
+    struct Extent {
+        float left = 0.0f, top = 0.0f, right = 0.0f, bottom = 0.0f;
     };
     struct Filing {
+        Extent extent;  // kept up to date by every filing, in cells or not
+        uint32_t materialBit = 0;      // the body's material as filed
         std::vector<uint64_t> orders;  // one per listing
         Cells cells;
     };
+    struct Listing {
+        Body* body = nullptr;
+        const Filing* filing = nullptr;  // the body's; map nodes stay put
+        uint64_t order = 0;              // rises along the list
+        int x0 = 0, y0 = 0;              // the first cell the listing is filed under
+    };
     struct CellSpan {
-        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // inclusive
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;                      // inclusive
+        float left = 0.0f, top = 0.0f, right = 0.0f, bottom = 0.0f;  // the query's extent, widened
     };
 
     std::unordered_map<const Body*, Filing> filings;
     // The cells, row by row, of a rectangle grown to hold every filed body;
     // a body that would make it too large is met everywhere instead.
     std::vector<std::vector<Listing>> cells;
+    std::vector<uint32_t> cellMaterials;  // per cell, the material bits of its listings
     int originX = 0;
     int originY = 0;
     int columns = 0;
@@ -123,7 +141,21 @@ private:
     uint64_t nextOrder = 0;
     size_t listings = 0;
 
-    static Cells cellsOf(const Body& body);
+    // The cells of the body and the extent they were found from.
+    static Cells cellsOf(const Body& body, Extent& extent);
+    // A listing filed under several cells a query reads is taken from the
+    // first of them only, so the query meets it once.
+    static bool firstMet(const Listing& listing, const CellSpan& span, int x, int y)
+    {
+        return x == std::max(listing.x0, span.x0) && y == std::max(listing.y0, span.y0);
+    }
+    // A body filed in cells whose extent misses the query's widened extent
+    // fails every test a query makes, so it is passed over unread.
+    static bool mayMeet(const Listing& listing, const CellSpan& span)
+    {
+        const Extent& e = listing.filing->extent;
+        return !(e.right < span.left || e.left > span.right || e.bottom < span.top || e.top > span.bottom);
+    }
     size_t cellIndex(int x, int y) const
     {
         return static_cast<size_t>(y - originY) * static_cast<size_t>(columns) + static_cast<size_t>(x - originX);
@@ -133,7 +165,7 @@ private:
     static bool cellRange(float lo, float hi, int& first, int& last);
     // Files the listings under the cells, which become met everywhere when
     // the rectangle cannot hold them.
-    void file(Body* body, Cells& where, const std::vector<uint64_t>& orders);
+    void file(Body* body, Filing& filing, const std::vector<uint64_t>& orders);
     void unfile(const Body* body, const Cells& where);
     void fileMoved();
     // The cells a query of the extent reads, within the rectangle, the moved

@@ -37,7 +37,7 @@ public:
     }
 
 private:
-    static constexpr size_t inlineSlots = 32;
+    static constexpr size_t inlineSlots = 64;  // a crowd's neighbours fit without the heap
 
     const void* inlineTable[inlineSlots] = {};
     std::vector<const void*> heapTable;

@@ -48,15 +48,13 @@ class TargetFilterEnemyOf : public TargetFilter {
 public:
     bool acceptTarget(Actor& actor) const override
     {
-        if (Targetting::isDead(actor)) {
-            return false;
-        }
+        // The kind first: most actors a search meets are of no kind it takes.
         switch (actor.actorType()) {
         case ActorType::Recruit:
         case ActorType::Sheep:
-            return true;
+            return !Targetting::isDead(actor);
         case ActorType::Vehicle:
-            return static_cast<const VehicleType&>(actor).state >= VehicleState::Driving;
+            return static_cast<const VehicleType&>(actor).state >= VehicleState::Driving && !Targetting::isDead(actor);
         default:
             return false;
         }

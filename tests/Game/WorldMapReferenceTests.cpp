@@ -4,10 +4,10 @@
 // search of the result, every moving body tested in list order), on a
 // random world that keeps changing: static bodies across sector lines,
 // bodies of several boxes, owners of several bodies, moving bodies listed
-// twice or also filed as static, bodies moved, given new boxes, taken out
-// and put back, sent far away or to no place at all, and the map cleared
-// and filled again. Small queries and large ones, which read the moving
-// bodies differently.
+// twice or also filed as static, bodies moved, given new boxes or a new
+// material, taken out and put back, sent far away or to no place at all,
+// and the map cleared and filled again. Small queries and large ones, which
+// read the moving bodies differently.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -230,8 +230,8 @@ struct ChangingWorld {
         }
     }
 
-    // Moves a few bodies, and now and then gives one another box, or takes
-    // one out and puts it back at the end of the list.
+    // Moves a few bodies, and now and then gives one another box or material,
+    // or takes one out and puts it back at the end of the list.
     void change()
     {
         if (below(20) == 0) {
@@ -252,6 +252,11 @@ struct ChangingWorld {
             Body* body = moving[below(moving.size())];
             game->map.remove(body);
             game->map.add(body);
+        }
+        if (below(10) == 0) {
+            Body* body = moving[below(moving.size())];
+            body->material = material();
+            body->changed();
         }
     }
 

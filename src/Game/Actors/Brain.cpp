@@ -191,10 +191,11 @@ Vector2 Brain::getCombinedNeighborForce() const
 void Brain::searchForNeighbors()
 {
     neighbors.clear();
-    for (Body* other : game.map.getInRadius(body.getPosition(), neighborRadius)) {
-        if (other == &body || !other->owner || other->owner->actorType() != ActorType::Brain) {
-            continue;
-        }
+    // Other brains' bodies only, told apart before any geometry.
+    const auto otherBrain = [this](const Body& other) {
+        return &other != &body && other.owner && other.owner->actorType() == ActorType::Brain;
+    };
+    for (Body* other : game.map.getInRadius(body.getPosition(), neighborRadius, otherBrain)) {
         auto* brain = dynamic_cast<Brain*>(other->owner);
         if (brain && brain->energy.get() > 0.0f) {
             neighbors.push_back(brain);

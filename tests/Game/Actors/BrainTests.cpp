@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <vector>
@@ -119,6 +120,45 @@ TEST_F(BrainScene, NeighboursPushApartInsideFifty)
     b.energy.damage(1.0f);
     a.searchForNeighbors();
     EXPECT_TRUE(a.neighbors.empty()) << "a dying brain is no neighbour";
+}
+
+// A packed swarm around a sheep, some of it dying: every brain's neighbours
+// are, in the map's order, the living brains the map finds within 40 of it,
+// as a search of every body there, told apart afterwards, finds them.
+TEST_F(BrainScene, SwarmNeighboursAreTheLivingBrainsTheMapFindsAround)
+{
+    std::vector<Brain*> swarm;
+    for (int i = 0; i < 60; ++i) {
+        const float angle = 2.39996f * static_cast<float>(i);
+        const float radius = 20.0f + 3.0f * static_cast<float>(i);
+        swarm.push_back(&addBrain(Vector2{400.0f, 400.0f} + Vector2{std::cos(angle), std::sin(angle)} * radius));
+    }
+    addSheep({400.0f, 400.0f}, 1000.0f);
+    const auto straight = [&](const Brain& brain) {
+        std::vector<Brain*> found;
+        for (Body* other : level.map.getInRadius(brain.body.getPosition(), Brain::neighborRadius)) {
+            auto* neighbour = other->owner ? dynamic_cast<Brain*>(other->owner) : nullptr;
+            if (other != &brain.body && neighbour && neighbour->energy.get() > 0.0f) {
+                found.push_back(neighbour);
+            }
+        }
+        return found;
+    };
+    size_t most = 0;
+    for (int s = 0; s < 120; ++s) {
+        if (s % 30 == 10) {
+            swarm[static_cast<size_t>(s / 30 * 11)]->energy.damage(1.0f);  // dying, on the map for a step yet
+        }
+        step();
+        for (const auto& actor : level.actors) {
+            if (auto* brain = dynamic_cast<Brain*>(actor.get()); brain && brain->state != BrainState::Dead) {
+                brain->searchForNeighbors();
+                ASSERT_EQ(brain->neighbors, straight(*brain)) << "step " << s;
+                most = std::max(most, brain->neighbors.size());
+            }
+        }
+    }
+    EXPECT_GE(most, 4u) << "the swarm should pack";
 }
 
 // With a neighbour the brain spits in its first step within 130.
