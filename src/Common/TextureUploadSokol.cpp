@@ -225,14 +225,21 @@ void TextureArrayLoad::makeImage()
         image = MakeEmptyArray(size, layers);
 }
 
-bool TextureArrayLoad::ready()
+bool TextureArrayLoad::ready(std::chrono::milliseconds wait)
 {
-    writeDecodedLayers();
-    if (done.load(std::memory_order_acquire))
-        return true;
-    // Without an image the decoding can go no further than one layer until finish.
-    const std::lock_guard<std::mutex> hold(lock);
-    return image.id == 0 && layersDecoded > layersWritten;
+    const auto until = std::chrono::steady_clock::now() + wait;
+    while (true) {
+        writeDecodedLayers();
+        if (done.load(std::memory_order_acquire))
+            return true;
+        std::unique_lock<std::mutex> hold(lock);
+        // Without an image the decoding can go no further than one layer until finish.
+        if (image.id == 0 && layersDecoded > layersWritten)
+            return true;
+        const bool more = changed.wait_until(hold, until, [&] { return done.load() || layersDecoded > layersWritten; });
+        if (!more)
+            return false;
+    }
 }
 
 sg_image TextureArrayLoad::finish()

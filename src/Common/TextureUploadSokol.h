@@ -17,6 +17,7 @@
 #include <pthread.h>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
@@ -80,7 +81,9 @@ struct TextureArrayLoad {
     void start(const std::filesystem::path& file, IVector2 arraySize, size_t arrayLayers,
                std::optional<uint64_t> checksum = std::nullopt);
     void makeImage();
-    bool ready();
+    // Also waits up to `wait` for the decoding to finish, writing each layer
+    // into the image as soon as it is decoded.
+    bool ready(std::chrono::milliseconds wait = {});
     sg_image finish();
     // Waits for the decoding and drops everything (a quit while loading).
     void cancel();
