@@ -7,10 +7,6 @@
 #include <cstdint>
 #include <cstdlib>
 
-#ifndef MADV_POPULATE_WRITE
-#define MADV_POPULATE_WRITE 23 // Linux 5.14
-#endif
-
 namespace {
 
 // malloc maps a chunk of its own for any request from 128 KiB up, until a
@@ -22,19 +18,6 @@ constexpr size_t mappedBytes = size_t(16) << 20;
 constexpr size_t pieceBytes = size_t(8) << 20;
 // The most malloc puts between two pieces (its header, the rounding).
 constexpr size_t pieceGap = 64;
-
-struct Span {
-    char* begin = nullptr;
-    char* end = nullptr;
-};
-
-void* FaultInOnThread(void* argument)
-{
-    const Span span = *static_cast<const Span*>(argument);
-    delete static_cast<const Span*>(argument);
-    FaultInPages(span.begin, span.end);
-    return nullptr;
-}
 
 // Whether each piece starts right after the one before.
 bool Contiguous(const std::vector<void*>& pieces)
@@ -48,35 +31,49 @@ bool Contiguous(const std::vector<void*>& pieces)
     return true;
 }
 
-// The whole pages of the pieces' span.
-Span PagesOf(const std::vector<void*>& pieces)
+// Asks for huge pages over the whole pages of the pieces' span.
+void AdviseHugePages(const std::vector<void*>& pieces)
 {
     const auto page = uintptr_t(sysconf(_SC_PAGESIZE));
     const auto first = (reinterpret_cast<uintptr_t>(pieces.front()) + page - 1) / page * page;
     const auto last = (reinterpret_cast<uintptr_t>(pieces.back()) + pieceBytes) / page * page;
-    return {reinterpret_cast<char*>(first), reinterpret_cast<char*>(last)};
+    if (last > first)
+        madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+}
+
+void* FaultInOnThread(void* argument)
+{
+    HeapReserve& reserve = *static_cast<HeapReserve*>(argument);
+    AdviseHugePages(reserve.pieces);
+    FaultInPieces(reserve.pieces, pieceBytes, reserve.stop);
+    return nullptr;
 }
 
 } // namespace
 
-void FaultInPages(char* begin, char* end)
+void FaultInPieces(const std::vector<void*>& pieces, size_t bytes, const std::atomic<bool>& stop)
 {
-    madvise(begin, size_t(end - begin), MADV_HUGEPAGE);
-    madvise(begin, size_t(end - begin), MADV_POPULATE_WRITE);
+    const auto page = uintptr_t(sysconf(_SC_PAGESIZE));
+    for (void* piece : pieces) {
+        const auto begin = reinterpret_cast<uintptr_t>(piece);
+        for (uintptr_t at = (begin + page - 1) / page * page; at < begin + bytes; at += page) {
+            if (stop.load(std::memory_order_relaxed))
+                return;
+            *reinterpret_cast<volatile char*>(at) = 0;
+        }
+    }
 }
 
 HeapReserve::~HeapReserve()
 {
     release();
-    if (faulting)
-        pthread_join(thread, nullptr);
     std::free(fence);
 }
 
 void HeapReserve::reserve(size_t bytes)
 {
     if (fence != nullptr)
-        return; // once
+        return; // once until trimmed
     pieces.reserve((bytes + pieceBytes - 1) / pieceBytes); // nothing allocated between the pieces
     void* volatile mapped = std::malloc(mappedBytes);     // volatile: the pair is not to be optimised away
     std::free(mapped);
@@ -87,17 +84,20 @@ void HeapReserve::reserve(size_t bytes)
         pieces.push_back(piece);
     }
     fence = std::malloc(1);
-    // Pieces scattered over the heap (another allocator) are only freed again.
+    // Pieces scattered over the heap (another allocator) would only be freed
+    // as scattered blocks: not worth faulting in.
     if (pieces.empty() || !Contiguous(pieces))
         return;
-    auto* span = new Span(PagesOf(pieces));
-    faulting = pthread_create(&thread, nullptr, FaultInOnThread, span) == 0;
-    if (!faulting)
-        delete span;
+    stop.store(false);
+    faulting = pthread_create(&thread, nullptr, FaultInOnThread, this) == 0;
 }
 
 void HeapReserve::release()
 {
+    stop.store(true);
+    if (faulting)
+        pthread_join(thread, nullptr);
+    faulting = false;
     for (void* piece : pieces)
         std::free(piece);
     pieces.clear();
@@ -105,9 +105,7 @@ void HeapReserve::release()
 
 void HeapReserve::trim()
 {
-    if (faulting)
-        pthread_join(thread, nullptr);
-    faulting = false;
+    release();
     if (fence == nullptr)
         return;
     std::free(fence);
