@@ -464,12 +464,14 @@ void DrawStraightToWindow(const sg_swapchain& swapchain)
 
 // A frame while loading: the window shows black and answers a quit. Other
 // events wait for the first frame of the game.
-void ShowLoadingFrame(const sg_swapchain& swapchain)
+void ShowLoadingFrame(const sg_swapchain& swapchain, bool warmUp)
 {
     for (const Event& event : engine.input.events)
         if (event.type == EventType::Quit)
             sapp_request_quit();
     BeginSwapchainPass(swapchain);
+    if (warmUp) // at the window's first size, the first screen draws into this pass
+        WarmUpPipelines(engine, engine.screen.size);
     sg_end_pass();
     sg_commit();
 }
@@ -497,11 +499,12 @@ bool StartUpStep()
     // A damaged sound bank stops the program without waiting for the atlas.
     if (loadingFrames >= 1)
         FinishSoundBank();
-    // The first frame only writes the layers decoded so far; the next ones
-    // wait a while for the rest, writing each as soon as it is decoded.
-    const bool atlasReady = atlasLoad.ready(loadingFrames == 0 ? std::chrono::milliseconds() : atlasWait);
+    // The first two frames only write the layers decoded so far (the second
+    // warms the pipelines up meanwhile); the next ones wait a while for the
+    // rest, writing each as soon as it is decoded.
+    const bool atlasReady = atlasLoad.ready(loadingFrames <= 1 ? std::chrono::milliseconds() : atlasWait);
     if (loadingFrames == 0 || !atlasReady) {
-        ShowLoadingFrame(sglue_swapchain());
+        ShowLoadingFrame(sglue_swapchain(), loadingFrames == 1);
         ++loadingFrames;
         return false;
     }
