@@ -63,7 +63,8 @@ constexpr uint16_t fontSprites = 2000;
 // The heap room faulted in ahead for start-up (see HeapReserve): the atlas's
 // storage, and about 30 MiB that the rest of start-up allocates (the fonts,
 // the sprite buffers, the back buffer, the level behind the menu).
-constexpr size_t startUpHeap = size_t(atlasLayerSize.x) * size_t(atlasLayerSize.y) * 4 * atlasLayers + (size_t(40) << 20);
+constexpr size_t startUpHeap =
+    size_t(atlasLayerSize.x) * size_t(atlasLayerSize.y) * 4 * atlasLayers + (size_t(40) << 20);
 // The longest a loading frame waits for the atlas to decode.
 constexpr std::chrono::milliseconds atlasWait{50};
 
