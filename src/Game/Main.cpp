@@ -61,10 +61,13 @@ constexpr IVector2 atlasLayerSize = {2048, 2048};
 constexpr size_t atlasLayers = 4;
 constexpr uint16_t fontSprites = 2000;
 // The heap room faulted in ahead for start-up (see HeapReserve): the atlas's
-// storage, and about 30 MiB that the rest of start-up allocates (the fonts,
-// the sprite buffers, the back buffer, the level behind the menu).
+// storage, and the 29 MiB or so that the rest of start-up allocates (the
+// fonts, the sprite buffers, the back buffer, the level behind the menu).
+// Faulting that in ahead keeps a quarter of a second of page faults off a
+// loaded machine's start; the price is the few megabytes of it that the
+// allocations would never have touched, which stay resident.
 constexpr size_t startUpHeap =
-    size_t(atlasLayerSize.x) * size_t(atlasLayerSize.y) * 4 * atlasLayers + (size_t(40) << 20);
+    size_t(atlasLayerSize.x) * size_t(atlasLayerSize.y) * 4 * atlasLayers + (size_t(30) << 20);
 // The longest a loading frame waits for the atlas to decode.
 constexpr std::chrono::milliseconds atlasWait{50};
 
