@@ -55,10 +55,40 @@ void main() {
 }
 )";
 
-sg_shader_desc MakeSpriteDesc(const char* fragmentSource)
+// A picture of one colour: its texel is read once per corner, in the vertex
+// stage, and the fragment stage only hands on that colour times the tint.
+const char* const SpriteFlatVertexSource = R"(#version 330
+uniform ivec2 texsize;
+uniform ivec2 screen;
+uniform vec2 translate;
+uniform vec2 scale;
+uniform sampler2DArray sprite_tex_sprite_smp;
+in vec2 position;
+in vec2 texcoord_uv;
+in int texcoord_w;
+in vec4 vertex_color;
+flat out vec4 color;
+void main() {
+    vec2 p = position * scale + translate;
+    vec2 c = p / vec2(screen) * 2.0 - 1.0;
+    gl_Position = vec4(c.x, -c.y, 0.0, 1.0);
+    vec3 uv = vec3(texcoord_uv * 32767.0 / vec2(texsize), float(texcoord_w));
+    color = textureLod(sprite_tex_sprite_smp, uv, 0.0) * vertex_color;
+}
+)";
+
+const char* const SpriteFlatFragmentSource = R"(#version 330
+flat in vec4 color;
+out vec4 frag_color;
+void main() {
+    frag_color = color;
+}
+)";
+
+sg_shader_desc MakeSpriteDesc(const char* fragmentSource, const char* vertexSource = SpriteVertexShaderSource)
 {
     sg_shader_desc d;
-    d.vertex_func.source = SpriteVertexShaderSource;
+    d.vertex_func.source = vertexSource;
     d.fragment_func.source = fragmentSource;
     d.attrs[0].glsl_name = "position";
     d.attrs[1].glsl_name = "texcoord_uv";
@@ -285,6 +315,18 @@ const sg_shader_desc* sprite_shader_desc(sg_backend backend)
 const sg_shader_desc* sprite_over_clear_shader_desc(sg_backend backend)
 {
     static const sg_shader_desc desc = MakeSpriteDesc(SpriteOverClearFragmentSource);
+    return ForGlCore(backend, desc);
+}
+
+const sg_shader_desc* sprite_flat_shader_desc(sg_backend backend)
+{
+    static const sg_shader_desc desc = [] {
+        sg_shader_desc d = MakeSpriteDesc(SpriteFlatFragmentSource, SpriteFlatVertexSource);
+        d.views[0].texture.stage = SG_SHADERSTAGE_VERTEX;
+        d.samplers[0].stage = SG_SHADERSTAGE_VERTEX;
+        d.texture_sampler_pairs[0].stage = SG_SHADERSTAGE_VERTEX;
+        return d;
+    }();
     return ForGlCore(backend, desc);
 }
 

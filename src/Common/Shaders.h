@@ -9,6 +9,9 @@ const sg_shader_desc* sprite_shader_desc(sg_backend backend);
 // Sprites drawn unblended over a black clear: the same texel times colour,
 // its colour then multiplied by its alpha, as blending over black gives.
 const sg_shader_desc* sprite_over_clear_shader_desc(sg_backend backend);
+// Sprites of a picture in one colour: that colour times the vertex colour,
+// read from the texture at the corners, not at every pixel.
+const sg_shader_desc* sprite_flat_shader_desc(sg_backend backend);
 // The back buffer's grading pass: look-up table, saturation, brightness, crop.
 const sg_shader_desc* fsq_shader_desc(sg_backend backend);
 // Rounded boxes with border and glow from a signed distance.

@@ -28,6 +28,19 @@ Vector2 AnchorOrigin(const Slice& slice, Anchor anchor)
     return origin;
 }
 
+SpriteFill FillOf(const Sprite& sprite)
+{
+    if (sprite.slice == nullptr) return SpriteFill::Blended;
+    switch (sprite.slice->fill) {
+    case SliceFill::Uniform:
+        return SpriteFill::Flat;
+    case SliceFill::Opaque:
+        return sprite.color.a == 255 ? SpriteFill::Opaque : SpriteFill::Blended;
+    default:
+        return SpriteFill::Blended;
+    }
+}
+
 std::vector<uint16_t> QuadIndices(uint16_t quads)
 {
     std::vector<uint16_t> indices;
@@ -142,14 +155,32 @@ size_t SpriteRenderer::Pass::leadingTiledSprites() const
     return count;
 }
 
+SpriteFill SpriteRenderer::Pass::fillAt(size_t i) const
+{
+    const SpriteFill fill = FillOf(queue[order[i] & 0xFFFF]);
+    return pipelineFor(fill).id != SG_INVALID_ID ? fill : SpriteFill::Blended;
+}
+
+sg_pipeline SpriteRenderer::Pass::pipelineFor(SpriteFill fill) const
+{
+    switch (fill) {
+    case SpriteFill::Opaque:
+        return opaquePipeline;
+    case SpriteFill::Flat:
+        return flatPipeline;
+    default:
+        return pipeline;
+    }
+}
+
 void SpriteRenderer::init(const sg_shader_desc* shader_, const std::vector<uint16_t>& capacities,
-                          const sg_shader_desc* overClear)
+                          const sg_shader_desc* overClear, const sg_shader_desc* flat)
 {
     shader = shader_;
     passes.clear();
     passes.resize(capacities.size());
     for (size_t i = 0; i < capacities.size(); ++i)
-        initPass(passes[i], capacities[i], shader_, overClear);
+        initPass(passes[i], capacities[i], shader_, overClear, flat);
 }
 
 namespace {
@@ -166,14 +197,14 @@ sg_pipeline MakeSpritePipeline(sg_shader shader, bool blended)
     pd.layout.attrs[3] = {0, int(offsetof(Vertex, vertex_color)), SG_VERTEXFORMAT_UBYTE4N};
     SetBatchedDrawState(pd);
     pd.colors[0].blend.enabled = blended;
-    pd.label = blended ? "sprite-pipeline" : "sprite-over-clear-pipeline";
+    pd.label = blended ? "sprite-pipeline" : "sprite-unblended-pipeline";
     return sg_make_pipeline(pd);
 }
 
 } // namespace
 
 void SpriteRenderer::initPass(Pass& pass, uint16_t capacity, const sg_shader_desc* shader_,
-                              const sg_shader_desc* overClear)
+                              const sg_shader_desc* overClear, const sg_shader_desc* flat)
 {
     if (capacity > MaxCapacity)
         Log::error("Sprite pass of {} sprites is larger than the {} that 16-bit indices reach; it holds {}", capacity,
@@ -222,6 +253,14 @@ void SpriteRenderer::initPass(Pass& pass, uint16_t capacity, const sg_shader_des
         pass.overClearShader = sg_make_shader(overClear);
         pass.overClearPipeline = MakeSpritePipeline(pass.overClearShader, false);
     }
+    pass.opaquePipeline = {};
+    pass.flatShader = {};
+    pass.flatPipeline = {};
+    if (flat != nullptr) {
+        pass.opaquePipeline = MakeSpritePipeline(pass.shader, false);
+        pass.flatShader = sg_make_shader(flat);
+        pass.flatPipeline = MakeSpritePipeline(pass.flatShader, true);
+    }
 }
 
 // ============================================================== FRAME
@@ -261,7 +300,13 @@ void SpriteRenderer::render(Vector2 screen, const Affine2& view, int passIndex, 
         sg_draw(int(first * 6), int(sprites * 6), 1);
     };
     drawRun(pass.overClearPipeline, 0, unblended);
-    drawRun(pass.pipeline, unblended, count - unblended);
+    for (size_t first = unblended; first < count;) {
+        const SpriteFill fill = pass.fillAt(first);
+        size_t end = first + 1;
+        while (end < count && pass.fillAt(end) == fill) ++end;
+        drawRun(pass.pipelineFor(fill), first, end - first);
+        first = end;
+    }
     pass.queue.clear();
 }
 
@@ -278,6 +323,9 @@ void SpriteRenderer::destroy()
         sg_destroy_shader(pass.shader);
         sg_destroy_pipeline(pass.overClearPipeline);
         sg_destroy_shader(pass.overClearShader);
+        sg_destroy_pipeline(pass.opaquePipeline);
+        sg_destroy_pipeline(pass.flatPipeline);
+        sg_destroy_shader(pass.flatShader);
     }
     passes.clear();
 }

@@ -88,6 +88,13 @@ struct Sprite {
     Anchor anchor = Anchor::None;
 };
 
+// How a sprite is drawn: blended; unblended, as an opaque picture at full
+// alpha shows blended; or, a picture of one colour, as that colour without
+// reading the texture at every pixel. The last two cost the software
+// renderers a fraction of the first.
+enum class SpriteFill : uint8_t { Blended, Opaque, Flat };
+SpriteFill FillOf(const Sprite& sprite);
+
 // The top-left corner of the trimmed picture in local coordinates.
 Vector2 AnchorOrigin(const Slice& slice, Anchor anchor);
 
@@ -113,6 +120,9 @@ struct SpriteRenderer {
         sg_shader shader;            // made for this pass, released with it
         sg_pipeline overClearPipeline; // the leading tiled layer's, unblended; none without an over-clear shader
         sg_shader overClearShader;
+        sg_pipeline opaquePipeline;  // the pass's shader unblended, for opaque sprites; none without a flat shader
+        sg_pipeline flatPipeline;    // one-colour sprites; none without a flat shader
+        sg_shader flatShader;
         sg_bindings bindings;        // vertices, indices, atlas view, sampler
         uint16_t capacity = 0;       // sprites per frame
         bool overflowReported = false; // an overflow has been logged once
@@ -129,6 +139,11 @@ struct SpriteRenderer {
         // After prepare: how many sprites from the start of the sorted
         // queue are of a tiled layer, all of the first sprite's layer.
         size_t leadingTiledSprites() const;
+        // After prepare: how the i-th sprite of the sorted queue is drawn,
+        // Blended where the pass has no pipeline for its fill.
+        SpriteFill fillAt(size_t i) const;
+        // The pipeline that draws sprites of the fill.
+        sg_pipeline pipelineFor(SpriteFill fill) const;
     };
 
     // 16-bit indices reach 65536 vertices: 16384 quads.
@@ -142,11 +157,12 @@ struct SpriteRenderer {
     const sg_shader_desc* shader = nullptr;
 
     // `overClear`, when given, makes each pass a pipeline without blending
-    // for its leading tiled layer (see render).
+    // for its leading tiled layer (see render); `flat` the pipelines of the
+    // cheaper fills (SpriteFill): without it every other sprite is blended.
     void init(const sg_shader_desc* shader, const std::vector<uint16_t>& capacities,
-              const sg_shader_desc* overClear = nullptr);
+              const sg_shader_desc* overClear = nullptr, const sg_shader_desc* flat = nullptr);
     void initPass(Pass& pass, uint16_t capacity, const sg_shader_desc* shader,
-                  const sg_shader_desc* overClear = nullptr);
+                  const sg_shader_desc* overClear = nullptr, const sg_shader_desc* flat = nullptr);
     // Queues a sprite in the current pass. A full pass drops it (logged once).
     void draw(const Sprite& sprite);
     // Draws and empties pass `pass`; call inside a render pass. The view may
@@ -154,7 +170,8 @@ struct SpriteRenderer {
     // `overCleared`: nothing was drawn in the render pass since it was
     // cleared to opaque black. A leading tiled layer is then drawn without
     // blending, as it would show blended over the black: the software
-    // renderers draw unblended pictures several times faster.
+    // renderers draw unblended pictures several times faster. The rest go
+    // in runs of one fill each (see SpriteFill), in their sorted order.
     void render(Vector2 screen, const Affine2& view, int pass, bool overCleared = false);
     // Releases the texture array and every pass's GPU objects.
     void destroy();

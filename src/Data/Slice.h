@@ -4,6 +4,15 @@
 
 #include <cstdint>
 
+// What every texel of a trimmed picture has in common (the atlas's gutter
+// repeats its edge texels), which lets a renderer draw it more cheaply to
+// the same effect.
+enum class SliceFill : int32_t {
+    Mixed = 0,    // nothing
+    Opaque = 1,   // full alpha: drawn untinted, it hides whatever it covers
+    Uniform = 2,  // one colour
+};
+
 struct Slice {
     int32_t width = 0;          // untrimmed picture size in pixels
     int32_t height = 0;
@@ -14,4 +23,5 @@ struct Slice {
     int32_t trimmedWidth = 0;   // 0 x 0 for an empty picture
     int32_t trimmedHeight = 0;
     int32_t layer = 0;          // layer of the texture array
+    SliceFill fill = SliceFill::Mixed;
 };

@@ -141,7 +141,8 @@ void LoadSprites(sg_backend backend)
     sprites.image = atlasFilled ? atlasLoad.finish() : atlasLoad.image;
     sprites.texsize = atlasLayerSize;
     sprites.layers = static_cast<int>(atlasLayers);
-    sprites.init(sprite_shader_desc(backend), {10000, 100, 100}, sprite_over_clear_shader_desc(backend));
+    sprites.init(sprite_shader_desc(backend), {10000, 100, 100}, sprite_over_clear_shader_desc(backend),
+                 sprite_flat_shader_desc(backend));
 
     engine.boxes.init(box_shader_desc(backend));
     engine.canvasBackground.init(canvas_shader_desc(backend));

@@ -1064,9 +1064,11 @@ void WriteBuffer(sg_buffer buffer, const sg_range* data, const char* what)
     }
     NoteUpdate(b->updateFrame, what, b->label);
     glBindBuffer(GL_ARRAY_BUFFER, b->gl);
-    // Orphan the old storage so the driver need not wait for draws still using it.
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(b->size), nullptr, GL_STREAM_DRAW);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(data->size), data->ptr);
+    // Fresh storage of just the bytes written, so the driver need not wait
+    // for draws still using the old. Storage of the buffer's whole size
+    // would be a large block that a software renderer allocates and clears
+    // in every frame, for a few kilobytes of sprites.
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(data->size), data->ptr, GL_STREAM_DRAW);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     GL_CHECK(what);
 }

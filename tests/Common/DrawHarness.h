@@ -188,13 +188,15 @@ inline void WriteBytes(const std::filesystem::path& path, const std::string& byt
 }
 
 // A sprite renderer over `image` with one pass, able to draw a leading tiled
-// layer over a cleared pass unblended, as the game's is.
+// layer over a cleared pass unblended and the cheaper fills, as the game's is.
 inline void InitSprites(SpriteRenderer& sprites, sg_image image, IVector2 size, int layers, uint16_t capacity = 64)
 {
     sprites.image = image;
     sprites.texsize = size;
     sprites.layers = layers;
-    sprites.init(sprite_shader_desc(sg_query_backend()), {capacity}, sprite_over_clear_shader_desc(sg_query_backend()));
+    const sg_backend backend = sg_query_backend();
+    sprites.init(sprite_shader_desc(backend), {capacity}, sprite_over_clear_shader_desc(backend),
+                 sprite_flat_shader_desc(backend));
 }
 
 inline Sprite MakeSprite(const Slice* slice, Affine2 transform, Color color = {255, 255, 255, 255},

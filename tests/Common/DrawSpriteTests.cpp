@@ -217,6 +217,36 @@ TEST(DrawSpriteOrder, TheLeadingTiledRun)
     }
 }
 
+// ---------------------------------------------------------------- fills
+
+// The cheaper ways to draw go only where they show what blending shows.
+TEST(DrawSpriteFill, OpaqueAtFullAlphaUnblendedAndOneColourFlat)
+{
+    constexpr Slice Mixed = {8, 8, 0, 0, 0, 0, 8, 8, 0};
+    constexpr Slice Opaque = {8, 8, 0, 0, 0, 0, 8, 8, 0, SliceFill::Opaque};
+    constexpr Slice Uniform = {8, 8, 0, 0, 0, 0, 8, 8, 0, SliceFill::Uniform};
+    struct Case {
+        const char* what;
+        const Slice* slice;
+        Color color;
+        SpriteFill fill;
+    };
+    const Case cases[] = {
+        {"a picture with translucent texels", &Mixed, {255, 255, 255, 255}, SpriteFill::Blended},
+        {"an opaque picture untinted", &Opaque, {255, 255, 255, 255}, SpriteFill::Opaque},
+        {"an opaque picture tinted in colour only", &Opaque, {90, 200, 10, 255}, SpriteFill::Opaque},
+        {"an opaque picture faded", &Opaque, {255, 255, 255, 254}, SpriteFill::Blended},
+        {"a picture of one colour", &Uniform, {255, 255, 255, 255}, SpriteFill::Flat},
+        {"a picture of one colour, tinted and faded", &Uniform, {20, 30, 40, 50}, SpriteFill::Flat},
+        {"no picture", nullptr, {255, 255, 255, 255}, SpriteFill::Blended},
+    };
+    for (const Case& c : cases) {
+        Sprite sprite = At(0, 0, Layer::Objects, c.color);
+        sprite.slice = c.slice;
+        EXPECT_EQ(FillOf(sprite), c.fill) << c.what;
+    }
+}
+
 // ---------------------------------------------------------------- capacity
 
 TEST(DrawSpriteCapacity, OverflowIsDroppedAndLoggedOnce)

@@ -119,6 +119,37 @@ TEST(AtlasSlices, White16IsOpaqueWhite) {
         }
 }
 
+// The fill recorded for each slice is what its stored texels, the gutter
+// that linear filtering reaches included, have in common: a renderer draws
+// an Opaque slice unblended and a Uniform one as a single colour.
+TEST(AtlasSlices, FillsSayWhatEveryTexelAndTheGutterHaveInCommon) {
+    ASSERT_EQ(Atlas().size(), AtlasBytes);
+    for (const NamedSlice& n : AllSlices()) {
+        const Slice& s = *n.slice;
+        if (s.trimmedWidth == 0 || s.trimmedHeight == 0) {
+            EXPECT_EQ(s.fill, SliceFill::Mixed) << n.name;
+            continue;
+        }
+        const bool inLayer = s.atlasX > 0 && s.atlasY > 0 && s.atlasX + s.trimmedWidth < LayerSize &&
+                             s.atlasY + s.trimmedHeight < LayerSize;
+        const int gutter = inLayer ? 1 : 0;
+        const AtlasTexture::Rgba first = AtlasTexture::Stored(s, 0, 0);
+        bool same = true, full = true;
+        for (int y = -gutter; y < s.trimmedHeight + gutter; ++y)
+            for (int x = -gutter; x < s.trimmedWidth + gutter; ++x) {
+                const AtlasTexture::Rgba p = AtlasTexture::Stored(s, x, y);
+                same = same && p == first;
+                full = full && p[3] == 255;
+            }
+        const SliceFill want = same ? SliceFill::Uniform : full ? SliceFill::Opaque : SliceFill::Mixed;
+        EXPECT_EQ(s.fill, want) << n.name;
+    }
+    EXPECT_EQ(Slices::ui::white16.fill, SliceFill::Uniform);
+    EXPECT_EQ(Slices::legacy::mainmenu02_padding_frame_0.fill, SliceFill::Uniform);
+    EXPECT_EQ(Slices::legacy::playmenu_play_frame_0.fill, SliceFill::Opaque);
+    EXPECT_EQ(Slices::legacy::cloud_frame_1.fill, SliceFill::Mixed);
+}
+
 TEST(AtlasSlices, EveryTileIsAFullOpaqueSquare) {
     for (const NamedSlice& n : AllSlices()) {
         if (n.name.rfind("tileset::", 0) != 0) continue;

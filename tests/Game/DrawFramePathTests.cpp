@@ -8,12 +8,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "Common/Canvas.h"
+#include "Common/Event.h"
+#include "Common/GUI.h"
 #include "Data/LevelData.h"
+#include "Game/Missions/MainMenu.h"
 #include "LevelDrawHarness.h"
 
 namespace {
@@ -231,6 +235,54 @@ TEST_F(DrawFramePath, ALeadingTiledLayerDrawnUnblendedShowsAsBlended)
     ASSERT_EQ(blended.size(), unblended.size());
     EXPECT_GT(FrameLitShare(blended), 0.5);
     const FrameDifference d = CompareFrames(blended, unblended, FramePathKeptTolerance);
+    EXPECT_EQ(d.pixels, 0) << "largest difference " << d.largest;
+    EXPECT_EQ(GfxErrorsText(), "");
+}
+
+// The main menu over a level under a cloud, drawn with the cheaper fills
+// (the menu's opaque rows unblended, its one-colour block and the white
+// pictures flat) and again with every sprite after the ground blended.
+TEST_F(DrawFramePath, CheaperFillsShowWhatBlendingEverySpriteShows)
+{
+    REQUIRE_DISPLAY();
+    LevelStage s;
+    MainMenu menu;
+    menu.load();
+    GUI gui;
+    std::array<int, 3> fills{};  // queued sprites of each SpriteFill
+    const auto queueMenuScene = [&] {
+        queueScene(s);
+        Canvas canvas;
+        canvas.offset = {-333.3f, -257.6f};
+        r.drawCloud(canvas.toScreen(s.stage.screen.size), {700.0f, 500.0f}, Variant::Cloud1, 0.3f, 0.9f);
+        Input input;
+        input.mouse = {-10.0f, -10.0f};  // over no row
+        EXPECT_EQ(menu.process(s.stage.screen.size, input, gui, s.sprites), MainMenu::None);
+        fills = {};
+        for (const Sprite& sprite : s.sprites.passes[0].queue) ++fills[size_t(FillOf(sprite))];
+    };
+    std::vector<uint8_t> blended, cheaper;
+    RunDrawFrames(FramePathWidth, FramePathHeight,
+                  {[&] {
+                       s.init(r);
+                       SpriteRenderer::Pass& pass = s.sprites.passes[0];
+                       const sg_pipeline opaque = pass.opaquePipeline, flat = pass.flatPipeline;
+                       pass.opaquePipeline = pass.flatPipeline = {};
+                       queueMenuScene();
+                       blended = DrawStraightFrame(s);
+                       pass.opaquePipeline = opaque;
+                       pass.flatPipeline = flat;
+                   },
+                   [&] {
+                       queueMenuScene();
+                       cheaper = DrawStraightFrame(s);
+                       s.destroy(r);
+                   }});
+    EXPECT_GE(fills[size_t(SpriteFill::Opaque)], 9) << "the rows' buttons and strips";
+    EXPECT_GE(fills[size_t(SpriteFill::Flat)], 13) << "the lower block and the white pictures";
+    ASSERT_EQ(blended.size(), cheaper.size());
+    EXPECT_GT(FrameLitShare(blended), 0.9);
+    const FrameDifference d = CompareFrames(blended, cheaper, FramePathKeptTolerance);
     EXPECT_EQ(d.pixels, 0) << "largest difference " << d.largest;
     EXPECT_EQ(GfxErrorsText(), "");
 }

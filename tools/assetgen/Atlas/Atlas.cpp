@@ -86,6 +86,27 @@ void Blit(std::vector<uint8_t>& atlas, const Image& image, const Rect& trim, con
     }
 }
 
+// What the trimmed texels have in common, as the game's SliceFill: one
+// colour (2), else full alpha (1), else nothing (0). An empty picture has
+// nothing.
+int32_t FillOf(const Image& image, const Rect& trim) {
+    if (trim.w == 0 || trim.h == 0) return 0;
+    const uint8_t* first = &image.rgba[(static_cast<size_t>(trim.y) * image.width + trim.x) * 4];
+    bool uniform = true, opaque = true;
+    for (int y = trim.y; y < trim.y + trim.h; ++y)
+        for (int x = trim.x; x < trim.x + trim.w; ++x) {
+            const uint8_t* p = &image.rgba[(static_cast<size_t>(y) * image.width + x) * 4];
+            uniform = uniform && std::memcmp(p, first, 4) == 0;
+            opaque = opaque && p[3] == 255;
+        }
+    return uniform ? 2 : opaque ? 1 : 0;
+}
+
+bool SameRectangle(SliceRect a, const SliceRect& b) {
+    a.fill = b.fill;
+    return a == b;
+}
+
 // The atlas as one LZ4 block; the checksum of the file's bytes goes to checksum.
 bool WriteTextures(const std::filesystem::path& path, const std::vector<uint8_t>& atlas, uint64_t& checksum) {
     const int capacity = LZ4_compressBound(static_cast<int>(atlas.size()));
@@ -127,10 +148,10 @@ bool GenerateAtlas(const std::filesystem::path& binDir, const std::filesystem::p
     for (size_t i = 0; i < all.size(); ++i) {
         Blit(atlas, images[i], trims[i], placements[i]);
         rects[i] = {images[i].width, images[i].height, trims[i].x, trims[i].y, placements[i].x,
-                    placements[i].y, trims[i].w, trims[i].h, placements[i].layer};
+                    placements[i].y, trims[i].w, trims[i].h, placements[i].layer, FillOf(images[i], trims[i])};
     }
     for (const FixedSlice& fixed : FixedSlices)
-        if (!(rects[FindSlice(fixed.group, fixed.name)] == fixed.rect)) {
+        if (!SameRectangle(rects[FindSlice(fixed.group, fixed.name)], fixed.rect)) {
             std::fprintf(stderr, "assetgen: %s did not come out at its fixed rectangle\n", fixed.name);
             return false;
         }

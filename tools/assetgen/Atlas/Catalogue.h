@@ -32,6 +32,7 @@ struct SliceRect {
     int32_t trimmedWidth = 0;
     int32_t trimmedHeight = 0;
     int32_t layer = 0;
+    int32_t fill = 0;  // the SliceFill of its texels
 
     bool operator==(const SliceRect&) const = default;
 };

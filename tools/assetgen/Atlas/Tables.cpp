@@ -41,6 +41,15 @@ std::string SlicesHeader() {
     return out;
 }
 
+// The fill after a slice's rectangle; none for a mixed one.
+const char* FillInitialiser(int32_t fill) {
+    switch (fill) {
+    case 1: return ", SliceFill::Opaque";
+    case 2: return ", SliceFill::Uniform";
+    default: return "";
+    }
+}
+
 std::string SlicesSource(const std::vector<SliceRect>& rects) {
     std::string out = Banner;
     out += "#include \"Generated/Slices.h\"\n\nnamespace Slices {\n";
@@ -51,9 +60,9 @@ std::string SlicesSource(const std::vector<SliceRect>& rects) {
         for (size_t i = 0; i < all.size(); ++i) {
             if (all[i].group != group) continue;
             const SliceRect& r = rects[i];
-            out += Format("const Slice %s = {%d, %d, %d, %d, %d, %d, %d, %d, %d};\n", all[i].name.c_str(),
+            out += Format("const Slice %s = {%d, %d, %d, %d, %d, %d, %d, %d, %d%s};\n", all[i].name.c_str(),
                           r.width, r.height, r.trimX, r.trimY, r.atlasX, r.atlasY, r.trimmedWidth,
-                          r.trimmedHeight, r.layer);
+                          r.trimmedHeight, r.layer, FillInitialiser(r.fill));
         }
         if (group == Group::fx) {
             for (const FxList& list : FxLists()) {
