@@ -68,6 +68,7 @@ void SetUpSubmixTree(Engine& e, bool mute);
 // The software renderer compiles a pipeline's shaders at its first drawing,
 // tens of milliseconds each. Draws into the current pass, for a screen of
 // `size`, one empty sprite (its corners on one point: no pixel, no texel
-// read) with each pipeline a screen draws with over a cleared pass, so that
-// the first screen's frame does not wait for the compiling.
+// read) with each pipeline a screen draws with over a cleared pass (each
+// fill of the sprites, the texts), so that the first screen's frame does not
+// wait for the compiling.
 void WarmUpPipelines(Engine& e, Vector2 size);
