@@ -272,16 +272,21 @@ void TextureArrayLoad::handOverUntilDone()
     }
 }
 
-bool TextureArrayLoad::ready()
+bool TextureArrayLoad::ready(std::chrono::milliseconds wait)
 {
-    if (threaded && image.id != 0)
-        handOverUntilDone();
-    writeDecodedLayers();
-    if (done.load(std::memory_order_acquire))
-        return true;
-    // Without an image the decoding can go no further than one band until finish.
-    const std::lock_guard<std::mutex> hold(lock);
-    return image.id == 0 && bandsDecoded > bandsWritten;
+    const auto until = std::chrono::steady_clock::now() + wait;
+    while (true) {
+        writeDecodedLayers();
+        if (done.load(std::memory_order_acquire))
+            return true;
+        std::unique_lock<std::mutex> hold(lock);
+        // Without an image the decoding can go no further than one band until finish.
+        if (image.id == 0 && bandsDecoded > bandsWritten)
+            return true;
+        const bool more = changed.wait_until(hold, until, [&] { return done.load() || bandsDecoded > bandsWritten; });
+        if (!more)
+            return false;
+    }
 }
 
 sg_image TextureArrayLoad::finish()

@@ -17,6 +17,7 @@
 #include <pthread.h>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
@@ -45,9 +46,10 @@ sg_image CreateTextureArrayFromData(IVector2 size, const void* data, size_t laye
 // decode, or finish does. The pixels are decoded a band of rows at a time
 // into a room of 2 MiB, and each band goes into the image before the next
 // is decoded, so the decoded array never lies in memory beside the image's
-// own: ready writes the bands into the image (once it is made, all of
-// them, as they are decoded) and tells whether the decoding has finished
-// (or, before the image is made, has gone as far as it can); finish waits for the
+// own: ready writes the bands decoded so far into the image (once it is
+// made, waiting a while for more as they come) and tells whether the
+// decoding has finished (or, before the image is made, has gone as far as
+// it can); finish waits for the
 // rest, stops the program with the fatal message when the file is damaged,
 // and hands the image over. Nothing can draw from the array before finish.
 struct TextureArrayLoad {
@@ -80,7 +82,9 @@ struct TextureArrayLoad {
     void start(const std::filesystem::path& file, IVector2 arraySize, size_t arrayLayers,
                std::optional<uint64_t> checksum = std::nullopt);
     void makeImage();
-    bool ready();
+    // Also waits up to `wait` for the decoding to finish, writing each band
+    // into the image as soon as it is decoded.
+    bool ready(std::chrono::milliseconds wait = {});
     sg_image finish();
     // Waits for the decoding and drops everything (a quit while loading).
     void cancel();

@@ -57,3 +57,37 @@ void SetUpSubmixTree(Engine& e, bool mute)
     SetGameSoundSubmix(&e.gameSubmix);
     UISound::setSubmix(&e.uiSubmix);
 }
+
+void WarmUpPipelines(Engine& e, Vector2 size)
+{
+    // Any picture with an area (a sprite of it that was not empty would
+    // show), in each of the fills that have pipelines of their own.
+    const Slice* slice = nullptr;
+    for (size_t i = 0; i < e.dinFont.sliceCount && slice == nullptr; ++i)
+        if (e.dinFont.slices[i].trimmedWidth > 0)
+            slice = &e.dinFont.slices[i];
+    if (slice == nullptr)
+        return;
+    Slice fills[3] = {*slice, *slice, *slice};
+    fills[1].fill = SliceFill::Opaque;
+    fills[2].fill = SliceFill::Uniform;
+    Sprite empty;
+    empty.slice = &fills[0];
+    empty.transform.m00 = empty.transform.m11 = 0.0f; // every corner on the screen's middle
+    empty.transform.m02 = 0.5f * size.x;
+    empty.transform.m12 = 0.5f * size.y;
+    empty.layer = Layer::ScreenBackdrop; // unblended over the clear
+    e.sprites.draw(empty);
+    empty.layer = Layer::ScreenContent;
+    for (const Slice& fill : fills) {
+        empty.slice = &fill;
+        e.sprites.draw(empty);
+    }
+    empty.slice = &fills[0];
+    e.dinFont.renderer.draw(empty);
+    e.comicFont.renderer.draw(empty);
+    const Affine2 identity;
+    e.sprites.render(size, identity, 0, true);
+    e.dinFont.renderer.render(size, identity, 0);
+    e.comicFont.renderer.render(size, identity, 0);
+}

@@ -61,5 +61,14 @@ sg_pass_action SwapchainPassAction();
 // "music" and "game" below it (8, 8, 8 and 64 voices), the limiter on the
 // master, the whole tree muted when `mute`. Then points the music player,
 // the interface sounds and the game's sound functions at their submixes.
-// Call before the output is opened: the audio thread must find it complete.
+// Call before the mixer is connected to the output: the audio thread must
+// find it complete.
 void SetUpSubmixTree(Engine& e, bool mute);
+
+// The software renderer compiles a pipeline's shaders at its first drawing,
+// tens of milliseconds each. Draws into the current pass, for a screen of
+// `size`, one empty sprite (its corners on one point: no pixel, no texel
+// read) with each pipeline a screen draws with over a cleared pass (each
+// fill of the sprites, the texts), so that the first screen's frame does not
+// wait for the compiling.
+void WarmUpPipelines(Engine& e, Vector2 size);

@@ -4,6 +4,7 @@
 // Sections: START-UP | FRAME | EVENTS | SHUTDOWN | ENTRY
 #include "Common/EventSokol.h"
 #include "Common/File.h"
+#include "Common/HeapReserve.h"
 #include "Common/Log.h"
 #include "Common/Realtime.h"
 #include "Common/Screen.h"
@@ -39,11 +40,13 @@
 #include "Platform/Gfx.h"
 #include "Platform/Glue.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string_view>
 #include <system_error>
+#include <thread>
 
 std::filesystem::path doc;        // the per-user data folder, after start-up
 std::filesystem::path launchDir;  // the working folder at start-up
@@ -57,19 +60,33 @@ constexpr std::string_view firstLevel = "grass-2-01";
 constexpr IVector2 atlasLayerSize = {2048, 2048};
 constexpr size_t atlasLayers = 4;
 constexpr uint16_t fontSprites = 2000;
+// The heap room faulted in ahead for start-up (see HeapReserve): the atlas's
+// storage, and the 29 MiB or so that the rest of start-up allocates (the
+// fonts, the sprite buffers, the back buffer, the level behind the menu).
+// Faulting that in ahead keeps a quarter of a second of page faults off a
+// loaded machine's start; the price is the few megabytes of it that the
+// allocations would never have touched, which stay resident.
+constexpr size_t startUpHeap =
+    size_t(atlasLayerSize.x) * size_t(atlasLayerSize.y) * 4 * atlasLayers + (size_t(30) << 20);
+// The longest a loading frame waits for the atlas to decode.
+constexpr std::chrono::milliseconds atlasWait{50};
 
 // The sprite atlas and the sound bank decode on threads while the first
-// frames are shown. Start-up finishes in the first frame that finds the
-// atlas ready, so nothing draws from it before it is there; the sound bank
+// frames are shown, and the sound output opens on a thread of its own.
+// Start-up finishes in the first frame that finds the atlas ready, so
+// nothing draws from it before it is there; the sound bank
 // goes on decoding its sound effects behind the first screens, and a sound
 // asked for before its samples are in waits for them (see
 // SoundBank::decodedFrames). The music is never decoded as a whole: it
 // plays straight from the compressed bank once that has been checked.
 TextureArrayLoad atlasLoad;
+HeapReserve heapReserve;  // taken in sokol_main, trimmed after the first frame of the game
 int loadingFrames = 0;  // frames shown while loading
 bool atlasFilled = false;
 bool bankLoaded = false;
 bool startedUp = false;
+bool heapTrimmed = false;
+std::jthread soundOpening;  // opens the sound output (StartOpeningSound)
 
 // ============================================================== START-UP
 
@@ -156,14 +173,28 @@ void StartVideoCaptureRun()
                  static_cast<int>(engine.mixer.sampleRate));
 }
 
-// The submix tree over the sound bank, then the output: from here on the
-// audio thread mixes.
-void StartSound()
+// The sound output opens on a thread while start-up goes on (opening a
+// sound server can take a tenth of a second); until the mixer is connected
+// it plays silence.
+void StartOpeningSound()
+{
+    soundOpening = std::jthread([] { engine.audioOutput.open(); });
+}
+
+// The submix tree over the sound bank.
+void SetUpSound()
 {
     SetUpSubmixTree(engine, parameters.mute);
     // A video capture's audio tap is installed in the mixer here.
+}
+
+// Before the first screen runs, so that its music starts with it: the
+// output is open, and from here on the audio thread mixes.
+void StartSound()
+{
+    if (soundOpening.joinable())
+        soundOpening.join();
     engine.audioOutput.connect(&engine.mixer);
-    engine.audioOutput.open();
 }
 
 // The progress store and the main campaign's progress and roster.
@@ -190,6 +221,14 @@ void StartLoading()
     bank.streamedBytes = streamedSoundBytes; // the music and the ambient loops play from the compressed banks
     bank.startOpening({DataFile("audio_mono"), DataFile("audio_stereo")}, bank.lookup(Assets::Sound::music_theme),
                       true);
+}
+
+// The atlas's storage, made from the heap room taken for it while the first
+// layer decodes, so that each layer can go in as soon as it is decoded.
+void MakeAtlasImage()
+{
+    heapReserve.release();
+    atlasLoad.makeImage();
 }
 
 // Once the sound bank has decoded: a damaged bank stops the program here,
@@ -299,6 +338,8 @@ void SokolInit()
     if (parameters.debug) InitIMGUI();
     engine.swapchainPassAction = SwapchainPassAction();
     StartLoading();
+    StartOpeningSound();
+    MakeAtlasImage();
     // The rest of start-up follows once the first frame is out (see StartUpStep).
 }
 
@@ -310,7 +351,7 @@ void FinishStartUp()
     UpdateScreenSize(engine.screen);
     LoadRenderer();
     StartVideoCaptureRun();
-    StartSound();
+    SetUpSound();
     renderer.foldAnimations();
     campaignMap.load();
     mainMenu.load();
@@ -428,12 +469,14 @@ void DrawStraightToWindow(const sg_swapchain& swapchain)
 
 // A frame while loading: the window shows black and answers a quit. Other
 // events wait for the first frame of the game.
-void ShowLoadingFrame(const sg_swapchain& swapchain)
+void ShowLoadingFrame(const sg_swapchain& swapchain, bool warmUp)
 {
     for (const Event& event : engine.input.events)
         if (event.type == EventType::Quit)
             sapp_request_quit();
     BeginSwapchainPass(swapchain);
+    if (warmUp) // at the window's first size, the first screen draws into this pass
+        WarmUpPipelines(engine, engine.screen.size);
     sg_end_pass();
     sg_commit();
 }
@@ -448,13 +491,12 @@ void FillAtlas()
 
 // Start-up after the window opens: the first frame goes out black at once.
 // The next one does all of start-up that needs no pixels of the atlas while
-// they decode; the first frame that finds the atlas decoded fills it and
-// runs the first screen. True once start-up has finished.
+// they decode; the first frame that finds the atlas decoded fills it, starts
+// the sound and runs the first screen. True once start-up has finished.
 bool StartUpStep()
 {
     const sg_backend backend = sg_query_backend();
     if (loadingFrames == 1) {
-        atlasLoad.makeImage();
         LoadFonts(backend);  // small: loaded here while the big ones decode
         LoadSprites(backend);
         FinishStartUp();
@@ -462,18 +504,34 @@ bool StartUpStep()
     // A damaged sound bank stops the program without waiting for the atlas.
     if (loadingFrames >= 1)
         FinishSoundBank();
-    if (loadingFrames == 0 || !atlasLoad.ready()) {
-        ShowLoadingFrame(sglue_swapchain());
+    // The first two frames only write the layers decoded so far (the second
+    // warms the pipelines up meanwhile); the next ones wait a while for the
+    // rest, writing each as soon as it is decoded.
+    const bool atlasReady = atlasLoad.ready(loadingFrames <= 1 ? std::chrono::milliseconds() : atlasWait);
+    if (loadingFrames == 0 || !atlasReady) {
+        ShowLoadingFrame(sglue_swapchain(), loadingFrames == 1);
         ++loadingFrames;
         return false;
     }
     FillAtlas();
+    StartSound();
     return true;
+}
+
+// In the frame after the first of the game, once the driver has made what
+// its first drawing needs: what is left of the heap room goes back.
+void TrimHeap()
+{
+    if (!startedUp || heapTrimmed)
+        return;
+    heapReserve.trim();
+    heapTrimmed = true;
 }
 
 void SokolFrame()
 {
     Realtime::update();
+    TrimHeap();
     if (!startedUp && !(startedUp = StartUpStep()))
         return;
     FinishSoundBank();
@@ -520,6 +578,8 @@ void SokolCleanup()
     atlasLoad.cancel();
     OpenProgressAgain();
     engine.preferences.close();  // what a locked file kept from being saved
+    if (soundOpening.joinable())
+        soundOpening.join();
     engine.audioOutput.connect(nullptr);  // the audio thread writes silence from here on
     engine.audioOutput.close();
     engine.mixer.tap.store(nullptr);
@@ -552,6 +612,8 @@ extern "C" sapp_desc sokol_main(int argc, char* argv[]) {
         std::exit(1);
     }
     if (parameters.speed > 0.0f) game.speed = static_cast<double>(parameters.speed);
+    // Taken now, so that its pages are in by the time the atlas's storage is made.
+    heapReserve.reserve(startUpHeap);
 
     sapp_desc desc{};
     desc.init_cb = SokolInit;

@@ -188,3 +188,27 @@ TEST_F(AudioOutputTest, ASoundPlaysToItsEndWithoutADevice)
     EXPECT_GE(seconds, 0.2);
     EXPECT_LT(seconds, 4.0);  // generous for a busy machine; a stuck voice reaches the 5 s limit
 }
+
+// Start-up opens the output on a thread of its own and connects the mixer
+// only before the first screen runs: a sound asked for before then starts
+// from its beginning once connected, and plays to its end.
+TEST_F(AudioOutputTest, AnOutputOpenedOnAnotherThreadPlaysWhatWaitedForTheMixer)
+{
+    ScopedEnvironment driver("SDL_AUDIODRIVER", "dummy");
+    std::thread opening([&] { output.open(); });
+    const SoundID id = game.playSound(AudioTestBank::Long, Plain(), {});
+    opening.join();
+    EXPECT_TRUE(saudio_has_device());
+    EXPECT_EQ(game.voices[id.index].position, 0.0); // nothing mixed without the mixer
+    output.connect(&mixer);
+    // The voice ends once the device has pulled the whole sound through the
+    // mixer; the limit only keeps a stuck voice from hanging the test.
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (game.valid(id) && std::chrono::steady_clock::now() < limit) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        game.recycleFinishedSounds();
+    }
+    EXPECT_FALSE(game.valid(id));
+    output.connect(nullptr);
+    output.close();
+}

@@ -5,6 +5,7 @@
 
 #include <lz4.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <thread>
@@ -134,6 +135,58 @@ TEST(DrawTextureUpload, WidePacksLoadBandByBandIntoTheirRows)
     for (size_t i = 0; i < std::size(stripes); ++i) {
         const Color& c = stripes[i].colour;
         EXPECT_TRUE(NearRgb(stage.at(pixels, 108 + 60 * int(i), 104), {c.r, c.g, c.b, c.a}, 3)) << "stripe " << i;
+    }
+    EXPECT_EQ(GfxErrorsText(), "");
+}
+
+// Start-up makes the image at once and then waits on the load, which writes
+// each layer into the image as soon as it is decoded: every layer must be
+// in when the load is finished, whether the image was made before the first
+// layer was decoded or only once the decoding had gone as far as it could
+// without one.
+TEST(DrawTextureUpload, LayersWrittenWhileTheLoadIsWaitedOnAllGoIn)
+{
+    REQUIRE_DISPLAY();
+    constexpr int size = 256;
+    constexpr int layers = 6;
+    TexelArray tex(size, size, layers);
+    const auto colour = [](int layer) { return Color{uint8_t(40 * layer), uint8_t(250 - 40 * layer), 128, 255}; };
+    for (int layer = 0; layer < layers; ++layer)
+        tex.fill(layer, 0, 0, size, size, colour(layer));
+    ScratchFolder folder;
+    WriteBytes(folder / "pack.lz4", Lz4Block(tex.data(), tex.bytes()));
+    Slice slices[layers];
+    for (int layer = 0; layer < layers; ++layer)
+        slices[layer] = {8, 8, 0, 0, 0, 0, 8, 8, layer};
+
+    for (const bool imageFirst : {true, false}) {
+        SCOPED_TRACE(imageFirst ? "image made at once" : "image made after the first layer");
+        std::vector<uint8_t> pixels;
+        DrawStage stage;
+        RunDrawFrames(800, 600, {[&] {
+            stage.init();
+            TextureArrayLoad load;
+            load.start(folder / "pack.lz4", {size, size}, layers);
+            if (imageFirst)
+                load.makeImage();
+            while (!load.ready(std::chrono::milliseconds(20))) {}
+            load.makeImage();
+            while (!load.ready(std::chrono::milliseconds(20))) {}
+            SpriteRenderer sprites;
+            InitSprites(sprites, load.finish(), {size, size}, layers);
+            for (int layer = 0; layer < layers; ++layer) {
+                Affine2 t = Translation(100.0f + 100.0f * float(layer), 100.0f);
+                t.scale(4.0f);
+                sprites.draw(MakeSprite(&slices[layer], t));
+            }
+            pixels = stage.present([&] { sprites.render(stage.screen.size, Affine2(), 0); });
+            sprites.destroy();
+            stage.back.destroy();
+        }});
+        for (int layer = 0; layer < layers; ++layer) {
+            const Color c = colour(layer);
+            EXPECT_TRUE(NearRgb(stage.at(pixels, 116 + 100 * layer, 116), {c.r, c.g, c.b, 255}, 3)) << "layer " << layer;
+        }
     }
     EXPECT_EQ(GfxErrorsText(), "");
 }

@@ -488,3 +488,24 @@ TEST(MenuMapWindow, FromTheMenuThroughAWonMissionBackToTheMapAndQuit)
     EXPECT_EQ(RunFramesInWindow(800, 600, script, [&] { fe.stop(); }), script.size() - 1);  // the last step never ran
     EXPECT_TRUE(quitEndedTheRun);
 }
+
+// A loading frame draws an empty sprite with each pipeline the first
+// screen draws with, while the atlas may still be going in, so that the
+// menu's first frame does not wait for their shaders: none of it shows.
+TEST(MenuMapWindow, WarmingThePipelinesUpShowsNothing)
+{
+    REQUIRE_DISPLAY();
+    FrontEnd fe;
+    std::vector<uint8_t> pixels;
+    const std::vector<std::function<void()>> script = {[&] {
+        fe.start({});
+        pixels = fe.stage.present([&] { WarmUpPipelines(engine, View); });
+    }};
+    RunFramesInWindow(800, 600, script, [&] { fe.stop(); });
+    ASSERT_FALSE(pixels.empty());
+    int shown = 0;
+    for (int y = 0; y < fe.stage.height; ++y)
+        for (int x = 0; x < fe.stage.width; ++x)
+            shown += IsDark(fe.stage.at(pixels, x, y)) ? 0 : 1;
+    EXPECT_EQ(shown, 0);
+}
