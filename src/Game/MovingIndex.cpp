@@ -150,7 +150,7 @@ void MovingIndex::unfile(const Body* body, const Cells& where)
     }
 }
 
-void MovingIndex::add(Body* body)
+void MovingIndex::add(Body* body, int kind)
 {
     const uint64_t order = nextOrder++;
     ++listings;
@@ -163,11 +163,15 @@ void MovingIndex::add(Body* body)
         body->movedSinceFiled = false;
         filing.cells = cellsOf(*body, filing.extent);
         filing.materialBit = MaterialBit(body->material);
+        filing.kind = kind >= 0 && kind < kinds ? kind : -1;
     }
     // A second listing joins the first in its cells; a move since then
     // refiles both at the next query.
     filing.orders.push_back(order);
     file(body, filing, {order});
+    if (filing.kind >= 0) {
+        byKind[static_cast<size_t>(filing.kind)].push_back({body, &filing, order, 0, 0});
+    }
 }
 
 void MovingIndex::remove(Body* body)
@@ -182,6 +186,10 @@ void MovingIndex::remove(Body* body)
         return;
     }
     unfile(body, entry->second.cells);
+    if (entry->second.kind >= 0) {
+        std::vector<Listing>& list = byKind[static_cast<size_t>(entry->second.kind)];
+        list.erase(std::remove_if(list.begin(), list.end(), [&](const Listing& l) { return l.body == body; }), list.end());
+    }
     listings -= entry->second.orders.size();
     filings.erase(entry);
 }
@@ -194,6 +202,9 @@ void MovingIndex::clear()
     columns = 0;
     rows = 0;
     everywhere.clear();
+    for (std::vector<Listing>& list : byKind) {
+        list.clear();
+    }
     movedBodies.clear();
     listings = 0;
 }
@@ -227,7 +238,7 @@ void MovingIndex::fileMoved()
     movedBodies.clear();
 }
 
-bool MovingIndex::near(float left, float top, float right, float bottom, CellSpan& span)
+bool MovingIndex::near(float left, float top, float right, float bottom, size_t worth, CellSpan& span)
 {
     const float slackX = Slack(left, right);
     const float slackY = Slack(top, bottom);
@@ -240,7 +251,7 @@ bool MovingIndex::near(float left, float top, float right, float bottom, CellSpa
     }
     // A cell costs about as much as testing four bodies.
     const uint64_t count = uint64_t(span.x1 - span.x0 + 1) * uint64_t(span.y1 - span.y0 + 1);
-    if (count * 4 > listings) {
+    if (count * 4 > worth) {
         return false;
     }
     fileMoved();

@@ -5,9 +5,12 @@
 // next query. Candidates come back in list order, a body listed twice twice.
 // The index never reads a body outside add, remove and a query, so bodies
 // may die unlisted between queries as they may in the list itself.
+// The listings are also kept by the kind of the body's owner, so that a
+// query for a few kinds of owner reads only their bodies.
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -21,13 +24,15 @@ class Body;
 class MovingIndex {
 public:
     static constexpr float cellSize = 32.0f;  // a power of two: dividing by it is exact
+    static constexpr int kinds = 64;          // kinds of owner, numbered from 0
 
     MovingIndex() = default;
     MovingIndex(const MovingIndex&) = delete;
     MovingIndex& operator=(const MovingIndex&) = delete;
 
-    // One more listing of the body, at the end of the list.
-    void add(Body* body);
+    // One more listing of the body, at the end of the list. The kind of its
+    // owner, below `kinds`, or -1 for none; a body keeps its kind while listed.
+    void add(Body* body, int kind);
     // Every listing of the body goes.
     void remove(Body* body);
     // Forgets every listing without reading any body.
@@ -43,8 +48,16 @@ public:
     template <typename Test>
     bool collectNear(float left, float top, float right, float bottom, Test test, std::vector<Body*>& out)
     {
+        return collectNear(left, top, right, bottom, listings, test, out);
+    }
+
+    // As above, but false already when reading the cells costs more than
+    // reading `worth` bodies.
+    template <typename Test>
+    bool collectNear(float left, float top, float right, float bottom, size_t worth, Test test, std::vector<Body*>& out)
+    {
         CellSpan span;
-        if (!near(left, top, right, bottom, span)) {
+        if (!near(left, top, right, bottom, std::min(worth, listings), span)) {
             return false;
         }
         gathered.clear();
@@ -75,7 +88,7 @@ public:
     std::optional<bool> anyNear(float left, float top, float right, float bottom, uint32_t materials, Visit visit)
     {
         CellSpan span;
-        if (!near(left, top, right, bottom, span)) {
+        if (!near(left, top, right, bottom, listings, span)) {
             return std::nullopt;
         }
         for (const Listing& listing : everywhere) {
@@ -99,6 +112,38 @@ public:
         return false;
     }
 
+    // The number of listings whose owners are of the kinds (one bit each).
+    size_t countOfKinds(uint64_t kindBits) const
+    {
+        size_t count = 0;
+        for (int kind = 0; kind < kinds; ++kind) {
+            if ((kindBits >> kind) & 1u) {
+                count += byKind[static_cast<size_t>(kind)].size();
+            }
+        }
+        return count;
+    }
+
+    // The listed bodies whose owners are of the kinds (one bit each) that
+    // pass the test, in list order (a body listed twice twice), appended to
+    // `out`. The test must not query the map.
+    template <typename Test>
+    void collectOfKinds(uint64_t kindBits, Test test, std::vector<Body*>& out)
+    {
+        gathered.clear();
+        for (int kind = 0; kind < kinds; ++kind) {
+            if (((kindBits >> kind) & 1u) == 0) {
+                continue;
+            }
+            for (const Listing& listing : byKind[static_cast<size_t>(kind)]) {
+                if (test(*listing.body)) {
+                    gathered.push_back(listing);
+                }
+            }
+        }
+        appendInListOrder(out);
+    }
+
 private:
     struct Cells {
         int x0 = 0, y0 = 0, x1 = -1, y1 = -1;  // inclusive; empty for a body without boxes
@@ -112,6 +157,7 @@ private:
     struct Filing {
         Extent extent;  // kept up to date by every filing, in cells or not
         uint32_t materialBit = 0;      // the body's material as filed
+        int kind = -1;                 // its owner's, -1 for none
         std::vector<uint64_t> orders;  // one per listing
         Cells cells;
     };
@@ -136,6 +182,7 @@ private:
     int columns = 0;
     int rows = 0;
     std::vector<Listing> everywhere;
+    std::array<std::vector<Listing>, kinds> byKind;  // every listing, in list order, by kind
     std::vector<Body*> movedBodies;
     std::vector<Listing> gathered;  // a query's listings, kept to spare allocations
     uint64_t nextOrder = 0;
@@ -169,8 +216,9 @@ private:
     void unfile(const Body* body, const Cells& where);
     void fileMoved();
     // The cells a query of the extent reads, within the rectangle, the moved
-    // bodies filed anew; false when there are too many of them to be worth it.
-    bool near(float left, float top, float right, float bottom, CellSpan& span);
+    // bodies filed anew; false when reading them costs more than reading
+    // `worth` bodies.
+    bool near(float left, float top, float right, float bottom, size_t worth, CellSpan& span);
     // The gathered listings' bodies in list order, each listing once.
     void appendInListOrder(std::vector<Body*>& out);
 };
