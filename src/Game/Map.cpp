@@ -296,12 +296,13 @@ std::vector<Body*> Map::getInRadius(Vector2 centre, float r, ActorKinds kinds,
 }
 
 template <typename Keep, typename Also>
-void Map::appendTouchingBox(Vector2 corner, float w, float h, ActorKinds kinds, const Keep& keep, const Also& also,
+size_t Map::appendTouchingBox(Vector2 corner, float w, float h, ActorKinds kinds, const Keep& keep, const Also& also,
                             std::vector<Body*>& out) const
 {
     const auto passes = [&](const Body& body) {
         return keep(body) && BodyUtil::bodyBoxOverlapping(body, corner, w, h) && also(body);
     };
+    const size_t before = out.size();
     PointerSet seen;  // a static body filed in several sectors is taken once
     forEachSector(corner.x, corner.y, corner.x + w, corner.y + h, [&](IVector2 sector) {
         if (const std::vector<Body*>* list = getSectorContents(sector)) {
@@ -313,11 +314,13 @@ void Map::appendTouchingBox(Vector2 corner, float w, float h, ActorKinds kinds, 
         }
         return false;
     });
+    const size_t statics = out.size() - before;
     if (kinds == anyKind) {
         appendMovingNear(corner, corner + Vector2{w, h}, passes, out);
     } else {
         appendMovingOfKinds(corner, corner + Vector2{w, h}, kinds, passes, out);
     }
+    return statics;
 }
 
 template <typename Keep>
@@ -331,8 +334,11 @@ std::vector<Body*> Map::inRadius(Vector2 centre, float r, ActorKinds kinds, cons
     };
     std::vector<Body*> result;
     result.reserve(32);
-    appendTouchingBox(centre - Vector2{r, r}, 2.0f * r, 2.0f * r, kinds, keep, inCircle, result);
-    // A body listed twice (moving and static) is taken once.
+    const size_t statics = appendTouchingBox(centre - Vector2{r, r}, 2.0f * r, 2.0f * r, kinds, keep, inCircle, result);
+    // A body listed twice, or moving and static, is taken once.
+    if (statics == 0 && !movingIndex.listsABodyTwice()) {
+        return result;
+    }
     PointerSet seen;
     result.erase(std::remove_if(result.begin(), result.end(), [&](const Body* body) { return !seen.insert(body); }),
                  result.end());

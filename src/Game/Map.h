@@ -118,9 +118,9 @@ private:
     // Appends the bodies touching the box that pass `keep`, asked first, and
     // `also`, asked last: static bodies first, each once, then the moving
     // ones in list order. Unless `kinds` is anyKind, `keep` refuses every
-    // body whose owner is of no kind in it.
+    // body whose owner is of no kind in it. The number of static ones.
     template <typename Keep, typename Also>
-    void appendTouchingBox(Vector2 corner, float w, float h, ActorKinds kinds, const Keep& keep, const Also& also,
+    size_t appendTouchingBox(Vector2 corner, float w, float h, ActorKinds kinds, const Keep& keep, const Also& also,
                            std::vector<Body*>& out) const;
     template <typename Keep>
     std::vector<Body*> inRadius(Vector2 centre, float r, ActorKinds kinds, const Keep& keep) const;

@@ -120,8 +120,9 @@ void MovingIndex::file(Body* body, Filing& filing, const std::vector<uint64_t>& 
         put(everywhere);
         return;
     }
-    for (int y = where.y0; y <= where.y1; ++y) {
-        for (int x = where.x0; x <= where.x1; ++x) {
+    const Cells under = filedUnder(where);
+    for (int y = under.y0; y <= under.y1; ++y) {
+        for (int x = under.x0; x <= under.x1; ++x) {
             put(cells[cellIndex(x, y)]);
             cellMaterials[cellIndex(x, y)] |= filing.materialBit;
         }
@@ -137,8 +138,9 @@ void MovingIndex::unfile(const Body* body, const Cells& where)
         take(everywhere);
         return;
     }
-    for (int y = where.y0; y <= where.y1; ++y) {
-        for (int x = where.x0; x <= where.x1; ++x) {
+    const Cells under = filedUnder(where);
+    for (int y = under.y0; y <= under.y1; ++y) {
+        for (int x = under.x0; x <= under.x1; ++x) {
             std::vector<Listing>& list = cells[cellIndex(x, y)];
             take(list);
             uint32_t materials = 0;
@@ -249,9 +251,12 @@ bool MovingIndex::near(float left, float top, float right, float bottom, size_t 
     if (!cellRange(span.left, span.right, span.x0, span.x1) || !cellRange(span.top, span.bottom, span.y0, span.y1)) {
         return false;
     }
-    // A cell costs about as much as testing four bodies.
+    // Small bodies filed a column or a row before reach into it.
+    --span.x0;
+    --span.y0;
+    // A cell costs about as much as testing two bodies.
     const uint64_t count = uint64_t(span.x1 - span.x0 + 1) * uint64_t(span.y1 - span.y0 + 1);
-    if (count * 4 > worth) {
+    if (count * 2 > worth) {
         return false;
     }
     fileMoved();
@@ -265,8 +270,8 @@ bool MovingIndex::near(float left, float top, float right, float bottom, size_t 
 
 void MovingIndex::appendInListOrder(std::vector<Body*>& out)
 {
-    std::sort(gathered.begin(), gathered.end(), [](const Listing& a, const Listing& b) { return a.order < b.order; });
-    for (const Listing& listing : gathered) {
-        out.push_back(listing.body);
+    std::sort(gathered.begin(), gathered.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [order, body] : gathered) {
+        out.push_back(body);
     }
 }

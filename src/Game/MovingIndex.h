@@ -1,8 +1,10 @@
 // The map's index of its moving bodies: every listing of the moving list
 // filed under the 32-unit cells its bounding box touches, so that a small
-// query reads a few cells instead of the whole list. A listed body tells the
-// index when it moves or its boxes change; the index files it anew at the
-// next query. Candidates come back in list order, a body listed twice twice.
+// query reads a few cells instead of the whole list. A body that touches at
+// most two cells each way is filed under its first cell alone, and a query
+// reads one column and one row more before its own to meet it. A listed
+// body tells the index when it moves or its boxes change; the index files it
+// anew at the next query. Candidates come back in list order, a body listed twice twice.
 // The index never reads a body outside add, remove and a query, so bodies
 // may die unlisted between queries as they may in the list itself.
 // The listings are also kept by the kind of the body's owner, so that a
@@ -15,6 +17,7 @@
 #include <cstdint>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "Common/Vector2.h"
@@ -63,14 +66,14 @@ public:
         gathered.clear();
         for (const Listing& listing : everywhere) {
             if (test(*listing.body)) {
-                gathered.push_back(listing);
+                gathered.push_back({listing.order, listing.body});
             }
         }
         for (int y = span.y0; y <= span.y1; ++y) {
             for (int x = span.x0; x <= span.x1; ++x) {
                 for (const Listing& listing : cells[cellIndex(x, y)]) {
                     if (firstMet(listing, span, x, y) && mayMeet(listing, span) && test(*listing.body)) {
-                        gathered.push_back(listing);
+                        gathered.push_back({listing.order, listing.body});
                     }
                 }
             }
@@ -112,6 +115,9 @@ public:
         return false;
     }
 
+    // Whether some body has more than one listing.
+    bool listsABodyTwice() const { return listings > filings.size(); }
+
     // The number of listings whose owners are of the kinds (one bit each).
     size_t countOfKinds(uint64_t kindBits) const
     {
@@ -137,7 +143,7 @@ public:
             }
             for (const Listing& listing : byKind[static_cast<size_t>(kind)]) {
                 if (test(*listing.body)) {
-                    gathered.push_back(listing);
+                    gathered.push_back({listing.order, listing.body});
                 }
             }
         }
@@ -184,12 +190,19 @@ private:
     std::vector<Listing> everywhere;
     std::array<std::vector<Listing>, kinds> byKind;  // every listing, in list order, by kind
     std::vector<Body*> movedBodies;
-    std::vector<Listing> gathered;  // a query's listings, kept to spare allocations
+    // A query's listings (order and body), kept to spare allocations.
+    std::vector<std::pair<uint64_t, Body*>> gathered;
     uint64_t nextOrder = 0;
     size_t listings = 0;
 
     // The cells of the body and the extent they were found from.
     static Cells cellsOf(const Body& body, Extent& extent);
+    // The cells the listings of a body in the cells go under.
+    static Cells filedUnder(const Cells& cells)
+    {
+        const bool small = cells.x0 <= cells.x1 && cells.x1 - cells.x0 <= 1 && cells.y1 - cells.y0 <= 1;
+        return small ? Cells{cells.x0, cells.y0, cells.x0, cells.y0, cells.everywhere} : cells;
+    }
     // A listing filed under several cells a query reads is taken from the
     // first of them only, so the query meets it once.
     static bool firstMet(const Listing& listing, const CellSpan& span, int x, int y)
