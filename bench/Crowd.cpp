@@ -1,6 +1,7 @@
 // A crowd of brains around the squad: the test level's field with a squad
-// of four recruits at its centre and 0, 10, 50 or 200 brains on rings 250
-// to 550 units around them, within their sight, loaded as a level is. Each
+// of four recruits at its centre and 0, 10, 50, 200 or 800 brains on rings
+// 250 to 550 units around them, within their sight, loaded as a level is.
+// The more brains, the more closely they pack, and each has more neighbours. Each
 // repetition plays a fresh game for five seconds (300 steps), so every run
 // plays the same fight; the time shown is per step.
 #include <benchmark/benchmark.h>
@@ -86,6 +87,7 @@ BENCHMARK(BM_CrowdStep)
     ->Arg(10)
     ->Arg(50)
     ->Arg(200)
+    ->Arg(800)
     ->Iterations(stepsPerRun)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true)

@@ -58,6 +58,15 @@ enum class ActorType : uint8_t {
     PickupTimeReset = 39,
 };
 
+// A set of actor types, one bit each.
+using ActorKinds = uint64_t;
+static_assert(static_cast<unsigned>(ActorType::PickupTimeReset) < 64, "every actor type has a bit");
+constexpr ActorKinds KindBit(ActorType type)
+{
+    return ActorKinds{1} << static_cast<unsigned>(type);
+}
+constexpr ActorKinds anyKind = ~ActorKinds{0};
+
 enum class BloodColor : int32_t {
     None = 0,
     Red = 1,

@@ -174,7 +174,7 @@ void Map::add(Body* body)
 {
     if (body) {
         dynamicBodies.push_back(body);
-        movingIndex.add(body);
+        movingIndex.add(body, body->owner ? static_cast<int>(body->owner->actorType()) : -1);
     }
 }
 
@@ -272,27 +272,37 @@ std::vector<Body*> Map::getTouchingBox(Vector2 corner, float w, float h) const
     std::vector<Body*> result;
     result.reserve(16);
     const auto any = [](const Body&) { return true; };
-    appendTouchingBox(corner, w, h, any, any, result);
+    appendTouchingBox(corner, w, h, anyKind, any, any, result);
     return result;
 }
 
 std::vector<Body*> Map::getInRadius(Vector2 centre, float r) const
 {
-    return inRadius(centre, r, [](const Body&) { return true; });
+    return inRadius(centre, r, anyKind, [](const Body&) { return true; });
 }
 
 std::vector<Body*> Map::getInRadius(Vector2 centre, float r, const std::function<bool(const Body&)>& keep) const
 {
-    return inRadius(centre, r, keep);
+    return inRadius(centre, r, anyKind, keep);
+}
+
+std::vector<Body*> Map::getInRadius(Vector2 centre, float r, ActorKinds kinds,
+                                    const std::function<bool(const Body&)>& keep) const
+{
+    const auto ofKindsKept = [&](const Body& body) {
+        return body.owner && (KindBit(body.owner->actorType()) & kinds) != 0 && keep(body);
+    };
+    return inRadius(centre, r, kinds, ofKindsKept);
 }
 
 template <typename Keep, typename Also>
-void Map::appendTouchingBox(Vector2 corner, float w, float h, const Keep& keep, const Also& also,
+size_t Map::appendTouchingBox(Vector2 corner, float w, float h, ActorKinds kinds, const Keep& keep, const Also& also,
                             std::vector<Body*>& out) const
 {
     const auto passes = [&](const Body& body) {
         return keep(body) && BodyUtil::bodyBoxOverlapping(body, corner, w, h) && also(body);
     };
+    const size_t before = out.size();
     PointerSet seen;  // a static body filed in several sectors is taken once
     forEachSector(corner.x, corner.y, corner.x + w, corner.y + h, [&](IVector2 sector) {
         if (const std::vector<Body*>* list = getSectorContents(sector)) {
@@ -304,11 +314,17 @@ void Map::appendTouchingBox(Vector2 corner, float w, float h, const Keep& keep, 
         }
         return false;
     });
-    appendMovingNear(corner, corner + Vector2{w, h}, passes, out);
+    const size_t statics = out.size() - before;
+    if (kinds == anyKind) {
+        appendMovingNear(corner, corner + Vector2{w, h}, passes, out);
+    } else {
+        appendMovingOfKinds(corner, corner + Vector2{w, h}, kinds, passes, out);
+    }
+    return statics;
 }
 
 template <typename Keep>
-std::vector<Body*> Map::inRadius(Vector2 centre, float r, const Keep& keep) const
+std::vector<Body*> Map::inRadius(Vector2 centre, float r, ActorKinds kinds, const Keep& keep) const
 {
     const auto inCircle = [&](const Body& body) {
         const Vector2 at = body.getPosition();
@@ -318,8 +334,11 @@ std::vector<Body*> Map::inRadius(Vector2 centre, float r, const Keep& keep) cons
     };
     std::vector<Body*> result;
     result.reserve(32);
-    appendTouchingBox(centre - Vector2{r, r}, 2.0f * r, 2.0f * r, keep, inCircle, result);
-    // A body listed twice (moving and static) is taken once.
+    const size_t statics = appendTouchingBox(centre - Vector2{r, r}, 2.0f * r, 2.0f * r, kinds, keep, inCircle, result);
+    // A body listed twice, or moving and static, is taken once.
+    if (statics == 0 && !movingIndex.listsABodyTwice()) {
+        return result;
+    }
     PointerSet seen;
     result.erase(std::remove_if(result.begin(), result.end(), [&](const Body* body) { return !seen.insert(body); }),
                  result.end());
@@ -427,6 +446,23 @@ void Map::appendMovingNear(Vector2 a, Vector2 b, const Test& test, std::vector<B
             out.push_back(body);
         }
     }
+}
+
+template <typename Test>
+void Map::appendMovingOfKinds(Vector2 a, Vector2 b, ActorKinds kinds, const Test& test, std::vector<Body*>& out) const
+{
+    const size_t ofKinds = movingIndex.countOfKinds(kinds);
+    if (ofKinds >= dynamicBodies.size()) {
+        appendMovingNear(a, b, test, out);
+        return;
+    }
+    // The cells, where they cost less than the bodies of the kinds.
+    if (!std::isnan(a.x) && !std::isnan(a.y) && !std::isnan(b.x) && !std::isnan(b.y) &&
+        movingIndex.collectNear(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y), ofKinds,
+                                test, out)) {
+        return;
+    }
+    movingIndex.collectOfKinds(kinds, test, out);
 }
 
 // ============================================================== BLOCKING ANSWERS

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Common/Vector2.h"
+#include "Game/Actor.h"
 #include "Game/MapSearch.h"
 #include "Game/MovingIndex.h"
 
@@ -63,7 +64,8 @@ public:
     // touches, in order from a; nothing for a segment with a non-finite end.
     void classifyLine(Vector2 a, Vector2 b, std::vector<IVector2>& out) const;
 
-    // A moving body.
+    // A moving body, filed by the type of its owner, which must be whole by
+    // now (built, not being built).
     void add(Body* body);
     // A body that never moves, filed under the sectors of its bounding box.
     void addStatic(Body* body);
@@ -80,6 +82,10 @@ public:
     // any geometry, so that bodies of no interest cost little. `keep` must
     // not query the map.
     std::vector<Body*> getInRadius(Vector2 centre, float r, const std::function<bool(const Body&)>& keep) const;
+    // The same bodies less those whose owner is of no kind in `kinds`: the
+    // moving bodies of other kinds are not even read, where the kinds are few.
+    std::vector<Body*> getInRadius(Vector2 centre, float r, ActorKinds kinds,
+                                   const std::function<bool(const Body&)>& keep) const;
     std::vector<Body*> getOnLine(Vector2 a, Vector2 b) const;
     bool bodyLineIntersecting(const Body& body, Vector2 a, Vector2 b) const;
 
@@ -104,14 +110,20 @@ private:
     // that is cheaper than the whole list.
     template <typename Test>
     void appendMovingNear(Vector2 a, Vector2 b, const Test& test, std::vector<Body*>& out) const;
+    // As appendMovingNear, for a test that refuses every body whose owner is
+    // of no kind in `kinds`: reads the bodies of those kinds alone where
+    // that is cheaper still.
+    template <typename Test>
+    void appendMovingOfKinds(Vector2 a, Vector2 b, ActorKinds kinds, const Test& test, std::vector<Body*>& out) const;
     // Appends the bodies touching the box that pass `keep`, asked first, and
     // `also`, asked last: static bodies first, each once, then the moving
-    // ones in list order.
+    // ones in list order. Unless `kinds` is anyKind, `keep` refuses every
+    // body whose owner is of no kind in it. The number of static ones.
     template <typename Keep, typename Also>
-    void appendTouchingBox(Vector2 corner, float w, float h, const Keep& keep, const Also& also,
+    size_t appendTouchingBox(Vector2 corner, float w, float h, ActorKinds kinds, const Keep& keep, const Also& also,
                            std::vector<Body*>& out) const;
     template <typename Keep>
-    std::vector<Body*> inRadius(Vector2 centre, float r, const Keep& keep) const;
+    std::vector<Body*> inRadius(Vector2 centre, float r, ActorKinds kinds, const Keep& keep) const;
     // Whether a static body filed in the sector passes the test.
     template <typename Test>
     bool anyInSector(IVector2 sector, Test test) const;

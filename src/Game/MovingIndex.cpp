@@ -120,8 +120,9 @@ void MovingIndex::file(Body* body, Filing& filing, const std::vector<uint64_t>& 
         put(everywhere);
         return;
     }
-    for (int y = where.y0; y <= where.y1; ++y) {
-        for (int x = where.x0; x <= where.x1; ++x) {
+    const Cells under = filedUnder(where);
+    for (int y = under.y0; y <= under.y1; ++y) {
+        for (int x = under.x0; x <= under.x1; ++x) {
             put(cells[cellIndex(x, y)]);
             cellMaterials[cellIndex(x, y)] |= filing.materialBit;
         }
@@ -137,8 +138,9 @@ void MovingIndex::unfile(const Body* body, const Cells& where)
         take(everywhere);
         return;
     }
-    for (int y = where.y0; y <= where.y1; ++y) {
-        for (int x = where.x0; x <= where.x1; ++x) {
+    const Cells under = filedUnder(where);
+    for (int y = under.y0; y <= under.y1; ++y) {
+        for (int x = under.x0; x <= under.x1; ++x) {
             std::vector<Listing>& list = cells[cellIndex(x, y)];
             take(list);
             uint32_t materials = 0;
@@ -150,7 +152,7 @@ void MovingIndex::unfile(const Body* body, const Cells& where)
     }
 }
 
-void MovingIndex::add(Body* body)
+void MovingIndex::add(Body* body, int kind)
 {
     const uint64_t order = nextOrder++;
     ++listings;
@@ -163,11 +165,15 @@ void MovingIndex::add(Body* body)
         body->movedSinceFiled = false;
         filing.cells = cellsOf(*body, filing.extent);
         filing.materialBit = MaterialBit(body->material);
+        filing.kind = kind >= 0 && kind < kinds ? kind : -1;
     }
     // A second listing joins the first in its cells; a move since then
     // refiles both at the next query.
     filing.orders.push_back(order);
     file(body, filing, {order});
+    if (filing.kind >= 0) {
+        byKind[static_cast<size_t>(filing.kind)].push_back({body, &filing, order, 0, 0});
+    }
 }
 
 void MovingIndex::remove(Body* body)
@@ -182,6 +188,10 @@ void MovingIndex::remove(Body* body)
         return;
     }
     unfile(body, entry->second.cells);
+    if (entry->second.kind >= 0) {
+        std::vector<Listing>& list = byKind[static_cast<size_t>(entry->second.kind)];
+        list.erase(std::remove_if(list.begin(), list.end(), [&](const Listing& l) { return l.body == body; }), list.end());
+    }
     listings -= entry->second.orders.size();
     filings.erase(entry);
 }
@@ -194,6 +204,9 @@ void MovingIndex::clear()
     columns = 0;
     rows = 0;
     everywhere.clear();
+    for (std::vector<Listing>& list : byKind) {
+        list.clear();
+    }
     movedBodies.clear();
     listings = 0;
 }
@@ -227,7 +240,7 @@ void MovingIndex::fileMoved()
     movedBodies.clear();
 }
 
-bool MovingIndex::near(float left, float top, float right, float bottom, CellSpan& span)
+bool MovingIndex::near(float left, float top, float right, float bottom, size_t worth, CellSpan& span)
 {
     const float slackX = Slack(left, right);
     const float slackY = Slack(top, bottom);
@@ -238,9 +251,12 @@ bool MovingIndex::near(float left, float top, float right, float bottom, CellSpa
     if (!cellRange(span.left, span.right, span.x0, span.x1) || !cellRange(span.top, span.bottom, span.y0, span.y1)) {
         return false;
     }
-    // A cell costs about as much as testing four bodies.
+    // Small bodies filed a column or a row before reach into it.
+    --span.x0;
+    --span.y0;
+    // A cell costs about as much as testing two bodies.
     const uint64_t count = uint64_t(span.x1 - span.x0 + 1) * uint64_t(span.y1 - span.y0 + 1);
-    if (count * 4 > listings) {
+    if (count * 2 > worth) {
         return false;
     }
     fileMoved();
@@ -254,8 +270,8 @@ bool MovingIndex::near(float left, float top, float right, float bottom, CellSpa
 
 void MovingIndex::appendInListOrder(std::vector<Body*>& out)
 {
-    std::sort(gathered.begin(), gathered.end(), [](const Listing& a, const Listing& b) { return a.order < b.order; });
-    for (const Listing& listing : gathered) {
-        out.push_back(listing.body);
+    std::sort(gathered.begin(), gathered.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [order, body] : gathered) {
+        out.push_back(body);
     }
 }

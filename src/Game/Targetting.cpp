@@ -25,7 +25,7 @@ Actor* findNearestTarget(Game& game, Vector2 centre, float radius, const TargetF
     const auto candidate = [&](const Body& body) { return body.owner && filter.couldAccept(*body.owner); };
     std::vector<Actor*> owners;
     PointerSet seen;
-    for (const Body* body : game.map.getInRadius(centre, radius, candidate)) {
+    for (const Body* body : game.map.getInRadius(centre, radius, filter.kinds(), candidate)) {
         if (body->owner && seen.insert(body->owner)) {
             owners.push_back(body->owner);
         }
@@ -48,20 +48,15 @@ Actor* findNearestTarget(Game& game, Vector2 centre, float radius, const TargetF
 
 } // namespace Targetting
 
+ActorKinds TargetFilterRecruit::kinds() const
+{
+    return KindBit(ActorType::Alien) | KindBit(ActorType::Brain) | KindBit(ActorType::FurBall) |
+           KindBit(ActorType::Robot);
+}
+
 bool TargetFilterRecruit::couldAccept(Actor& actor) const
 {
-    if (Targetting::isDead(actor)) {
-        return false;
-    }
-    switch (actor.actorType()) {
-    case ActorType::Alien:
-    case ActorType::Brain:
-    case ActorType::FurBall:
-    case ActorType::Robot:
-        return true;
-    default:
-        return false;
-    }
+    return (KindBit(actor.actorType()) & kinds()) != 0 && !Targetting::isDead(actor);
 }
 
 bool TargetFilterRecruit::acceptTarget(Actor& actor) const

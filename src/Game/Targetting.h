@@ -27,6 +27,9 @@ public:
     // cheaply, before any geometry: a target search passes over such actors
     // at once.
     virtual bool couldAccept(Actor&) const { return true; }
+    // The types of actor acceptTarget may take (KindBit): a target search
+    // never reads a body whose owner is of another.
+    virtual ActorKinds kinds() const { return anyKind; }
 };
 
 namespace Targetting {
@@ -43,9 +46,14 @@ Actor* findNearestTarget(Game& game, Vector2 centre, float radius, const TargetF
 } // namespace Targetting
 
 // A living recruit, sheep, or a vehicle that is driven or unloading.
+// The kinds the enemy filters take.
+constexpr ActorKinds squadKinds = KindBit(ActorType::Recruit) | KindBit(ActorType::Sheep) | KindBit(ActorType::Vehicle);
+
 template <typename RecruitType, typename VehicleType>
 class TargetFilterEnemyOf : public TargetFilter {
 public:
+    ActorKinds kinds() const override { return squadKinds; }
+
     bool acceptTarget(Actor& actor) const override
     {
         // The kind first: most actors a search meets are of no kind it takes.
@@ -69,6 +77,8 @@ public:
     const MapBlockingCheck* check = nullptr;  // its sight check; not owned
 
     TargetFilterEnemyVisibleOf(const Body* body_, const MapBlockingCheck* check_) : body(body_), check(check_) {}
+
+    ActorKinds kinds() const override { return squadKinds; }
 
     bool couldAccept(Actor& actor) const override
     {
@@ -98,6 +108,8 @@ public:
     const MapBlockingCheck* check = nullptr;  // not owned
 
     TargetFilterRecruit(const Body* body_, const MapBlockingCheck* check_) : body(body_), check(check_) {}
+
+    ActorKinds kinds() const override;
 
     bool couldAccept(Actor& actor) const override;
     bool acceptTarget(Actor& actor) const override;

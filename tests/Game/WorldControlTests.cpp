@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <utility>
+
 #include "Game/Controllable.h"
 #include "Game/Game.h"
 #include "Game/PlayerController.h"
@@ -236,6 +239,41 @@ TEST(WorldTargetting, VisibleFiltersNeedASightLine)
     EXPECT_FALSE(recruits.acceptTarget(inView)); // not an enemy kind
     alien.energy.set(-1.0f);
     EXPECT_FALSE(recruits.acceptTarget(alien));
+}
+
+// A target search reads only the bodies of the kinds its filter names: every
+// kind a filter takes is among them.
+TEST(WorldTargetting, FiltersNameEveryKindTheyTake)
+{
+    World world;
+    Body& searcher = world.addDynamic({0, 0}, 10, 10, BodyMaterial::Creature);
+    MapBlockingCheck sight = world.check({});
+    const Enemy enemy;
+    const EnemyVisible enemyInSight(&searcher, &sight);
+    const TargetFilterRecruit recruits(&searcher, &sight);
+    const std::pair<const char*, const TargetFilter*> filters[] = {
+        {"enemy", &enemy}, {"enemy in sight", &enemyInSight}, {"recruit", &recruits}};
+    int taken = 0;
+    for (unsigned t = 0; t <= static_cast<unsigned>(ActorType::PickupTimeReset); ++t) {
+        const auto type = static_cast<ActorType>(t);
+        std::unique_ptr<TestActor> actor;
+        if (type == ActorType::Recruit) {
+            actor = std::make_unique<TestRecruit>(Vector2{50, 50});
+        } else if (type == ActorType::Vehicle) {
+            auto car = std::make_unique<TestVehicle>(Vector2{50, 50});
+            car->state = VehicleState::Driving;
+            actor = std::move(car);
+        } else {
+            actor = std::make_unique<TestActor>(type, BodyMaterial::Creature, Vector2{50, 50});
+        }
+        for (const auto& [name, filter] : filters) {
+            if (filter->acceptTarget(*actor)) {
+                ++taken;
+                EXPECT_NE(filter->kinds() & KindBit(type), 0u) << name << " takes type " << t;
+            }
+        }
+    }
+    EXPECT_EQ(taken, 3 + 3 + 4) << "recruits, sheep and vehicles for the enemies; four kinds for the recruits";
 }
 
 TEST(WorldTargetting, NearestAcceptedTargetWithinTheRadius)

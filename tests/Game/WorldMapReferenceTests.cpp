@@ -1,6 +1,7 @@
-// The map's point, box, radius and segment queries, the blocking tests made
-// of them and the nearest-target search against straightforward versions of
-// them (each repeat found by a linear
+// The map's point, box, radius and segment queries, the radius query for
+// one kind of owner, the blocking tests made of them and the nearest-target
+// search (by a filter that names the kind it takes and by one that does not)
+// against straightforward versions of them (each repeat found by a linear
 // search of the result, every moving body tested in list order), on a
 // random world that keeps changing: static bodies across sector lines,
 // bodies of several boxes, owners of several bodies, moving bodies listed
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -153,10 +155,25 @@ bool StraightBodyBlocked(const Map& map, const MapBlockingCheck& check, Vector2 
     });
 }
 
+// The listed bodies whose owners are of the kinds.
+std::vector<Body*> OwnedBy(const std::vector<Body*>& bodies, ActorKinds kinds)
+{
+    std::vector<Body*> result;
+    std::copy_if(bodies.begin(), bodies.end(), std::back_inserter(result),
+                 [&](const Body* body) { return body->owner && (KindBit(body->owner->actorType()) & kinds) != 0; });
+    return result;
+}
+
 // Takes the brains right of x = 300 and leaves the sheep, which it can tell
-// before any geometry.
+// before any geometry; it may name the one kind it takes, so that a search
+// reads the brains alone.
 class BrainsOnTheRight : public TargetFilter {
 public:
+    bool namesItsKind = true;
+
+    explicit BrainsOnTheRight(bool namesItsKind_) : namesItsKind(namesItsKind_) {}
+
+    ActorKinds kinds() const override { return namesItsKind ? KindBit(ActorType::Brain) : anyKind; }
     bool couldAccept(Actor& actor) const override { return actor.actorType() == ActorType::Brain; }
     bool acceptTarget(Actor& actor) const override
     {
@@ -280,7 +297,9 @@ TEST(WorldMapReference, QueriesMatchTheStraightforwardVersionsAsTheWorldChanges)
 {
     ChangingWorld world;
     const Map& map = world.game->map;
-    const BrainsOnTheRight filter;
+    const BrainsOnTheRight filter(true);
+    const BrainsOnTheRight unnamedFilter(false);
+    const auto any = [](const Body&) { return true; };
     MapBlockingCheck check(&world.game->map);
     check.addBlockingMaterial(BodyMaterial::Vehicle);
     check.addBlockingMaterial(BodyMaterial::Solid);
@@ -315,8 +334,13 @@ TEST(WorldMapReference, QueriesMatchTheStraightforwardVersionsAsTheWorldChanges)
         const Body& mover = *world.moving[q % world.moving.size()];
         ASSERT_EQ(check.isBodyBlocked(p, mover), StraightBodyBlocked(map, check, p, mover)) << "placement test " << q;
         blocked += check.isBodyBlocked(p, mover) ? 1 : 0;
-        ASSERT_EQ(Targetting::findNearestTarget(*world.game, p, r, filter), StraightNearestTarget(map, p, r, filter))
-            << "target search " << q;
+        // Every owner is a brain or a sheep: the two kinds' bodies are all but the ownerless ones.
+        const ActorKinds kinds = q % 2 == 0 ? KindBit(ActorType::Sheep) : KindBit(ActorType::Sheep) | KindBit(ActorType::Brain);
+        ASSERT_EQ(map.getInRadius(p, r, kinds, any), OwnedBy(StraightInRadius(map, p, r), kinds))
+            << "radius query of kinds " << q;
+        Actor* const nearest = StraightNearestTarget(map, p, r, filter);
+        ASSERT_EQ(Targetting::findNearestTarget(*world.game, p, r, filter), nearest) << "target search " << q;
+        ASSERT_EQ(Targetting::findNearestTarget(*world.game, p, r, unnamedFilter), nearest) << "target search " << q;
         found += touching.empty() ? 0 : 1;
     }
     EXPECT_GT(found, 1500) << "most box queries should find something";

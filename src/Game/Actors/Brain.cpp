@@ -100,6 +100,9 @@ void Brain::actorRemoved(Actor* actor)
     if (actor == pathMark) {
         pathMark = nullptr;
     }
+    if (actor->actorType() != ActorType::Brain) {
+        return;  // no neighbour
+    }
     const auto it = std::find(neighbors.begin(), neighbors.end(), actor);
     if (it != neighbors.end()) {
         neighbors.erase(it);

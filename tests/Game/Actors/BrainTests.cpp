@@ -122,6 +122,24 @@ TEST_F(BrainScene, NeighboursPushApartInsideFifty)
     EXPECT_TRUE(a.neighbors.empty()) << "a dying brain is no neighbour";
 }
 
+// A brain taken out of the game leaves its neighbours' lists; a sheep taken
+// out leaves them as they were.
+TEST_F(BrainScene, ARemovedNeighbourLeavesTheNeighbours)
+{
+    Brain& a = addBrain({200.0f, 200.0f});
+    Brain& b = addBrain({230.0f, 200.0f});
+    Brain& c = addBrain({200.0f, 230.0f});
+    TestActor& sheep = addSheep({215.0f, 215.0f}, 1000.0f);
+    a.searchForNeighbors();
+    ASSERT_EQ(a.neighbors, (std::vector<Brain*>{&b, &c}));
+    level.removeActor(&sheep);
+    level.removeMarkedActors();
+    EXPECT_EQ(a.neighbors, (std::vector<Brain*>{&b, &c}));
+    level.removeActor(&b);
+    level.removeMarkedActors();
+    EXPECT_EQ(a.neighbors, (std::vector<Brain*>{&c}));
+}
+
 // A packed swarm around a sheep, some of it dying: every brain's neighbours
 // are, in the map's order, the living brains the map finds within 40 of it,
 // as a search of every body there, told apart afterwards, finds them.
