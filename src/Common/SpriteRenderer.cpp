@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstddef>
 
 // ============================================================== GEOMETRY
@@ -80,6 +81,21 @@ void AppendSpriteVertices(const Sprite& sprite, std::vector<SpriteRenderer::Vert
         v.vertex_color = sprite.color;
         vertices.push_back(v);
     }
+}
+
+float CoveredShare(const SpriteRenderer::Vertex* first, size_t count, const SpriteRenderer::Uniforms& u)
+{
+    const float screen = float(u.screen[0]) * float(u.screen[1]);
+    if (screen <= 0.0f) return 0.0f;
+    float area = 0.0f;
+    for (size_t i = 0; i + 3 < count; i += 4) {
+        // Corners 0, 1 and 3 span the quad's parallelogram.
+        const float* p0 = first[i].position;
+        const float* p1 = first[i + 1].position;
+        const float* p3 = first[i + 3].position;
+        area += std::fabs((p1[0] - p0[0]) * (p3[1] - p0[1]) - (p1[1] - p0[1]) * (p3[0] - p0[0]));
+    }
+    return area * std::fabs(u.scale[0] * u.scale[1]) / screen;
 }
 
 SpriteRenderer::Uniforms SpriteUniforms(IVector2 texsize, Vector2 screen, const Affine2& view)
@@ -299,7 +315,7 @@ void SpriteRenderer::render(Vector2 screen, const Affine2& view, int passIndex, 
         sg_apply_bindings(pass.bindings);
         sg_draw(int(first * 6), int(sprites * 6), 1);
     };
-    drawRun(pass.overClearPipeline, 0, unblended);
+    drawLeadingLayer(pass, uniforms, unblended);
     for (size_t first = unblended; first < count;) {
         const SpriteFill fill = pass.fillAt(first);
         size_t end = first + 1;
@@ -308,6 +324,29 @@ void SpriteRenderer::render(Vector2 screen, const Affine2& view, int passIndex, 
         first = end;
     }
     pass.queue.clear();
+}
+
+void SpriteRenderer::drawLeadingLayer(Pass& pass, const Uniforms& uniforms, size_t sprites)
+{
+    if (sprites == 0) return;
+    const sg_range layer{pass.vertices.data(), sprites * 4 * sizeof(Vertex)};
+    const IVector2 target = {Platform_PassWidth(), Platform_PassHeight()};
+    if (pass.kept.shows(layer, SG_RANGE(uniforms), target)) {
+        Platform_CopyImageIntoPass(pass.kept.image);
+        return;
+    }
+    sg_apply_pipeline(pass.overClearPipeline);
+    sg_apply_uniforms(0, SG_RANGE(uniforms));
+    sg_apply_bindings(pass.bindings);
+    sg_draw(0, int(sprites * 6), 1);
+    pass.kept.note(layer, SG_RANGE(uniforms), target, CoveredShare(pass.vertices.data(), sprites * 4, uniforms));
+}
+
+void SpriteRenderer::keepLayers()
+{
+    for (Pass& pass : passes)
+        if (pass.kept.wanted())
+            pass.kept.make(pass.overClearPipeline, pass.bindings, int(pass.kept.vertices.size() / (4 * sizeof(Vertex))));
 }
 
 void SpriteRenderer::destroy()
@@ -326,6 +365,7 @@ void SpriteRenderer::destroy()
         sg_destroy_pipeline(pass.opaquePipeline);
         sg_destroy_pipeline(pass.flatPipeline);
         sg_destroy_shader(pass.flatShader);
+        pass.kept.destroy();
     }
     passes.clear();
 }

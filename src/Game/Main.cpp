@@ -552,6 +552,7 @@ void SokolFrame()
     StartScreenFrame(static_cast<float>(Realtime::now));
     const bool straight = engine.backBuffer.showsAsDrawn({swapchain.width, swapchain.height});
     if (!straight || !ShowsFrozenLevel(screen)) frozenFrameKept = false;
+    engine.sprites.keepLayers();  // the still background kept last frame, before this frame's passes
     if (!straight)
         DrawThroughBackBuffer(swapchain);
     else if (ShowsFrozenLevel(screen))

@@ -1524,6 +1524,9 @@ void Platform_CopyImageIntoPass(sg_image image)
     GL_CHECK("Platform_CopyImageIntoPass");
 }
 
+int Platform_PassWidth() { return gfx.valid && gfx.passValid ? gfx.passWidth : 0; }
+int Platform_PassHeight() { return gfx.valid && gfx.passValid ? gfx.passHeight : 0; }
+
 // ============================================================== QUERIES
 
 sg_resource_state sg_query_buffer_state(sg_buffer b) { return gfx.valid ? gfx.buffers.state(b.id) : SG_RESOURCESTATE_INVALID; }

@@ -75,10 +75,10 @@ protected:
 
     // A level-like scene: the ground at a camera between pixels, translucent
     // and rotated sprites over it, and a line of text.
-    void queueScene(LevelStage& s)
+    void queueScene(LevelStage& s, Vector2 camera = {-333.3f, -257.6f})
     {
         Canvas canvas;
-        canvas.offset = {-333.3f, -257.6f};
+        canvas.offset = camera;
         r.renderMap(map, canvas.toScreen(s.stage.screen.size), Layer::Ground);
         for (int i = 0; i < 12; ++i) {
             const Color c = {uint8_t(20 * i), uint8_t(255 - 17 * i), uint8_t(90 + 13 * i), uint8_t(60 + 16 * i)};
@@ -284,6 +284,40 @@ TEST_F(DrawFramePath, CheaperFillsShowWhatBlendingEverySpriteShows)
     EXPECT_GT(FrameLitShare(blended), 0.9);
     const FrameDifference d = CompareFrames(blended, cheaper, FramePathKeptTolerance);
     EXPECT_EQ(d.pixels, 0) << "largest difference " << d.largest;
+    EXPECT_EQ(GfxErrorsText(), "");
+}
+
+// The ground under a still camera is kept after two frames and copied in
+// from then on; once the camera moves, the ground is drawn afresh.
+TEST_F(DrawFramePath, AStillGroundKeptAndCopiedShowsAsDrawnUntilTheCameraMoves)
+{
+    REQUIRE_DISPLAY();
+    LevelStage s;
+    const Vector2 moved = {-301.7f, -240.2f};
+    std::vector<uint8_t> movedDrawn, drawn, copied, movedAfter;
+    std::vector<bool> made;  // whether the pass had a kept image, frame by frame
+    const auto frame = [&](Vector2 camera, std::vector<uint8_t>* into) {
+        return [&, camera, into] {
+            s.sprites.keepLayers();
+            queueScene(s, camera);
+            std::vector<uint8_t> pixels = DrawStraightFrame(s);
+            made.push_back(s.sprites.passes[0].kept.made);
+            if (into != nullptr) *into = std::move(pixels);
+        };
+    };
+    RunDrawFrames(FramePathWidth, FramePathHeight,
+                  {[&] { s.init(r); }, frame(moved, &movedDrawn), frame({-333.3f, -257.6f}, &drawn),
+                   frame({-333.3f, -257.6f}, nullptr), frame({-333.3f, -257.6f}, &copied), frame(moved, &movedAfter),
+                   [&] { s.destroy(r); }});
+    const std::vector<bool> want = {false, false, false, true, false};
+    EXPECT_EQ(made, want) << "kept from the third frame of the same ground, dropped when it moves";
+    ASSERT_EQ(drawn.size(), copied.size());
+    EXPECT_GT(FrameLitShare(drawn), 0.9);
+    const FrameDifference still = CompareFrames(drawn, copied, FramePathKeptTolerance);
+    EXPECT_EQ(still.pixels, 0) << "largest difference " << still.largest;
+    const FrameDifference after = CompareFrames(movedDrawn, movedAfter, FramePathKeptTolerance);
+    EXPECT_EQ(after.pixels, 0) << "largest difference " << after.largest;
+    EXPECT_GT(CompareFrames(drawn, movedDrawn, FramePathKeptTolerance).pixels, 10000) << "the camera moved the ground";
     EXPECT_EQ(GfxErrorsText(), "");
 }
 
