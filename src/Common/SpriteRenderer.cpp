@@ -296,13 +296,15 @@ void SpriteRenderer::draw(const Sprite& sprite)
     pass.queue.push_back(sprite);
 }
 
-void SpriteRenderer::render(Vector2 screen, const Affine2& view, int passIndex, bool overCleared)
+void SpriteRenderer::render(Vector2 screen, const Affine2& view, int passIndex, bool overCleared, bool clearOwed)
 {
-    if (passIndex < 0 || size_t(passIndex) >= passes.size())
+    const bool valid = passIndex >= 0 && size_t(passIndex) < passes.size();
+    if (!valid || passes[size_t(passIndex)].queue.empty()) {
+        if (clearOwed) Platform_ClearPass(0.0f, 0.0f, 0.0f, 1.0f);
+        if (valid) passes[size_t(passIndex)].kept.note({}, {}, {}, 0.0f);
         return;
+    }
     Pass& pass = passes[size_t(passIndex)];
-    if (pass.queue.empty())
-        return;
     const size_t count = pass.prepare();
     sg_write_buffer_transient(pass.bindings.vertex_buffers[0],
                               sg_range{pass.vertices.data(), pass.vertices.size() * sizeof(Vertex)});
@@ -315,7 +317,7 @@ void SpriteRenderer::render(Vector2 screen, const Affine2& view, int passIndex, 
         sg_apply_bindings(pass.bindings);
         sg_draw(int(first * 6), int(sprites * 6), 1);
     };
-    drawLeadingLayer(pass, uniforms, unblended);
+    drawLeadingLayer(pass, uniforms, unblended, clearOwed);
     for (size_t first = unblended; first < count;) {
         const SpriteFill fill = pass.fillAt(first);
         size_t end = first + 1;
@@ -326,13 +328,17 @@ void SpriteRenderer::render(Vector2 screen, const Affine2& view, int passIndex, 
     pass.queue.clear();
 }
 
-void SpriteRenderer::drawLeadingLayer(Pass& pass, const Uniforms& uniforms, size_t sprites)
+void SpriteRenderer::drawLeadingLayer(Pass& pass, const Uniforms& uniforms, size_t sprites, bool clearOwed)
 {
-    if (sprites == 0) return;
     const sg_range layer{pass.vertices.data(), sprites * 4 * sizeof(Vertex)};
     const IVector2 target = {Platform_PassWidth(), Platform_PassHeight()};
-    if (pass.kept.shows(layer, SG_RANGE(uniforms), target)) {
+    if (sprites > 0 && pass.kept.shows(layer, SG_RANGE(uniforms), target)) {
         Platform_CopyImageIntoPass(pass.kept.image);
+        return;
+    }
+    if (clearOwed) Platform_ClearPass(0.0f, 0.0f, 0.0f, 1.0f);
+    if (sprites == 0) {
+        pass.kept.note({}, {}, target, 0.0f);
         return;
     }
     sg_apply_pipeline(pass.overClearPipeline);
@@ -347,6 +353,11 @@ void SpriteRenderer::keepLayers()
     for (Pass& pass : passes)
         if (pass.kept.wanted())
             pass.kept.make(pass.overClearPipeline, pass.bindings, int(pass.kept.vertices.size() / (4 * sizeof(Vertex))));
+}
+
+bool SpriteRenderer::keptLayerReady(int passIndex) const
+{
+    return passIndex >= 0 && size_t(passIndex) < passes.size() && passes[size_t(passIndex)].kept.made;
 }
 
 void SpriteRenderer::destroy()

@@ -176,13 +176,18 @@ struct SpriteRenderer {
     // in runs of one fill each (see SpriteFill), in their sorted order.
     // A leading tiled layer drawn the same in two frames in a row is kept
     // in an image (see KeptLayer) and from then on copied in while it stays.
-    void render(Vector2 screen, const Affine2& view, int pass, bool overCleared = false);
+    // `clearOwed`: the render pass was begun without its clear, as the kept
+    // layer was expected to cover it; where it does not show, the pass is
+    // cleared to opaque black first.
+    void render(Vector2 screen, const Affine2& view, int pass, bool overCleared = false, bool clearOwed = false);
     // Draws the images of the kept layers that render asked for; call
     // between render passes, before the frame's first.
     void keepLayers();
+    // Whether pass `pass` has a kept layer to copy in if it stays put.
+    bool keptLayerReady(int pass) const;
     // The leading tiled layer's first `sprites` sprites, unblended or
-    // copied from the kept image.
-    void drawLeadingLayer(Pass& pass, const Uniforms& uniforms, size_t sprites);
+    // copied from the kept image; the owed clear unless copied.
+    void drawLeadingLayer(Pass& pass, const Uniforms& uniforms, size_t sprites, bool clearOwed);
     // Releases the texture array and every pass's GPU objects.
     void destroy();
 };

@@ -594,6 +594,9 @@ void sg_commit();
 // both reach (no shader, no blending; the scissor rectangle applies). Apply
 // the pipeline again before drawing on.
 void Platform_CopyImageIntoPass(sg_image image);
+// Clears the current pass's colour target as a clear load action would, for
+// a pass begun without one. Apply the pipeline again before drawing on.
+void Platform_ClearPass(float r, float g, float b, float a);
 // The current pass's target width and height in pixels; 0 outside a pass.
 int Platform_PassWidth();
 int Platform_PassHeight();

@@ -287,36 +287,65 @@ TEST_F(DrawFramePath, CheaperFillsShowWhatBlendingEverySpriteShows)
     EXPECT_EQ(GfxErrorsText(), "");
 }
 
+// A frame as the game draws it straight into the window: once the pass has
+// a kept layer, the window pass is begun without its clear, here over a
+// window filled with magenta, which must not show anywhere.
+std::vector<uint8_t> DrawFrameAsTheGame(LevelStage& s)
+{
+    s.sprites.keepLayers();
+    const bool copies = s.sprites.keptLayerReady(0);
+    if (copies) {
+        sg_pass fill;
+        fill.action.colors[0].load_action = SG_LOADACTION_CLEAR;
+        fill.action.colors[0].clear_value = {1.0f, 0.0f, 1.0f, 1.0f};
+        fill.swapchain = sglue_swapchain();
+        sg_begin_pass(fill);
+        sg_end_pass();
+    }
+    sg_pass pass;
+    pass.action.colors[0].load_action = copies ? SG_LOADACTION_DONTCARE : SG_LOADACTION_CLEAR;
+    pass.action.colors[0].clear_value = {0.0f, 0.0f, 0.0f, 1.0f};
+    pass.swapchain = sglue_swapchain();
+    sg_begin_pass(pass);
+    s.sprites.render(s.stage.screen.size, Affine2(), 0, true, copies);
+    s.comic.renderer.render(s.stage.screen.size, Affine2(), 0);
+    return EndFramePathWindowPass();
+}
+
 // The ground under a still camera is kept after two frames and copied in
-// from then on; once the camera moves, the ground is drawn afresh.
+// from then on; once the camera moves, the ground is drawn afresh over the
+// clear the pass skipped. The moved camera shows the ground's edge, with
+// black beyond it.
 TEST_F(DrawFramePath, AStillGroundKeptAndCopiedShowsAsDrawnUntilTheCameraMoves)
 {
     REQUIRE_DISPLAY();
     LevelStage s;
-    const Vector2 moved = {-301.7f, -240.2f};
+    const Vector2 still = {-333.3f, -257.6f};
+    const Vector2 moved = {150.4f, 120.7f};
     std::vector<uint8_t> movedDrawn, drawn, copied, movedAfter;
     std::vector<bool> made;  // whether the pass had a kept image, frame by frame
     const auto frame = [&](Vector2 camera, std::vector<uint8_t>* into) {
         return [&, camera, into] {
-            s.sprites.keepLayers();
             queueScene(s, camera);
-            std::vector<uint8_t> pixels = DrawStraightFrame(s);
-            made.push_back(s.sprites.passes[0].kept.made);
+            std::vector<uint8_t> pixels = DrawFrameAsTheGame(s);
+            made.push_back(s.sprites.keptLayerReady(0));
             if (into != nullptr) *into = std::move(pixels);
         };
     };
     RunDrawFrames(FramePathWidth, FramePathHeight,
-                  {[&] { s.init(r); }, frame(moved, &movedDrawn), frame({-333.3f, -257.6f}, &drawn),
-                   frame({-333.3f, -257.6f}, nullptr), frame({-333.3f, -257.6f}, &copied), frame(moved, &movedAfter),
-                   [&] { s.destroy(r); }});
+                  {[&] { s.init(r); }, frame(moved, &movedDrawn), frame(still, &drawn), frame(still, nullptr),
+                   frame(still, &copied), frame(moved, &movedAfter), [&] { s.destroy(r); }});
     const std::vector<bool> want = {false, false, false, true, false};
     EXPECT_EQ(made, want) << "kept from the third frame of the same ground, dropped when it moves";
     ASSERT_EQ(drawn.size(), copied.size());
     EXPECT_GT(FrameLitShare(drawn), 0.9);
-    const FrameDifference still = CompareFrames(drawn, copied, FramePathKeptTolerance);
-    EXPECT_EQ(still.pixels, 0) << "largest difference " << still.largest;
-    const FrameDifference after = CompareFrames(movedDrawn, movedAfter, FramePathKeptTolerance);
-    EXPECT_EQ(after.pixels, 0) << "largest difference " << after.largest;
+    const double movedLit = FrameLitShare(movedDrawn);
+    EXPECT_GT(movedLit, 0.5);
+    EXPECT_LT(movedLit, 0.95) << "black beyond the ground's edge";
+    const FrameDifference stillDifference = CompareFrames(drawn, copied, FramePathKeptTolerance);
+    EXPECT_EQ(stillDifference.pixels, 0) << "largest difference " << stillDifference.largest;
+    const FrameDifference movedDifference = CompareFrames(movedDrawn, movedAfter, FramePathKeptTolerance);
+    EXPECT_EQ(movedDifference.pixels, 0) << "largest difference " << movedDifference.largest;
     EXPECT_GT(CompareFrames(drawn, movedDrawn, FramePathKeptTolerance).pixels, 10000) << "the camera moved the ground";
     EXPECT_EQ(GfxErrorsText(), "");
 }
