@@ -40,8 +40,9 @@ struct AudioSubmix {
     static constexpr uint32_t laneBlockFloats = AudioFilter::laneCount * chunkFrames;
     // Streamed voices at once: a streamed sound played beyond them is not
     // played, as when every voice is taken. The music plays one track (two
-    // while the last is taken back); a level plays at most two ambient loops.
-    static constexpr size_t streamLimit = 4;
+    // while the last is taken back); a level plays at most two ambient loops,
+    // three saucers' hum and a thunder or two.
+    static constexpr size_t streamLimit = 8;
 
     // One voice. Free: generation 0 and no sound, its index on the free
     // stack. Playing: a generation and a sound. Finished: generation 0 and

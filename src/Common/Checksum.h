@@ -49,13 +49,27 @@ inline uint64_t MergeLane(uint64_t hash, uint64_t lane)
     return (hash ^ Round(0, lane)) * Prime1 + Prime4;
 }
 
-// The four lanes over every whole 32-byte stripe, folded into one value.
-inline uint64_t Stripes(const uint8_t*& bytes, const uint8_t* end)
+// The lanes' rounds over every whole 32-byte stripe in [bytes, end).
+inline void StripeRounds(uint64_t (&lanes)[4], const uint8_t*& bytes, const uint8_t* end)
 {
-    uint64_t lanes[4] = {Prime1 + Prime2, Prime2, 0, 0 - Prime1};
     for (; end - bytes >= 32; bytes += 32) {
         for (int i = 0; i < 4; ++i)
             lanes[i] = Round(lanes[i], Read64(bytes + 8 * i));
+    }
+}
+
+// The four lanes over every whole 32-byte stripe, folded into one value;
+// `read(bytes)` is told each time another `step` bytes have been read.
+template <typename Read>
+uint64_t Stripes(const uint8_t*& bytes, const uint8_t* end, size_t step, Read&& read)
+{
+    const uint8_t* const start = bytes;
+    const size_t most = step >= 32 ? step / 32 * 32 : 32;
+    uint64_t lanes[4] = {Prime1 + Prime2, Prime2, 0, 0 - Prime1};
+    while (end - bytes >= 32) {
+        const size_t stripes = size_t(end - bytes) / 32 * 32;
+        StripeRounds(lanes, bytes, bytes + (stripes < most ? stripes : most));
+        read(size_t(bytes - start));
     }
     uint64_t hash = RotateLeft(lanes[0], 1) + RotateLeft(lanes[1], 7) + RotateLeft(lanes[2], 12) +
                     RotateLeft(lanes[3], 18);
@@ -67,13 +81,16 @@ inline uint64_t Stripes(const uint8_t*& bytes, const uint8_t* end)
 } // namespace ChecksumDetail
 
 // The checksum of size bytes; byte order is the machine's, as the data files
-// are made and read on the same kind of machine.
-inline uint64_t Checksum64(const void* data, size_t size)
+// are made and read on the same kind of machine. `read(bytes)` is told each
+// time another `step` bytes (a multiple of 32) have been read, for a caller
+// that lets the pages it has read go as it goes.
+template <typename Read>
+uint64_t Checksum64(const void* data, size_t size, size_t step, Read&& read)
 {
     using namespace ChecksumDetail;
     const uint8_t* bytes = static_cast<const uint8_t*>(data);
     const uint8_t* const end = bytes + size;
-    uint64_t hash = size >= 32 ? Stripes(bytes, end) : Prime5;
+    uint64_t hash = size >= 32 ? Stripes(bytes, end, step, read) : Prime5;
     hash += uint64_t(size);
     for (; end - bytes >= 8; bytes += 8)
         hash = RotateLeft(hash ^ Round(0, Read64(bytes)), 27) * Prime1 + Prime4;
@@ -89,4 +106,9 @@ inline uint64_t Checksum64(const void* data, size_t size)
     hash *= Prime3;
     hash ^= hash >> 32;
     return hash;
+}
+
+inline uint64_t Checksum64(const void* data, size_t size)
+{
+    return Checksum64(data, size, size, [](size_t) {});
 }

@@ -14,9 +14,12 @@ inline constexpr const char* DamagedDataFileReason = "is damaged (its checksum d
 // Whether the mapped bytes sum to the recorded checksum; true without one
 // (a file the generator did not write). Safe on any thread: the loaders
 // that decode on threads of their own check there, where the first touch
-// of every page is paid anyway, and report at their finish.
+// of every page is paid anyway, and report at their finish. The pages read
+// go back as the sum goes on (they decode from the file, reading it once
+// more), so that a large file is never resident whole.
 bool DataFileIntact(const File::Loaded& mapping, std::optional<uint64_t> checksum);
 
-// Stops the program through File::fatal when the file is not intact.
+// Stops the program through File::fatal when the file is not intact. The
+// pages stay: such a file is used in place.
 void CheckDataFile(const std::filesystem::path& path, const File::Loaded& mapping,
                    std::optional<uint64_t> checksum);

@@ -31,20 +31,20 @@ bool Contiguous(const std::vector<void*>& pieces)
     return true;
 }
 
-// Asks for huge pages over the whole pages of the pieces' span.
-void AdviseHugePages(const std::vector<void*>& pieces)
+// Gives advice on huge pages over the whole pages of the pieces' span.
+void AdviseHugePages(const std::vector<void*>& pieces, int advice)
 {
     const auto page = uintptr_t(sysconf(_SC_PAGESIZE));
     const auto first = (reinterpret_cast<uintptr_t>(pieces.front()) + page - 1) / page * page;
     const auto last = (reinterpret_cast<uintptr_t>(pieces.back()) + pieceBytes) / page * page;
     if (last > first)
-        madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+        madvise(reinterpret_cast<void*>(first), last - first, advice);
 }
 
 void* FaultInOnThread(void* argument)
 {
     HeapReserve& reserve = *static_cast<HeapReserve*>(argument);
-    AdviseHugePages(reserve.pieces);
+    AdviseHugePages(reserve.pieces, MADV_HUGEPAGE);
     FaultInPieces(reserve.pieces, pieceBytes, reserve.stop);
     return nullptr;
 }
@@ -97,6 +97,13 @@ void HeapReserve::release()
     stop.store(true);
     if (faulting)
         pthread_join(thread, nullptr);
+    // The huge pages asked for go on being made in the span: by the system's
+    // background collapsing, which fills a whole huge page around a single
+    // page in use, and at the first touch of any page there. Taking the
+    // advice back leaves the pages in as they are and the heap's later
+    // growth in small pages, as everywhere else.
+    if (faulting)
+        AdviseHugePages(pieces, MADV_NOHUGEPAGE);
     faulting = false;
     for (void* piece : pieces)
         std::free(piece);

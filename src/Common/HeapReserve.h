@@ -6,7 +6,7 @@
 // heap in a few large pieces, written to page by page by a thread of its own
 // (in huge pages where the system has them), and freed into one block just
 // before the driver's allocations, which malloc then serves from it. What
-// is left of it goes back to the system once start-up is over. Nothing
+// is left of it goes back to the system once those allocations are made. Nothing
 // depends on it for correctness: with another allocator, or a driver with
 // memory of its own, only the time differs.
 #pragma once

@@ -69,9 +69,10 @@ uint32_t OggChecksum(uint32_t crc, const uint8_t* data, size_t size)
     return crc;
 }
 
-bool OggPagesIntact(const uint8_t* data, uint64_t size)
+bool OggPagesIntact(const uint8_t* data, uint64_t size, uint64_t step, const std::function<void(uint64_t)>& read)
 {
     uint64_t offset = 0;
+    uint64_t told = 0;
     while (size - offset >= headerBytes) {
         const uint8_t* page = data + offset;
         if (std::memcmp(page, "OggS", 4) != 0)
@@ -87,6 +88,10 @@ bool OggPagesIntact(const uint8_t* data, uint64_t size)
         if (PageChecksum(page, static_cast<size_t>(length)) != LittleEndian(page + checksumOffset))
             return false;
         offset += length;
+        if (read && offset - told >= step) {
+            read(offset);
+            told = offset;
+        }
     }
     return true;
 }

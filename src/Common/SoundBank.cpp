@@ -30,6 +30,8 @@ constexpr uint64_t pieceFrames = 1 << 14;
 // The niceness of a thread that decodes behind the first screens: it gives
 // way to drawing them, and still runs far ahead of any sound playing.
 constexpr int backgroundNice = 10;
+// How much of a bank is checked between givings back of its pages.
+constexpr uint64_t oggReadStep = uint64_t(1) << 20;
 
 void* DecodeJob(void* argument)
 {
@@ -122,9 +124,11 @@ const char* DecodeVorbisPart(BankDecode& job)
         return cannotDecode;
     // Checked before the decoder reads a byte: a damaged page would
     // otherwise decode to noise, or feed the decoder a damaged header.
-    if (!OggPagesIntact(mapping.data, mapping.size))
+    // The pages checked go back as the check goes on: the decoder reads them once more.
+    const auto read = [&mapping](uint64_t bytes) { mapping.dropPages(bytes); };
+    if (!OggPagesIntact(mapping.data, mapping.size, oggReadStep, read))
         return truncated;
-    mapping.dropPages(mapping.size); // the checks read every page; the decoder reads them once more
+    mapping.dropPages(mapping.size);
     int error = 0;
     stb_vorbis* vorbis = stb_vorbis_open_memory(mapping.data, static_cast<int>(mapping.size), &error, nullptr);
     if (vorbis == nullptr)

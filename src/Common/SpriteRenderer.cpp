@@ -261,12 +261,15 @@ void SpriteRenderer::initPass(Pass& pass, uint16_t capacity, const sg_shader_des
     pass.bindings.views[0] = view;
     pass.bindings.samplers[0] = sampler;
 
-    pass.shader = sg_make_shader(shader_);
+    // The passes share the first pass's shaders, so that the driver
+    // compiles and keeps each once.
+    const Pass* first = passes.empty() || &pass == &passes.front() ? nullptr : &passes.front();
+    pass.shader = first != nullptr ? first->shader : sg_make_shader(shader_);
     pass.pipeline = MakeSpritePipeline(pass.shader, true);
     pass.overClearShader = {};
     pass.overClearPipeline = {};
     if (overClear != nullptr) {
-        pass.overClearShader = sg_make_shader(overClear);
+        pass.overClearShader = first != nullptr ? first->overClearShader : sg_make_shader(overClear);
         pass.overClearPipeline = MakeSpritePipeline(pass.overClearShader, false);
     }
     pass.opaquePipeline = {};
@@ -274,7 +277,7 @@ void SpriteRenderer::initPass(Pass& pass, uint16_t capacity, const sg_shader_des
     pass.flatPipeline = {};
     if (flat != nullptr) {
         pass.opaquePipeline = MakeSpritePipeline(pass.shader, false);
-        pass.flatShader = sg_make_shader(flat);
+        pass.flatShader = first != nullptr ? first->flatShader : sg_make_shader(flat);
         pass.flatPipeline = MakeSpritePipeline(pass.flatShader, true);
     }
 }
@@ -368,15 +371,17 @@ void SpriteRenderer::destroy()
         sg_destroy_buffer(pass.bindings.vertex_buffers[0]);
         sg_destroy_buffer(pass.bindings.index_buffer);
         sg_destroy_sampler(pass.bindings.samplers[0]);
-        sg_destroy_pipeline(pass.pipeline);
         sg_destroy_view(pass.bindings.views[0]);
-        sg_destroy_shader(pass.shader);
+        sg_destroy_pipeline(pass.pipeline);
         sg_destroy_pipeline(pass.overClearPipeline);
-        sg_destroy_shader(pass.overClearShader);
         sg_destroy_pipeline(pass.opaquePipeline);
         sg_destroy_pipeline(pass.flatPipeline);
-        sg_destroy_shader(pass.flatShader);
         pass.kept.destroy();
+    }
+    if (!passes.empty()) { // the shaders every pass shares
+        sg_destroy_shader(passes.front().shader);
+        sg_destroy_shader(passes.front().overClearShader);
+        sg_destroy_shader(passes.front().flatShader);
     }
     passes.clear();
 }

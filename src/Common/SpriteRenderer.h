@@ -118,7 +118,7 @@ struct SpriteRenderer {
 
     struct Pass {
         sg_pipeline pipeline;
-        sg_shader shader;            // made for this pass, released with it
+        sg_shader shader;            // the first pass's (shared by all, made and released with it)
         sg_pipeline overClearPipeline; // the leading tiled layer's, unblended; none without an over-clear shader
         sg_shader overClearShader;
         sg_pipeline opaquePipeline;  // the pass's shader unblended, for opaque sprites; none without a flat shader

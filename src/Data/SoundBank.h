@@ -5,7 +5,8 @@
 
 extern SoundBank soundBank;
 
-// What the game streams rather than decodes with the bank: the music and the
-// long ambient loops of the levels. Each of them takes at least 1 MiB
-// decoded, every other sound less than 0.6 MiB.
-constexpr uint64_t streamedSoundBytes = uint64_t{1} << 20;
+// What the game streams rather than decodes with the bank: the music, the
+// levels' ambient loops (the saucers' hum among them) and the thunder. Each
+// of them takes at least 0.42 MiB decoded (5 s or more), every other sound
+// less than 0.39 MiB.
+constexpr uint64_t streamedSoundBytes = uint64_t{400} << 10;

@@ -61,13 +61,12 @@ constexpr IVector2 atlasLayerSize = {2048, 2048};
 constexpr size_t atlasLayers = 4;
 constexpr uint16_t fontSprites = 2000;
 // The heap room faulted in ahead for start-up (see HeapReserve): the atlas's
-// storage, and the 29 MiB or so that the rest of start-up allocates (the
-// fonts, the sprite buffers, the back buffer, the level behind the menu).
-// Faulting that in ahead keeps a quarter of a second of page faults off a
-// loaded machine's start; the price is the few megabytes of it that the
-// allocations would never have touched, which stay resident.
+// storage, which keeps a quarter of a second of page faults off a loaded
+// machine's start. Room for the rest of start-up as well would save a tenth
+// more, but every allocation served from it stays resident whole, touched
+// or not: about 10 MiB more for the whole run.
 constexpr size_t startUpHeap =
-    size_t(atlasLayerSize.x) * size_t(atlasLayerSize.y) * 4 * atlasLayers + (size_t(30) << 20);
+    size_t(atlasLayerSize.x) * size_t(atlasLayerSize.y) * 4 * atlasLayers + (size_t(1) << 20);
 // The longest a loading frame waits for the atlas to decode.
 constexpr std::chrono::milliseconds atlasWait{50};
 
@@ -80,12 +79,11 @@ constexpr std::chrono::milliseconds atlasWait{50};
 // SoundBank::decodedFrames). The music is never decoded as a whole: it
 // plays straight from the compressed bank once that has been checked.
 TextureArrayLoad atlasLoad;
-HeapReserve heapReserve;  // taken in sokol_main, trimmed after the first frame of the game
+HeapReserve heapReserve;  // taken in sokol_main, trimmed once the atlas's storage is made
 int loadingFrames = 0;  // frames shown while loading
 bool atlasFilled = false;
 bool bankLoaded = false;
 bool startedUp = false;
-bool heapTrimmed = false;
 std::jthread soundOpening;  // opens the sound output (StartOpeningSound)
 
 // ============================================================== START-UP
@@ -218,17 +216,19 @@ void StartLoading()
 {
     atlasLoad.start(DataFile("textures.lz4"), atlasLayerSize, atlasLayers, textures_checksum);
     SoundBank& bank = *engine.soundBank;
-    bank.streamedBytes = streamedSoundBytes; // the music and the ambient loops play from the compressed banks
+    bank.streamedBytes = streamedSoundBytes; // the music, the ambient loops and the thunder play from the compressed banks
     bank.startOpening({DataFile("audio_mono"), DataFile("audio_stereo")}, bank.lookup(Assets::Sound::music_theme),
                       true);
 }
 
 // The atlas's storage, made from the heap room taken for it while the first
-// layer decodes, so that each layer can go in as soon as it is decoded.
+// layer decodes, so that each layer can go in as soon as it is decoded; the
+// rest of the room goes back at once.
 void MakeAtlasImage()
 {
     heapReserve.release();
     atlasLoad.makeImage();
+    heapReserve.trim();
 }
 
 // Once the sound bank has decoded: a damaged bank stops the program here,
@@ -522,20 +522,9 @@ bool StartUpStep()
     return true;
 }
 
-// In the frame after the first of the game, once the driver has made what
-// its first drawing needs: what is left of the heap room goes back.
-void TrimHeap()
-{
-    if (!startedUp || heapTrimmed)
-        return;
-    heapReserve.trim();
-    heapTrimmed = true;
-}
-
 void SokolFrame()
 {
     Realtime::update();
-    TrimHeap();
     if (!startedUp && !(startedUp = StartUpStep()))
         return;
     FinishSoundBank();

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <set>
 #include <string>
@@ -46,6 +47,30 @@ TEST(Checksum, EverySingleBitFlipChangesIt)
     EXPECT_EQ(seen.size(), bytes.size() * 8 + 1);
 }
 
+// Summed in steps, as the loaders do to let the pages read go, it is the
+// same sum, and each step is told once, in order, up to the last stripe.
+TEST(Checksum, InStepsItIsTheSameSumAndEachStepIsTold)
+{
+    std::vector<uint8_t> bytes(4133);
+    for (size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = uint8_t(i * 73 + 5);
+    for (const size_t size : {size_t{0}, size_t{31}, size_t{32}, size_t{100}, size_t{1000}, bytes.size()}) {
+        for (const size_t step : {size_t{1}, size_t{32}, size_t{96}, size_t{100}, size_t{4096}}) {
+            std::vector<size_t> told;
+            const uint64_t sum = Checksum64(bytes.data(), size, step, [&told](size_t read) { told.push_back(read); });
+            EXPECT_EQ(sum, Checksum64(bytes.data(), size)) << size << " in steps of " << step;
+            const size_t most = std::max<size_t>(step / 32 * 32, 32);
+            size_t before = 0;
+            for (const size_t read : told) {
+                EXPECT_GT(read, before);
+                EXPECT_LE(read - before, most);
+                before = read;
+            }
+            EXPECT_EQ(before, size / 32 * 32) << size << " in steps of " << step;
+        }
+    }
+}
+
 class DataFileCheckDeathTest : public testing::Test {
 protected:
     void SetUp() override { WriteWhole(path, contents); }
@@ -61,6 +86,26 @@ TEST_F(DataFileCheckDeathTest, AFileAsRecordedPassesAndOneWithoutARecordIsNotChe
     File::Loaded mapping = File(path).load();
     CheckDataFile(path, mapping, checksum);
     CheckDataFile(path, mapping, std::nullopt);
+    mapping.unload();
+}
+
+// The loaders' check gives the pages back as it reads: a file of several
+// steps still sums right, and a change in its last step is seen.
+TEST_F(DataFileCheckDeathTest, TheCheckThatLetsPagesGoSeesEveryStep)
+{
+    std::string large(size_t(3) << 20, 'y');
+    large += "the end";
+    WriteWhole(path, large);
+    const uint64_t sum = Checksum64(large.data(), large.size());
+    File::Loaded mapping = File(path).load();
+    EXPECT_TRUE(DataFileIntact(mapping, sum));
+    EXPECT_TRUE(DataFileIntact(mapping, sum)); // read again after its pages went
+    EXPECT_FALSE(DataFileIntact(mapping, sum + 1));
+    mapping.unload();
+    large[large.size() - 2] = 'N';
+    WriteWhole(path, large);
+    mapping = File(path).load();
+    EXPECT_FALSE(DataFileIntact(mapping, sum));
     mapping.unload();
 }
 

@@ -75,7 +75,9 @@ const int32_t streamedSounds[] = {
     Assets::Sound::music_predmisi,  Assets::Sound::music_theme,        Assets::Sound::AirportTraffic,
     Assets::Sound::AtmoDesert1,     Assets::Sound::AtmoGrass01,        Assets::Sound::AtmoGrass02,
     Assets::Sound::AtmoSnow01,      Assets::Sound::cricket,            Assets::Sound::Finale01,
-    Assets::Sound::rain2,
+    Assets::Sound::rain2,           Assets::Sound::SaucerBackground1,  Assets::Sound::SaucerBackground2,
+    Assets::Sound::SaucerBackground3, Assets::Sound::SaucerBackground4, Assets::Sound::tuckaGold,
+    Assets::Sound::tuckaSilver,     Assets::Sound::thunder1,           Assets::Sound::thunder2,
 };
 
 // Whole pages of [from, from + bytes) that are resident.
@@ -95,7 +97,7 @@ size_t ResidentPages(const void* from, uint64_t bytes)
     return count;
 }
 
-TEST_F(MusicStream, OnlyTheMusicAndTheAmbientLoopsAreStreamedAndTheRestIsDecoded)
+TEST_F(MusicStream, OnlyTheMusicTheAmbientLoopsAndTheThunderAreStreamedAndTheRestIsDecoded)
 {
     uint64_t streamedCount = 0;
     for (uint32_t i = 0; i < soundBank.soundCount; ++i) {
@@ -149,6 +151,8 @@ TEST_F(MusicStream, MixesSampleForSampleAsTheWholeDecode)
         {"an ambient loop over its loop", Assets::Sound::AtmoGrass01, 25013, 1.0f, true, 0},
         {"an ambient loop, faster, after a silence", Assets::Sound::cricket, 60000, 1.3f, true, 15000},
         {"an ambient loop from its start", Assets::Sound::rain2, 0, 0.8f, true, 0},
+        {"a saucer's hum over its loop", Assets::Sound::SaucerBackground4, 20011, 1.0f, true, 0},
+        {"a thunder played once to its end", Assets::Sound::thunder2, 30000, 0.9f, false, 0},
     };
     constexpr uint32_t bufferFrames = 1000;
     constexpr uint32_t buffers = 88;
