@@ -1,8 +1,7 @@
 // A sprite pass's leading tiled layer kept drawn over black in an image of
 // the pass's size. A layer that stays put from frame to frame (the campaign
-// map's picture, a screen's backdrop, the ground under a still camera) is
-// then copied in pixel for pixel instead of sampled, filtered and written
-// again: the software renderers copy a full window in about half the time
+// map's picture, a screen's backdrop: see IsStillLayer) is then copied in
+// pixel for pixel instead of sampled, filtered and written again: the software renderers copy a full window in about half the time
 // they take to magnify a picture over it.
 #pragma once
 

@@ -348,7 +348,10 @@ void SpriteRenderer::drawLeadingLayer(Pass& pass, const Uniforms& uniforms, size
     sg_apply_uniforms(0, SG_RANGE(uniforms));
     sg_apply_bindings(pass.bindings);
     sg_draw(0, int(sprites * 6), 1);
-    pass.kept.note(layer, SG_RANGE(uniforms), target, CoveredShare(pass.vertices.data(), sprites * 4, uniforms));
+    if (IsStillLayer(pass.queue[pass.order.front() & 0xFFFF].layer))
+        pass.kept.note(layer, SG_RANGE(uniforms), target, CoveredShare(pass.vertices.data(), sprites * 4, uniforms));
+    else
+        pass.kept.note({}, {}, target, 0.0f);
 }
 
 void SpriteRenderer::keepLayers()

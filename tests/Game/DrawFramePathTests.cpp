@@ -75,15 +75,15 @@ protected:
 
     // A level-like scene: the ground at a camera between pixels, translucent
     // and rotated sprites over it, and a line of text.
-    void queueScene(LevelStage& s, Vector2 camera = {-333.3f, -257.6f})
+    void queueScene(LevelStage& s, Vector2 camera = {-333.3f, -257.6f}, Layer ground = Layer::Ground)
     {
         Canvas canvas;
         canvas.offset = camera;
-        r.renderMap(map, canvas.toScreen(s.stage.screen.size), Layer::Ground);
+        r.renderMap(map, canvas.toScreen(s.stage.screen.size), ground);
         for (int i = 0; i < 12; ++i) {
             const Color c = {uint8_t(20 * i), uint8_t(255 - 17 * i), uint8_t(90 + 13 * i), uint8_t(60 + 16 * i)};
             const Affine2 at = Affine2().translated(30.0f + 61.0f * float(i), 80.0f + 37.0f * float(i)).rotatedRad(0.2f * float(i)).scaled(4.3f);
-            s.sprites.draw(MakeSprite(r.white16, at, c, Layer::Objects));
+            s.sprites.draw(MakeSprite(r.white16, at, c, ground == Layer::Ground ? Layer::Objects : Layer::MapMarkers));
         }
         Label label;
         label.text = "Abort mission? Y / N";
@@ -312,11 +312,12 @@ std::vector<uint8_t> DrawFrameAsTheGame(LevelStage& s)
     return EndFramePathWindowPass();
 }
 
-// The ground under a still camera is kept after two frames and copied in
-// from then on; once the camera moves, the ground is drawn afresh over the
-// clear the pass skipped. The moved camera shows the ground's edge, with
-// black beyond it.
-TEST_F(DrawFramePath, AStillGroundKeptAndCopiedShowsAsDrawnUntilTheCameraMoves)
+// A background that stays put (the tiles drawn as the campaign map's
+// picture) is kept after two frames and copied in from then on; once the
+// view moves, it is drawn afresh over the clear the pass skipped. The moved
+// view shows the picture's edge, with black beyond it. The level's ground,
+// which moves with the camera through most of play, is never kept.
+TEST_F(DrawFramePath, AStillBackgroundKeptAndCopiedShowsAsDrawnUntilTheViewMoves)
 {
     REQUIRE_DISPLAY();
     LevelStage s;
@@ -326,7 +327,7 @@ TEST_F(DrawFramePath, AStillGroundKeptAndCopiedShowsAsDrawnUntilTheCameraMoves)
     std::vector<bool> made;  // whether the pass had a kept image, frame by frame
     const auto frame = [&](Vector2 camera, std::vector<uint8_t>* into) {
         return [&, camera, into] {
-            queueScene(s, camera);
+            queueScene(s, camera, Layer::MapBackground);
             std::vector<uint8_t> pixels = DrawFrameAsTheGame(s);
             made.push_back(s.sprites.keptLayerReady(0));
             if (into != nullptr) *into = std::move(pixels);
@@ -348,6 +349,18 @@ TEST_F(DrawFramePath, AStillGroundKeptAndCopiedShowsAsDrawnUntilTheCameraMoves)
     EXPECT_EQ(movedDifference.pixels, 0) << "largest difference " << movedDifference.largest;
     EXPECT_GT(CompareFrames(drawn, movedDrawn, FramePathKeptTolerance).pixels, 10000) << "the camera moved the ground";
     EXPECT_EQ(GfxErrorsText(), "");
+
+    std::vector<bool> groundKept;
+    RunDrawFrames(FramePathWidth, FramePathHeight,
+                  {[&] { s.init(r); }, [&] {
+                       for (int i = 0; i < 4; ++i) {
+                           queueScene(s, still);
+                           DrawFrameAsTheGame(s);
+                           groundKept.push_back(s.sprites.keptLayerReady(0));
+                       }
+                   },
+                   [&] { s.destroy(r); }});
+    EXPECT_EQ(groundKept, std::vector<bool>(4, false)) << "the level's ground is drawn every frame";
 }
 
 TEST_F(DrawFramePath, AnyGradingOrAnotherSizeKeepsTheBackBuffer)
