@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstddef>
 
 // ============================================================== GEOMETRY
@@ -80,6 +81,21 @@ void AppendSpriteVertices(const Sprite& sprite, std::vector<SpriteRenderer::Vert
         v.vertex_color = sprite.color;
         vertices.push_back(v);
     }
+}
+
+float CoveredShare(const SpriteRenderer::Vertex* first, size_t count, const SpriteRenderer::Uniforms& u)
+{
+    const float screen = float(u.screen[0]) * float(u.screen[1]);
+    if (screen <= 0.0f) return 0.0f;
+    float area = 0.0f;
+    for (size_t i = 0; i + 3 < count; i += 4) {
+        // Corners 0, 1 and 3 span the quad's parallelogram.
+        const float* p0 = first[i].position;
+        const float* p1 = first[i + 1].position;
+        const float* p3 = first[i + 3].position;
+        area += std::fabs((p1[0] - p0[0]) * (p3[1] - p0[1]) - (p1[1] - p0[1]) * (p3[0] - p0[0]));
+    }
+    return area * std::fabs(u.scale[0] * u.scale[1]) / screen;
 }
 
 SpriteRenderer::Uniforms SpriteUniforms(IVector2 texsize, Vector2 screen, const Affine2& view)
@@ -283,13 +299,15 @@ void SpriteRenderer::draw(const Sprite& sprite)
     pass.queue.push_back(sprite);
 }
 
-void SpriteRenderer::render(Vector2 screen, const Affine2& view, int passIndex, bool overCleared)
+void SpriteRenderer::render(Vector2 screen, const Affine2& view, int passIndex, bool overCleared, bool clearOwed)
 {
-    if (passIndex < 0 || size_t(passIndex) >= passes.size())
+    const bool valid = passIndex >= 0 && size_t(passIndex) < passes.size();
+    if (!valid || passes[size_t(passIndex)].queue.empty()) {
+        if (clearOwed) Platform_ClearPass(0.0f, 0.0f, 0.0f, 1.0f);
+        if (valid) passes[size_t(passIndex)].kept.note({}, {}, {}, 0.0f);
         return;
+    }
     Pass& pass = passes[size_t(passIndex)];
-    if (pass.queue.empty())
-        return;
     const size_t count = pass.prepare();
     sg_write_buffer_transient(pass.bindings.vertex_buffers[0],
                               sg_range{pass.vertices.data(), pass.vertices.size() * sizeof(Vertex)});
@@ -302,7 +320,7 @@ void SpriteRenderer::render(Vector2 screen, const Affine2& view, int passIndex, 
         sg_apply_bindings(pass.bindings);
         sg_draw(int(first * 6), int(sprites * 6), 1);
     };
-    drawRun(pass.overClearPipeline, 0, unblended);
+    drawLeadingLayer(pass, uniforms, unblended, clearOwed);
     for (size_t first = unblended; first < count;) {
         const SpriteFill fill = pass.fillAt(first);
         size_t end = first + 1;
@@ -311,6 +329,41 @@ void SpriteRenderer::render(Vector2 screen, const Affine2& view, int passIndex, 
         first = end;
     }
     pass.queue.clear();
+}
+
+void SpriteRenderer::drawLeadingLayer(Pass& pass, const Uniforms& uniforms, size_t sprites, bool clearOwed)
+{
+    const sg_range layer{pass.vertices.data(), sprites * 4 * sizeof(Vertex)};
+    const IVector2 target = {Platform_PassWidth(), Platform_PassHeight()};
+    if (sprites > 0 && pass.kept.shows(layer, SG_RANGE(uniforms), target)) {
+        Platform_CopyImageIntoPass(pass.kept.image);
+        return;
+    }
+    if (clearOwed) Platform_ClearPass(0.0f, 0.0f, 0.0f, 1.0f);
+    if (sprites == 0) {
+        pass.kept.note({}, {}, target, 0.0f);
+        return;
+    }
+    sg_apply_pipeline(pass.overClearPipeline);
+    sg_apply_uniforms(0, SG_RANGE(uniforms));
+    sg_apply_bindings(pass.bindings);
+    sg_draw(0, int(sprites * 6), 1);
+    if (IsStillLayer(pass.queue[pass.order.front() & 0xFFFF].layer))
+        pass.kept.note(layer, SG_RANGE(uniforms), target, CoveredShare(pass.vertices.data(), sprites * 4, uniforms));
+    else
+        pass.kept.note({}, {}, target, 0.0f);
+}
+
+void SpriteRenderer::keepLayers()
+{
+    for (Pass& pass : passes)
+        if (pass.kept.wanted())
+            pass.kept.make(pass.overClearPipeline, pass.bindings, int(pass.kept.vertices.size() / (4 * sizeof(Vertex))));
+}
+
+bool SpriteRenderer::keptLayerReady(int passIndex) const
+{
+    return passIndex >= 0 && size_t(passIndex) < passes.size() && passes[size_t(passIndex)].kept.made;
 }
 
 void SpriteRenderer::destroy()
@@ -326,6 +379,7 @@ void SpriteRenderer::destroy()
         sg_destroy_pipeline(pass.overClearPipeline);
         sg_destroy_pipeline(pass.opaquePipeline);
         sg_destroy_pipeline(pass.flatPipeline);
+        pass.kept.destroy();
     }
     if (!passes.empty()) { // the shaders every pass shares
         sg_destroy_shader(passes.front().shader);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Common/Affine2.h"
+#include "Common/KeptLayer.h"
 #include "Common/Vector2.h"
 #include "Data/Slice.h"
 #include "Platform/Gfx.h"
@@ -130,6 +131,7 @@ struct SpriteRenderer {
         std::vector<uint64_t> order; // sort keys: layer, y, queue position
         std::vector<Vertex> vertices; // four per sprite, in sorted order
         std::vector<uint16_t> indices; // six per sprite, built once
+        KeptLayer kept;              // the leading tiled layer over the clear, while it stays put
 
         // Reserves the CPU-side storage for `capacity` sprites (at most
         // MaxCapacity) and builds the index list. No GPU call.
@@ -172,7 +174,20 @@ struct SpriteRenderer {
     // blending, as it would show blended over the black: the software
     // renderers draw unblended pictures several times faster. The rest go
     // in runs of one fill each (see SpriteFill), in their sorted order.
-    void render(Vector2 screen, const Affine2& view, int pass, bool overCleared = false);
+    // A leading tiled layer drawn the same in two frames in a row is kept
+    // in an image (see KeptLayer) and from then on copied in while it stays.
+    // `clearOwed`: the render pass was begun without its clear, as the kept
+    // layer was expected to cover it; where it does not show, the pass is
+    // cleared to opaque black first.
+    void render(Vector2 screen, const Affine2& view, int pass, bool overCleared = false, bool clearOwed = false);
+    // Draws the images of the kept layers that render asked for; call
+    // between render passes, before the frame's first.
+    void keepLayers();
+    // Whether pass `pass` has a kept layer to copy in if it stays put.
+    bool keptLayerReady(int pass) const;
+    // The leading tiled layer's first `sprites` sprites, unblended or
+    // copied from the kept image; the owed clear unless copied.
+    void drawLeadingLayer(Pass& pass, const Uniforms& uniforms, size_t sprites, bool clearOwed);
     // Releases the texture array and every pass's GPU objects.
     void destroy();
 };
@@ -186,6 +201,10 @@ std::vector<uint16_t> QuadIndices(uint16_t quads);
 // The four corners of a sprite, appended in the order bottom-left,
 // bottom-right, top-right, top-left (in local y-down coordinates).
 void AppendSpriteVertices(const Sprite& sprite, std::vector<SpriteRenderer::Vertex>& vertices);
+
+// The share of the logical screen that the quads of `count` vertices from
+// `first` cover under the uniforms' view (areas summed, overlaps twice).
+float CoveredShare(const SpriteRenderer::Vertex* first, size_t count, const SpriteRenderer::Uniforms& u);
 
 // The uniform block for a screen size (truncated toward zero) and a view
 // (translation and diagonal only).

@@ -379,12 +379,13 @@ void HandleWindowEvents()
 // The frame's drawing into the current pass: the screens draw their sprites
 // and texts first; then the queued sprites and the two fonts' texts go out.
 // The sprites are the first drawing over the pass's black clear.
-void DrawScreen()
+// `clearOwed`: the pass was begun without its clear (see SpriteRenderer::render).
+void DrawScreen(bool clearOwed = false)
 {
     RunScreen(static_cast<float>(Realtime::now));
     const Affine2 identity;
     const Vector2 size = engine.screen.size;
-    engine.sprites.render(size, identity, 0, true);
+    engine.sprites.render(size, identity, 0, true, clearOwed);
     engine.dinFont.renderer.render(size, identity, 0);
     engine.comicFont.renderer.render(size, identity, 0);
 }
@@ -405,10 +406,11 @@ void DrawDebugInterface()
     simgui_render();
 }
 
-void BeginSwapchainPass(const sg_swapchain& swapchain)
+void BeginSwapchainPass(const sg_swapchain& swapchain, bool cleared = true)
 {
     sg_pass pass{};
     pass.action = engine.swapchainPassAction;
+    if (!cleared) pass.action.colors[0].load_action = SG_LOADACTION_DONTCARE;
     pass.swapchain = swapchain;
     pass.label = "swapchain pass";
     sg_begin_pass(&pass);
@@ -458,11 +460,13 @@ void DrawFrozenScreen(const sg_swapchain& swapchain)
 }
 
 // The frame drawn straight into the window, when presenting the back buffer
-// would show it unchanged: the same picture without a full-screen pass.
+// would show it unchanged: the same picture without a full-screen pass. A
+// kept background that is copied over the whole window spares the clear.
 void DrawStraightToWindow(const sg_swapchain& swapchain)
 {
-    BeginSwapchainPass(swapchain);
-    DrawScreen();
+    const bool copies = engine.sprites.keptLayerReady(0);
+    BeginSwapchainPass(swapchain, !copies);
+    DrawScreen(copies);
     DrawDebugInterface();
     EndFrame();
 }
@@ -541,6 +545,7 @@ void SokolFrame()
     StartScreenFrame(static_cast<float>(Realtime::now));
     const bool straight = engine.backBuffer.showsAsDrawn({swapchain.width, swapchain.height});
     if (!straight || !ShowsFrozenLevel(screen)) frozenFrameKept = false;
+    engine.sprites.keepLayers();  // the still background kept last frame, before this frame's passes
     if (!straight)
         DrawThroughBackBuffer(swapchain);
     else if (ShowsFrozenLevel(screen))

@@ -1524,6 +1524,20 @@ void Platform_CopyImageIntoPass(sg_image image)
     GL_CHECK("Platform_CopyImageIntoPass");
 }
 
+void Platform_ClearPass(float r, float g, float b, float a)
+{
+    if (!Ready("Platform_ClearPass") || !gfx.passValid) return;
+    sg_pass_action action;
+    action.colors[0].load_action = SG_LOADACTION_CLEAR;
+    action.colors[0].clear_value = {r, g, b, a};
+    ClearTargets(action, 1, false);
+    gfx.pipelineValid = false;
+    GL_CHECK("Platform_ClearPass");
+}
+
+int Platform_PassWidth() { return gfx.valid && gfx.passValid ? gfx.passWidth : 0; }
+int Platform_PassHeight() { return gfx.valid && gfx.passValid ? gfx.passHeight : 0; }
+
 // ============================================================== QUERIES
 
 sg_resource_state sg_query_buffer_state(sg_buffer b) { return gfx.valid ? gfx.buffers.state(b.id) : SG_RESOURCESTATE_INVALID; }

@@ -594,6 +594,12 @@ void sg_commit();
 // both reach (no shader, no blending; the scissor rectangle applies). Apply
 // the pipeline again before drawing on.
 void Platform_CopyImageIntoPass(sg_image image);
+// Clears the current pass's colour target as a clear load action would, for
+// a pass begun without one. Apply the pipeline again before drawing on.
+void Platform_ClearPass(float r, float g, float b, float a);
+// The current pass's target width and height in pixels; 0 outside a pass.
+int Platform_PassWidth();
+int Platform_PassHeight();
 
 // Reference overloads, so temporaries can be passed directly.
 inline sg_buffer sg_make_buffer(const sg_buffer_desc& d) { return sg_make_buffer(&d); }

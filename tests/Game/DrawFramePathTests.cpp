@@ -75,15 +75,15 @@ protected:
 
     // A level-like scene: the ground at a camera between pixels, translucent
     // and rotated sprites over it, and a line of text.
-    void queueScene(LevelStage& s)
+    void queueScene(LevelStage& s, Vector2 camera = {-333.3f, -257.6f}, Layer ground = Layer::Ground)
     {
         Canvas canvas;
-        canvas.offset = {-333.3f, -257.6f};
-        r.renderMap(map, canvas.toScreen(s.stage.screen.size), Layer::Ground);
+        canvas.offset = camera;
+        r.renderMap(map, canvas.toScreen(s.stage.screen.size), ground);
         for (int i = 0; i < 12; ++i) {
             const Color c = {uint8_t(20 * i), uint8_t(255 - 17 * i), uint8_t(90 + 13 * i), uint8_t(60 + 16 * i)};
             const Affine2 at = Affine2().translated(30.0f + 61.0f * float(i), 80.0f + 37.0f * float(i)).rotatedRad(0.2f * float(i)).scaled(4.3f);
-            s.sprites.draw(MakeSprite(r.white16, at, c, Layer::Objects));
+            s.sprites.draw(MakeSprite(r.white16, at, c, ground == Layer::Ground ? Layer::Objects : Layer::MapMarkers));
         }
         Label label;
         label.text = "Abort mission? Y / N";
@@ -285,6 +285,82 @@ TEST_F(DrawFramePath, CheaperFillsShowWhatBlendingEverySpriteShows)
     const FrameDifference d = CompareFrames(blended, cheaper, FramePathKeptTolerance);
     EXPECT_EQ(d.pixels, 0) << "largest difference " << d.largest;
     EXPECT_EQ(GfxErrorsText(), "");
+}
+
+// A frame as the game draws it straight into the window: once the pass has
+// a kept layer, the window pass is begun without its clear, here over a
+// window filled with magenta, which must not show anywhere.
+std::vector<uint8_t> DrawFrameAsTheGame(LevelStage& s)
+{
+    s.sprites.keepLayers();
+    const bool copies = s.sprites.keptLayerReady(0);
+    if (copies) {
+        sg_pass fill;
+        fill.action.colors[0].load_action = SG_LOADACTION_CLEAR;
+        fill.action.colors[0].clear_value = {1.0f, 0.0f, 1.0f, 1.0f};
+        fill.swapchain = sglue_swapchain();
+        sg_begin_pass(fill);
+        sg_end_pass();
+    }
+    sg_pass pass;
+    pass.action.colors[0].load_action = copies ? SG_LOADACTION_DONTCARE : SG_LOADACTION_CLEAR;
+    pass.action.colors[0].clear_value = {0.0f, 0.0f, 0.0f, 1.0f};
+    pass.swapchain = sglue_swapchain();
+    sg_begin_pass(pass);
+    s.sprites.render(s.stage.screen.size, Affine2(), 0, true, copies);
+    s.comic.renderer.render(s.stage.screen.size, Affine2(), 0);
+    return EndFramePathWindowPass();
+}
+
+// A background that stays put (the tiles drawn as the campaign map's
+// picture) is kept after two frames and copied in from then on; once the
+// view moves, it is drawn afresh over the clear the pass skipped. The moved
+// view shows the picture's edge, with black beyond it. The level's ground,
+// which moves with the camera through most of play, is never kept.
+TEST_F(DrawFramePath, AStillBackgroundKeptAndCopiedShowsAsDrawnUntilTheViewMoves)
+{
+    REQUIRE_DISPLAY();
+    LevelStage s;
+    const Vector2 still = {-333.3f, -257.6f};
+    const Vector2 moved = {150.4f, 120.7f};
+    std::vector<uint8_t> movedDrawn, drawn, copied, movedAfter;
+    std::vector<bool> made;  // whether the pass had a kept image, frame by frame
+    const auto frame = [&](Vector2 camera, std::vector<uint8_t>* into) {
+        return [&, camera, into] {
+            queueScene(s, camera, Layer::MapBackground);
+            std::vector<uint8_t> pixels = DrawFrameAsTheGame(s);
+            made.push_back(s.sprites.keptLayerReady(0));
+            if (into != nullptr) *into = std::move(pixels);
+        };
+    };
+    RunDrawFrames(FramePathWidth, FramePathHeight,
+                  {[&] { s.init(r); }, frame(moved, &movedDrawn), frame(still, &drawn), frame(still, nullptr),
+                   frame(still, &copied), frame(moved, &movedAfter), [&] { s.destroy(r); }});
+    const std::vector<bool> want = {false, false, false, true, false};
+    EXPECT_EQ(made, want) << "kept from the third frame of the same ground, dropped when it moves";
+    ASSERT_EQ(drawn.size(), copied.size());
+    EXPECT_GT(FrameLitShare(drawn), 0.9);
+    const double movedLit = FrameLitShare(movedDrawn);
+    EXPECT_GT(movedLit, 0.5);
+    EXPECT_LT(movedLit, 0.95) << "black beyond the ground's edge";
+    const FrameDifference stillDifference = CompareFrames(drawn, copied, FramePathKeptTolerance);
+    EXPECT_EQ(stillDifference.pixels, 0) << "largest difference " << stillDifference.largest;
+    const FrameDifference movedDifference = CompareFrames(movedDrawn, movedAfter, FramePathKeptTolerance);
+    EXPECT_EQ(movedDifference.pixels, 0) << "largest difference " << movedDifference.largest;
+    EXPECT_GT(CompareFrames(drawn, movedDrawn, FramePathKeptTolerance).pixels, 10000) << "the camera moved the ground";
+    EXPECT_EQ(GfxErrorsText(), "");
+
+    std::vector<bool> groundKept;
+    RunDrawFrames(FramePathWidth, FramePathHeight,
+                  {[&] { s.init(r); }, [&] {
+                       for (int i = 0; i < 4; ++i) {
+                           queueScene(s, still);
+                           DrawFrameAsTheGame(s);
+                           groundKept.push_back(s.sprites.keptLayerReady(0));
+                       }
+                   },
+                   [&] { s.destroy(r); }});
+    EXPECT_EQ(groundKept, std::vector<bool>(4, false)) << "the level's ground is drawn every frame";
 }
 
 TEST_F(DrawFramePath, AnyGradingOrAnotherSizeKeepsTheBackBuffer)
