@@ -80,6 +80,14 @@ constexpr bool IsTiledLayer(Layer layer)
     return layer == Layer::Ground || layer == Layer::MapBackground || layer == Layer::ScreenBackdrop;
 }
 
+// Whether the tiled layer stays put by nature, so that it is worth keeping
+// drawn (see KeptLayer): the campaign map's picture, a screen's backdrop.
+// The level's ground moves with the camera through most of play.
+constexpr bool IsStillLayer(Layer layer)
+{
+    return layer == Layer::MapBackground || layer == Layer::ScreenBackdrop;
+}
+
 // One queued picture.
 struct Sprite {
     Affine2 transform;                 // local picture units (atlas pixels, origin at the anchor) to render units
