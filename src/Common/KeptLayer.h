@@ -1,8 +1,9 @@
 // A sprite pass's leading tiled layer kept drawn over black in an image of
 // the pass's size. A layer that stays put from frame to frame (the campaign
 // map's picture, a screen's backdrop: see IsStillLayer) is then copied in
-// pixel for pixel instead of sampled, filtered and written again: the software renderers copy a full window in about half the time
-// they take to magnify a picture over it.
+// pixel for pixel instead of sampled, filtered and written again: the
+// software renderers copy a full window in about half the time they take to
+// magnify a picture over it.
 #pragma once
 
 #include "Common/Vector2.h"

@@ -216,7 +216,8 @@ void StartLoading()
 {
     atlasLoad.start(DataFile("textures.lz4"), atlasLayerSize, atlasLayers, textures_checksum);
     SoundBank& bank = *engine.soundBank;
-    bank.streamedBytes = streamedSoundBytes; // the music, the ambient loops and the thunder play from the compressed banks
+    // The music, the ambient loops and the thunder play from the compressed banks.
+    bank.streamedBytes = streamedSoundBytes;
     bank.startOpening({DataFile("audio_mono"), DataFile("audio_stereo")}, bank.lookup(Assets::Sound::music_theme),
                       true);
 }
