@@ -2,7 +2,9 @@
 # CPU per presented frame on each screen of the release build, measured from
 # outside the game with Mesa's software renderer (llvmpipe, 2 threads) in an
 # Xvfb of its own at the default window size, and the same for the main menu
-# of a peer 2D game from Debian (FreedroidRPG) in the same run.
+# of a peer 2D game from Debian (FreedroidRPG) in the same run, and a
+# reference of our own (full_window_layers) whose cost is the least a
+# window-filling, magnified picture costs.
 #
 #   bench/frame-cost.sh [GAME] [BENCH-DIR] [SECONDS]
 #
@@ -146,3 +148,14 @@ if [ -x "$peer" ]; then
 else
     echo "peer: $peer is not installed (apt-get install freedroidrpg)"
 fi
+
+# The reference: what a frame that fills the window with one magnified
+# picture costs, as a level's ground does, and with a blended one over it,
+# as a cloud's shadow does (the main menu's level shows both).
+for layers in 1 2; do
+    if start "$tools/full_window_layers" "$layers"; then
+        wait_rate 30 60
+        [ "$layers" = 1 ] && measure "reference: ground" || measure "reference: + shadow"
+        stop
+    fi
+done
