@@ -155,7 +155,7 @@ fi
 for layers in 1 2; do
     if start "$tools/full_window_layers" "$layers"; then
         wait_rate 30 60
-        [ "$layers" = 1 ] && measure "reference: ground" || measure "reference: + shadow"
+        if [ "$layers" = 1 ]; then measure "reference: ground"; else measure "reference: + shadow"; fi
         stop
     fi
 done
