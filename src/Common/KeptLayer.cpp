@@ -17,16 +17,22 @@ void Assign(std::vector<uint8_t>& kept, sg_range r)
     kept.assign(bytes, bytes + r.size);
 }
 
+// Whether `kept` last noted this layer, drawn with this block, in a pass of `target` pixels.
+bool SameLayer(const KeptLayer& kept, sg_range layer, sg_range block, IVector2 target)
+{
+    return target == kept.size && SameBytes(kept.uniforms, block) && SameBytes(kept.vertices, layer);
+}
+
 } // namespace
 
 bool KeptLayer::shows(sg_range layer, sg_range block, IVector2 target) const
 {
-    return made && target == size && SameBytes(uniforms, block) && SameBytes(vertices, layer);
+    return made && SameLayer(*this, layer, block, target);
 }
 
 void KeptLayer::note(sg_range layer, sg_range block, IVector2 target, float cover)
 {
-    const bool same = target == size && SameBytes(uniforms, block) && SameBytes(vertices, layer);
+    const bool same = SameLayer(*this, layer, block, target);
     if (made && !same) destroy();
     if (!same) {
         Assign(vertices, layer);
