@@ -66,18 +66,27 @@ std::string ReadInPieces(Lz4BlockReader& reader, size_t piece, size_t most)
 
 } // namespace
 
+// Each read moves the whole history in front of the next piece, so small
+// pieces go over a small block (still reaching back across thousands of
+// pieces) and large ones over one bigger than the history.
 TEST(Lz4BlockReader, DecodesInPiecesOfAnySizeAsOneDecodeDoes)
 {
-    const std::string data = AtlasLike();
+    const std::string atlas = AtlasLike();
+    const size_t large = atlas.size();
+    struct Case {
+        size_t piece;
+        size_t size;  // of the decoded data
+    } const cases[] = {{1, 3000}, {7, 20000}, {4096, large}, {65536 + 13, large}, {large, large}};
     for (const bool high : {false, true}) {
-        const std::string block = Compress(data, high);
-        for (const size_t piece : {size_t{1}, size_t{7}, size_t{4096}, size_t{65536 + 13}, data.size()}) {
+        for (const Case& c : cases) {
+            const std::string data = atlas.substr(0, c.size);
+            const std::string block = Compress(data, high);
             Lz4BlockReader reader(reinterpret_cast<const uint8_t*>(block.data()), block.size());
-            const std::string out = ReadInPieces(reader, piece, data.size() + 1);
-            EXPECT_FALSE(reader.failed) << piece;
-            EXPECT_TRUE(reader.finished()) << piece;
-            ASSERT_EQ(out.size(), data.size()) << piece;
-            EXPECT_TRUE(out == data) << "pieces of " << piece << (high ? ", high compression" : "");
+            const std::string out = ReadInPieces(reader, c.piece, data.size() + 1);
+            EXPECT_FALSE(reader.failed) << c.piece;
+            EXPECT_TRUE(reader.finished()) << c.piece;
+            ASSERT_EQ(out.size(), data.size()) << c.piece;
+            EXPECT_TRUE(out == data) << "pieces of " << c.piece << (high ? ", high compression" : "");
         }
     }
 }
