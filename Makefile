@@ -34,7 +34,7 @@ define install-missing
 	if [ -n "$$missing" ]; then \
 		if [ "$$(id -u)" = 0 ]; then \
 			echo "Installing missing packages:" $$missing; \
-			apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $$missing; \
+			apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends $$missing; \
 		else \
 			echo "Some packages the build needs are missing. Install them as root:"; \
 			echo; echo "    su -c 'apt-get install --no-install-recommends" $$missing"'"; echo; \
