@@ -109,38 +109,154 @@ void CrownShadow(cairo_t* cr, const Crown& c) {
     SoftEllipse(cr, c.cx + 14, c.cy + 12, c.rx + 8, c.ry + 8, Hex(0x000000), 0.5);
 }
 
-// One conifer from above: rings of needled branches, each ring smaller and
-// lighter toward the tip in the middle, their ends ragged.
-void PineTop(cairo_t* cr, double cx, double cy, double r, Rgb leaf, uint32_t seed) {
-    const int spikes = 20 + static_cast<int>(r / 3);
-    for (int ring = 0; ring < 4; ++ring) {
-        const double outer = r * (1 - ring * 0.22);
-        const double turn = Rand01(seed, ring) * 2 * Pi;
-        for (int k = 0; k < spikes * 2; ++k) {
-            const double jag = k % 2 ? 0.72 + Rand01(seed, ring * 97 + k) * 0.1 : 0.86 + Rand01(seed, ring * 97 + k) * 0.14;
-            const double a = turn + k * Pi / spikes, radius = outer * jag;
-            const double x = cx + std::cos(a) * radius, y = cy + std::sin(a) * radius;
-            if (k == 0) cairo_move_to(cr, x, y);
-            else cairo_line_to(cr, x, y);
+// Successive draws from the hash noise, for shapes that take many of them.
+struct Dice {
+    uint32_t seed;
+    uint32_t next = 0;
+
+    double in(double low, double high) { return low + (high - low) * Rand01(seed, next++); }
+};
+
+struct Point {
+    double x, y;
+};
+
+// One bough of a conifer seen from above: a tuft of needles reaching out
+// from the trunk, its outline ragged with the needles along its sides.
+struct Bough {
+    std::vector<Point> outline;
+    Point base, tip;
+    double width;  // across its widest part
+    double lit;  // -1 facing away from the light (lower right) to 1 facing it
+};
+
+// A bough from near (cx, cy) toward `angle`, `length` long and at most
+// `width` wide a third of the way out, narrowing to a point and bent a
+// little to one side; its needles stand out along both edges.
+Bough MakeBough(double cx, double cy, double angle, double length, double width, Dice& dice) {
+    const double ux = std::cos(angle), uy = std::sin(angle), bend = dice.in(-0.1, 0.1) * length;
+    const auto at = [&](double t, double side) {  // t along the bough, side across it
+        const double off = side + bend * t * t;
+        return Point{cx + ux * length * t - uy * off, cy + uy * length * t + ux * off};
+    };
+    const auto profile = [](double t) { return t < 0.35 ? 0.3 + 0.7 * t / 0.35 : std::pow((1 - t) / 0.65, 0.8); };
+    Bough bough{{}, at(0.05, 0), at(1, 0), width, -(ux + uy) / std::sqrt(2.0)};
+    const int needles = std::max(6, static_cast<int>(length / 1.8)) | 1;  // odd, so each side ends on a needle
+    for (int side = -1; side <= 1; side += 2)
+        for (int k = 0; k < needles; ++k) {
+            const int i = side < 0 ? k : needles - 1 - k;  // out along one side, back along the other
+            const double t = 0.05 + 0.9 * i / needles;
+            // Every other point is a needle's end, standing out and slanted toward the tip.
+            const bool needle = i % 2;
+            const double reach = needle ? dice.in(1.05, 1.35) : dice.in(0.72, 0.85);
+            const double along = std::min(t + (needle ? dice.in(0.02, 0.06) : 0), 0.97);
+            bough.outline.push_back(at(along, side * width * profile(t) * reach));
         }
-        cairo_close_path(cr);
-        const Rgb shade = Shade(leaf, 0.7 + ring * 0.14);
-        FillShaded(cr, shade, cx - outer, cy - outer, cx + outer, cy + outer, ring == 0 ? 1.0 : 0);
+    bough.outline.insert(bough.outline.begin() + needles, at(1, 0));
+    return bough;
+}
+
+void TraceBough(cairo_t* cr, const Bough& bough, double dx = 0, double dy = 0) {
+    for (size_t i = 0; i < bough.outline.size(); ++i) {
+        const Point& p = bough.outline[i];
+        i == 0 ? cairo_move_to(cr, p.x + dx, p.y + dy) : cairo_line_to(cr, p.x + dx, p.y + dy);
     }
-    Ball(cr, cx, cy, r * 0.08, r * 0.08, Shade(leaf, 1.15), 0.6);  // the tip
+    cairo_close_path(cr);
+}
+
+// Dark where it leaves the shade of the boughs above, lighter toward the tip,
+// the more so facing the light.
+void FillBough(cairo_t* cr, const Bough& bough, Rgb leaf, int tier) {
+    const Rgb dark = Shade(leaf, 0.32 + 0.12 * tier), middle = Shade(leaf, 0.66 + 0.12 * tier + 0.08 * bough.lit);
+    const Rgb light = Shade(leaf, 0.9 + 0.1 * tier + 0.2 * bough.lit);
+    cairo_pattern_t* gradient = cairo_pattern_create_linear(bough.base.x, bough.base.y, bough.tip.x, bough.tip.y);
+    cairo_pattern_add_color_stop_rgb(gradient, 0, dark.r, dark.g, dark.b);
+    cairo_pattern_add_color_stop_rgb(gradient, 0.5, middle.r, middle.g, middle.b);
+    cairo_pattern_add_color_stop_rgb(gradient, 1, light.r, light.g, light.b);
+    TraceBough(cr, bough);
+    cairo_set_source(cr, gradient);
+    cairo_fill(cr);
+    cairo_pattern_destroy(gradient);
+}
+
+// The bough's needles inside its outline: a dark stem down the middle and
+// light needles slanting from it toward the tip, on either side in turn.
+void Needles(cairo_t* cr, const Bough& bough, Rgb leaf, Dice& dice) {
+    const double dx = bough.tip.x - bough.base.x, dy = bough.tip.y - bough.base.y;
+    const double length = std::hypot(dx, dy), ux = dx / length, uy = dy / length;
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_move_to(cr, bough.base.x, bough.base.y);
+    cairo_line_to(cr, bough.base.x + dx * 0.85, bough.base.y + dy * 0.85);
+    SetColor(cr, Shade(leaf, 0.45), 0.5);
+    cairo_set_line_width(cr, 0.9);
+    cairo_stroke(cr);
+    cairo_set_line_width(cr, 0.7);
+    int side = 1;
+    for (double t = dice.in(0.25, 0.35); t < 0.9; t += dice.in(1.6, 2.6) / length, side = -side) {
+        const double x = bough.base.x + dx * t, y = bough.base.y + dy * t, n = bough.width * dice.in(0.6, 0.9);
+        cairo_move_to(cr, x, y);
+        cairo_line_to(cr, x + (ux * 0.8 - uy * side) * n, y + (uy * 0.8 + ux * side) * n);
+        SetColor(cr, Shade(leaf, 1.0 + 0.2 * bough.lit + 0.3 * t), 0.45);
+        cairo_stroke(cr);
+    }
+}
+
+// One conifer from above: tiers of boughs around the trunk, the lowest the
+// widest and darkest, each tier above shorter, lighter and turned to lie
+// over the gaps of the one below, on which it casts its shadow.
+void PineTop(cairo_t* cr, double cx, double cy, double r, Rgb leaf, uint32_t seed) {
+    Dice dice{seed};
+    constexpr int Tiers = 4;
+    const double reach[Tiers] = {1.0, 0.76, 0.54, 0.32};
+    const int count[Tiers] = {13, 11, 8, 6};
+    double turn = dice.in(0, 2 * Pi);
+    for (int tier = 0; tier < Tiers; ++tier) {
+        const int n = count[tier] + static_cast<int>(r / 30);
+        const double step = 2 * Pi / n;
+        std::vector<Bough> boughs;
+        for (int i = 0; i < n; ++i) {
+            const double length = r * reach[tier] * dice.in(0.66, 1.0);
+            const double width = r * reach[tier] * step * dice.in(0.3, 0.4);
+            boughs.push_back(MakeBough(cx, cy, turn + (i + dice.in(-0.35, 0.35)) * step, length, width, dice));
+        }
+        turn += step * dice.in(0.4, 0.6);
+        cairo_save(cr);
+        if (tier == 0) {  // an outline round the whole lowest tier, hidden inside by the fills
+            for (const Bough& b : boughs) TraceBough(cr, b);
+            SetColor(cr, Shade(leaf, 0.3), 0.9);
+            cairo_set_line_width(cr, 1.6);
+            cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+            cairo_stroke(cr);
+        } else {  // the tier's shadow on the boughs below it, not on the ground
+            cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
+            for (const Bough& b : boughs) TraceBough(cr, b, r * 0.06, r * 0.08);
+            SetColor(cr, Hex(0x000000), 0.45);
+            cairo_fill(cr);
+        }
+        cairo_restore(cr);
+        for (const Bough& b : boughs) FillBough(cr, b, leaf, tier);
+        for (const Bough& b : boughs) Needles(cr, b, leaf, dice);
+    }
+    SoftEllipse(cr, cx, cy, r * 0.09, r * 0.09, Shade(leaf, 0.3), 0.5);  // the deep shade round the trunk
 }
 
 // A stand of conifers filling the crown: one, or a few side by side along
-// its longer axis.
+// its longer axis, each darkening the one it leans over.
 void Pines(cairo_t* cr, const Crown& c, Rgb leaf, uint32_t seed) {
     const bool wide = c.rx >= c.ry;
     const double r = std::min(c.rx, c.ry), along = std::max(c.rx, c.ry) - r;
     const int count = along < r * 0.25 ? 1 : 2;
     for (int i = 0; i < count; ++i) {
         const double t = count == 1 ? 0 : (i == 0 ? -along : along);
-        const double shrink = count == 1 ? 1 : 0.92 + Rand01(seed, 40 + i) * 0.08;
-        PineTop(cr, c.cx + (wide ? t : 0), c.cy + (wide ? 0 : t), r * shrink, Shade(leaf, 0.95 + i * 0.08),
-                seed + 7 * i);
+        const double shrink = count == 1 ? 1 : 0.85 + Rand01(seed, 40 + i) * 0.15;
+        const double x = c.cx + (wide ? t : 0), y = c.cy + (wide ? 0 : t);
+        if (i > 0) {
+            cairo_save(cr);
+            cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
+            SoftEllipse(cr, x + r * 0.1, y + r * 0.1, r * shrink * 1.2, r * shrink * 1.2, Hex(0x000000), 0.45);
+            cairo_restore(cr);
+        }
+        PineTop(cr, x, y, r * shrink, Shade(leaf, 0.95 + Rand01(seed, 50 + i) * 0.1), seed + 7 * i);
     }
 }
 
