@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 
+#include "Common/Random.h"
 #include "Common/Realtime.h"
 #include "Data/Campaigns.h"
 #include "Game/Engine.h"
@@ -11,8 +13,12 @@
 #include "Game/Game.h"
 #include "Game/LevelEntry.h"
 #include "Game/Camera.h"
+#include "Game/PlayerControls.h"
 #include "Game/Missions/CampaignCompletedScreen.h"
 #include "Game/Missions/CampaignMapScreen.h"
+#include "Game/Missions/CampaignRoster.h"
+#include "Game/Missions/MenuBackground.h"
+#include "Game/Missions/MissionEndScreen.h"
 #include "Game/Missions/MissionObjectivesScreen.h"
 #include "Game/Missions/IdentityDb.h"
 #include "Game/Renderer.h"
@@ -30,6 +36,68 @@ std::filesystem::path MakeStoreFolder()
     return made != nullptr ? std::filesystem::path(made) : std::filesystem::path();
 }
 
+// The global as a fresh process has it: destroyed and built anew in place,
+// so that whatever points at it still does.
+template <typename Global>
+void Renew(Global& global)
+{
+    std::destroy_at(&global);
+    std::construct_at(&global);
+}
+
+// Puts back what a fresh process holds when it first shows the campaign
+// map. A level played before in this process leaves behind what a
+// player's next level takes over as it is, and several of these change how
+// that level plays: the generators drawn on, the game time run on (a float
+// clock's steps at 3000 s are not those at 0), the menu level behind the
+// map loaded (a fresh one loads and steps on the map's first frames,
+// drawing from the generators), the cameras where they were, the first
+// mouse move seen; and the roster, the identities and the screens keep
+// that level's traces.
+void StartAsFreshProcess()
+{
+    Random::state96 = {};
+    Random::state128 = {};
+    identityDb = IdentityDb{};
+    campaignRoster = CampaignRoster{};
+    campaignProgress = CampaignProgress{};
+
+    game.clear();
+    Renew(game);
+    // Its level loads with the map's first frame, and its load and steps
+    // draw from the generators.
+    Renew(menuBackground);
+    // The level's three cameras, as start-up makes them.
+    Renew(cameras);
+    InitCameras();
+    CameraTargetTrack::mouseMoveSeen = false;
+    playerControls = PlayerControls{};
+
+    level = LevelData{};
+    levelIndex = 0;
+    testLevel = false;
+    currentItem = nullptr;
+    pendingLevelIndex = -1;
+    pendingItem = nullptr;
+    swallowMouseUntilRelease = false;
+    cameraSettled = false;
+    target = {};
+    frozenFrameKept = false;
+    hint = {};
+    skipPrompt = {};
+    objectivesOverlay = {};
+    mapCaption = {};
+    objectivesOverlayText.clear();
+    continuePrompt = {};
+    Renew(missionEnd);
+    missionObjectives.lines.clear();
+    campaignCompleted.start = 0.0f;
+
+    engine.canvas = Canvas{};
+    engine.input = Input();
+    engine.gui.reset();
+}
+
 } // namespace
 
 double CampaignDriver::FrameSeconds()
@@ -41,15 +109,11 @@ CampaignDriver::CampaignDriver() : headless(renderer)
 {
     engine.screen.size = engine.screen.designSize;
     engine.screen.windowSize = engine.screen.designSize;
-    // What start-up sets up for the screens and the level.
-    if (cameras.cameras.empty()) InitCameras();
+    // What start-up sets up for the screens (the level's cameras are made
+    // anew by each opening of the map).
     campaignMap.load();
     campaignCompleted.load();
     missionObjectives.load();
-    start.state96 = Random::state96;
-    start.state128 = Random::state128;
-    start.roster = campaignRoster;
-    start.nextIdentity = identityDb.nextId;
 }
 
 CampaignDriver::~CampaignDriver()
@@ -74,11 +138,7 @@ float CampaignDriver::now() const
 
 void CampaignDriver::openCampaignMap(int finished)
 {
-    Random::state96 = start.state96;
-    Random::state128 = start.state128;
-    campaignRoster = start.roster;
-    identityDb.nextId = start.nextIdentity;
-    game.clear();
+    StartAsFreshProcess();
     if (storeFile.empty()) {
         const std::filesystem::path folder = MakeStoreFolder();
         ASSERT_FALSE(folder.empty());
@@ -96,13 +156,8 @@ void CampaignDriver::openCampaignMap(int finished)
     recorded.clear();
     Realtime::now = firstFrameTime;
     Realtime::dt = FrameSeconds();
-    engine.input = Input();
-    engine.gui.reset();
     screen = ScreenState::CampaignMap;
     previous = screen;
-    currentItem = nullptr;
-    pendingLevelIndex = -1;
-    pendingItem = nullptr;
 }
 
 void CampaignDriver::frame(const Input& input)

@@ -11,19 +11,8 @@
 #include <vector>
 
 #include "Common/Event.h"
-#include "Common/Random.h"
 #include "Game/Headless.h"
 #include "Game/Missions/CampaignProgress.h"
-#include "Game/Missions/CampaignRoster.h"
-
-// What a run starts from: the generators, the roster and the identities,
-// so that a second run in the same process starts where the first did.
-struct RunStart {
-    Random::Xorshift96 state96;
-    Random::Xorshift128 state128;
-    CampaignRoster roster;
-    uint64_t nextIdentity = 0;
-};
 
 class CampaignDriver {
 public:
@@ -41,15 +30,15 @@ public:
     CampaignDriver& operator=(const CampaignDriver&) = delete;
 
     // The campaign as a player finds it who has won the first `finished`
-    // map levels: a fresh store with that progress, the campaign map shown.
+    // map levels, in a process that has played nothing yet: the globals as
+    // a fresh process has them, a fresh store with that progress, the
+    // campaign map shown.
     void openCampaignMap(int finished);
     // One frame of the loop with this input (its events are this frame's).
     void frame(const Input& input);
 
     // The levels the scratch store holds as finished, read back from the file.
     std::vector<std::string> storedLevels() const;
-
-    RunStart start;
 
 private:
     float now() const;

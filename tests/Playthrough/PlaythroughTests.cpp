@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -220,7 +221,7 @@ struct InputPipes {
 void PlayCampaignLevel(std::string_view name)
 {
     const LevelPlan* plan = FindPlan(name);
-    ASSERT_NE(plan, nullptr) << name;
+    ASSERT_NE(plan, nullptr) << name << " has no plan in LevelPlans.cpp";
     const Campaign* campaign = FindCampaign("morlicet");
     ASSERT_NE(campaign, nullptr);
     const std::vector<const CampaignItem*> levels = Progress::LevelsForMap(*campaign);
@@ -269,59 +270,53 @@ void PlayCampaignLevel(std::string_view name)
     EXPECT_EQ(replayed, played.fingerprint);
 }
 
+// A level's test: the level played through from the campaign map.
+class LevelPlaythrough : public testing::Test {
+public:
+    explicit LevelPlaythrough(std::string_view level_) : level(level_) {}
+    void TestBody() override { PlayCampaignLevel(level); }
+
+private:
+    std::string_view level;
+};
+
+// The level's name as a test name, which takes letters, digits and '_'
+// alone: an apostrophe is dropped, anything else becomes '_'.
+std::string TestName(std::string_view level)
+{
+    std::string name;
+    for (const char c : level) {
+        if (c == '\'') continue;
+        const bool kept = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+        name.push_back(kept ? c : '_');
+    }
+    return name;
+}
+
 } // namespace
 
-// The campaign's levels in its order.
-TEST(Playthrough, grass_tutorial) { PlayCampaignLevel("grass-tutorial"); }
-TEST(Playthrough, grass_positive_contact) { PlayCampaignLevel("grass-positive-contact"); }
-TEST(Playthrough, grass_join_the_army) { PlayCampaignLevel("grass-join-the-army"); }
-TEST(Playthrough, grass_sure_shot) { PlayCampaignLevel("grass-sure-shot"); }
-TEST(Playthrough, grass_2_02) { PlayCampaignLevel("grass-2-02"); }
-TEST(Playthrough, grass_first_day_in_the_mines) { PlayCampaignLevel("grass-first-day-in-the-mines"); }
-TEST(Playthrough, grass_one_more_mission) { PlayCampaignLevel("grass-one-more-mission"); }
-TEST(Playthrough, grass_pit_stop_boys) { PlayCampaignLevel("grass-pit-stop-boys"); }
-TEST(Playthrough, grass_2_01) { PlayCampaignLevel("grass-2-01"); }
-TEST(Playthrough, grass_cars_that_go_boom) { PlayCampaignLevel("grass-cars-that-go-boom"); }
-TEST(Playthrough, snow_found_my_rosebud) { PlayCampaignLevel("snow-found-my-rosebud"); }
-TEST(Playthrough, snow_accept_my_sacrifice) { PlayCampaignLevel("snow-accept-my-sacrifice"); }
-TEST(Playthrough, snow_gunz_yo) { PlayCampaignLevel("snow-gunz-yo"); }
-TEST(Playthrough, grass_walk_this_way) { PlayCampaignLevel("grass-walk-this-way"); }
-TEST(Playthrough, grass_2_03) { PlayCampaignLevel("grass-2-03"); }
-TEST(Playthrough, grass_2_06) { PlayCampaignLevel("grass-2-06"); }
-TEST(Playthrough, grass_2_25) { PlayCampaignLevel("grass-2-25"); }
-TEST(Playthrough, grass_2_22) { PlayCampaignLevel("grass-2-22"); }
-TEST(Playthrough, grass_stayin_alive) { PlayCampaignLevel("grass-stayin'-alive"); }
-TEST(Playthrough, grass_2_24) { PlayCampaignLevel("grass-2-24"); }
-TEST(Playthrough, snow_if_i_should_fall_behind) { PlayCampaignLevel("snow-if-i-should-fall-behind"); }
-TEST(Playthrough, snow_little_creatures) { PlayCampaignLevel("snow-little-creatures"); }
-TEST(Playthrough, snow_against_robots) { PlayCampaignLevel("snow-against-robots"); }
-TEST(Playthrough, grass_lay_my_burden_down) { PlayCampaignLevel("grass-lay-my-burden-down"); }
-TEST(Playthrough, grass_2_04) { PlayCampaignLevel("grass-2-04"); }
-TEST(Playthrough, grass_batalla_grande) { PlayCampaignLevel("grass-batalla-grande"); }
-TEST(Playthrough, grass_2_07) { PlayCampaignLevel("grass-2-07"); }
-TEST(Playthrough, grass_2_10) { PlayCampaignLevel("grass-2-10"); }
-TEST(Playthrough, grass_2_11) { PlayCampaignLevel("grass-2-11"); }
-TEST(Playthrough, grass_hold_on_to_your_genre) { PlayCampaignLevel("grass-hold-on-to-your-genre"); }
-TEST(Playthrough, grass_2_12) { PlayCampaignLevel("grass-2-12"); }
-TEST(Playthrough, grass_2_13) { PlayCampaignLevel("grass-2-13"); }
-TEST(Playthrough, grass_2_08) { PlayCampaignLevel("grass-2-08"); }
-TEST(Playthrough, grass_2_15) { PlayCampaignLevel("grass-2-15"); }
-TEST(Playthrough, sand_we_ate_sand) { PlayCampaignLevel("sand-we-ate-sand"); }
-TEST(Playthrough, sand_its_tricky) { PlayCampaignLevel("sand-it's-tricky"); }
-TEST(Playthrough, sand_boom_boom) { PlayCampaignLevel("sand-boom-boom"); }
-TEST(Playthrough, sand_desert_skies) { PlayCampaignLevel("sand-desert-skies"); }
-TEST(Playthrough, sand_dead_road) { PlayCampaignLevel("sand-dead-road"); }
-TEST(Playthrough, sand_triple_trouble) { PlayCampaignLevel("sand-triple-trouble"); }
-TEST(Playthrough, grass_2_16) { PlayCampaignLevel("grass-2-16"); }
-TEST(Playthrough, grass_2_17) { PlayCampaignLevel("grass-2-17"); }
-TEST(Playthrough, grass_new_shepherd_in_town) { PlayCampaignLevel("grass-new-shepherd-in-town"); }
-TEST(Playthrough, grass_2_05) { PlayCampaignLevel("grass-2-05"); }
-TEST(Playthrough, grass_2_19) { PlayCampaignLevel("grass-2-19"); }
-TEST(Playthrough, grass_2_21) { PlayCampaignLevel("grass-2-21"); }
-TEST(Playthrough, grass_2_14) { PlayCampaignLevel("grass-2-14"); }
-TEST(Playthrough, grass_on_a_gravel_road) { PlayCampaignLevel("grass-on-a-gravel-road"); }
-TEST(Playthrough, grass_2_18) { PlayCampaignLevel("grass-2-18"); }
-TEST(Playthrough, grass_2_23) { PlayCampaignLevel("grass-2-23"); }
-TEST(Playthrough, grass_2_20) { PlayCampaignLevel("grass-2-20"); }
-TEST(Playthrough, grass_2_09) { PlayCampaignLevel("grass-2-09"); }
-TEST(Playthrough, grass_take_me_to_your_leader_) { PlayCampaignLevel("grass-take-me-to-your-leader-"); }
+// One test Playthrough.<level> per level of the campaign map, in its order,
+// made from the campaign's own list once the campaigns are built (their
+// static initialisation may come after that of the test files): a level
+// added to the campaign gets its test, and fails it while it has no plan.
+int main(int argc, char** argv)
+{
+    testing::InitGoogleTest(&argc, argv);
+    const Campaign* campaign = FindCampaign("morlicet");
+    if (campaign == nullptr) {
+        std::fprintf(stderr, "No campaign \"morlicet\" to play through.\n");
+        return 1;
+    }
+    std::set<std::string> names;
+    for (const CampaignItem* item : Progress::LevelsForMap(*campaign)) {
+        const std::string_view level = item->level;
+        const std::string name = TestName(level);
+        if (!names.insert(name).second) {
+            std::fprintf(stderr, "Two levels of the campaign make the test name %s.\n", name.c_str());
+            return 1;
+        }
+        testing::RegisterTest("Playthrough", name.c_str(), nullptr, nullptr, __FILE__, __LINE__,
+                              [level]() -> testing::Test* { return new LevelPlaythrough(level); });
+    }
+    return RUN_ALL_TESTS();
+}
