@@ -2,7 +2,7 @@
 // which sit on the board's face and differ from each other, and the story
 // backdrops of the front end, which are scenes rather than plain fills.
 // Pictures that must suit where the levels lay them: the flagpole's shadow
-// falls from the pole's foot.
+// falls from the pole's foot, and painted lines join end to end.
 #include "Data/AtlasTexture.h"
 #include "Data/LevelData.h"
 #include "Data/Variants.h"
@@ -176,6 +176,43 @@ TEST(AtlasPictures, FlagpoleShadowFallsFromThePolesFoot) {
         }
     }
     EXPECT_GT(shadows, 0) << "no level lays a flagpole's shadow";
+}
+
+// The levels lay painted lines in pieces, end to end and over each other's
+// ends, to make one long line: a piece must be painted the same from one
+// end to the other, up to its very ends, or every join shows.
+TEST(AtlasPictures, PaintedLinesAreEvenUpToTheirEnds) {
+    ASSERT_EQ(AtlasTexture::Pixels().size(), AtlasTexture::Bytes);
+    const struct {
+        const char* name;
+        Variant variant;
+    } lines[] = {{"AirfieldLine", Variant::AirfieldLine}, {"RoadLine1", Variant::RoadLine1},
+                 {"RoadLine2", Variant::RoadLine2},       {"RoadLine3", Variant::RoadLine3},
+                 {"RoadLine4", Variant::RoadLine4},       {"RoadLine5", Variant::RoadLine5},
+                 {"RoadLine6", Variant::RoadLine6},       {"RoadLine7", Variant::RoadLine7},
+                 {"RoadLine8", Variant::RoadLine8}};
+    for (const auto& line : lines) {
+        const Slice& s = *VariantSlice(line.variant);
+        const bool lying = s.width > s.height;
+        const int length = lying ? s.width : s.height, across = lying ? s.height : s.width;
+        auto at = [&](int along, int side) { return lying ? Untrimmed(s, along, side) : Untrimmed(s, side, along); };
+        int painted = 0, uneven = 0;
+        std::string first;
+        for (int side = 0; side < across; ++side) {
+            const Rgba middle = at(length / 2, side);
+            if (middle[3] == 255) ++painted;
+            for (const int along : {0, length - 1}) {
+                const Rgba end = at(along, side);
+                int distance = 0;
+                for (int c = 0; c < 4; ++c) distance = std::max(distance, std::abs(end[c] - middle[c]));
+                if (distance > 6 && uneven++ == 0)
+                    first = "at " + std::to_string(along) + " across " + std::to_string(side) + ": alpha " +
+                            std::to_string(end[3]) + " where the middle has " + std::to_string(middle[3]);
+            }
+        }
+        EXPECT_GT(painted, across / 2) << line.name << " shows no paint in its middle";
+        EXPECT_EQ(uneven, 0) << line.name << " ends unlike its middle, " << first;
+    }
 }
 
 }  // namespace
