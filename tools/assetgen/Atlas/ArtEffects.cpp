@@ -1,8 +1,10 @@
 // Explosions, smoke, blood, debris, shadows and the other small effects.
-// Pictures with a hotspot are sized so the hotspot is their centre.
+// Pictures with a hotspot are sized so the hotspot is their centre; the
+// flagpole's shadow, laid by its top-left corner, is sized to its level.
 #include "Atlas/ArtParts.h"
 #include "Atlas/Draw.h"
 
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -11,7 +13,7 @@ namespace AssetGen::Atlas {
 namespace {
 
 enum class Fx { Explosion, Smoke, Splat, Chunks, Shadow, Flash, Ring, Glow, Spray, Hole, Drop, Flake, Pad, Mud,
-                Cloud, Rainbow, Trace, Bubble, Cross };
+                Cloud, Rainbow, Trace, Bubble, Cross, PoleShadow };
 
 struct EffectArt {
     const char* picture;
@@ -98,7 +100,10 @@ const std::vector<EffectArt>& Effects() {
         {"cloud", Fx::Cloud, 0xffffff, {{180, 160}, {180, 160}, {172, 90}, {172, 90}}},
         {"rainbow", Fx::Rainbow, 0, {{192, 100}}},
         {"pathmark", Fx::Pad, 0xf0d040, {{32, 32}}},
-        {"flagpole_shadow", Fx::Trace, 0x000000, {{200, 16}}},
+        // The headquarters lay its top-left corner 220 units west of their
+        // flagpole and draw it at 1.5 times its size: its right edge is the
+        // pole's foot.
+        {"flagpole_shadow", Fx::PoleShadow, 0x000000, {{150, 110}}},
         {"bullet", Fx::Glow, 0xffe080, {{10, 10}}},
     };
     return effects;
@@ -154,6 +159,34 @@ void Splat(cairo_t* cr, double w, double h, Rgb c, uint32_t seed) {
         SetColor(cr, Shade(c, 0.8 + Rand01(seed, i + 60) * 0.3), 0.9);
         cairo_fill(cr);
     }
+}
+
+// A flagpole's shadow on the ground, from the pole's foot at the top-right
+// corner down to the lower left, about as long as the pole is tall; near
+// its end lies the shadow of the flag, blown east like the flag.
+void PoleShadow(cairo_t* cr, double w, double h, Rgb c) {
+    const double rootX = w - 3, rootY = 4, tipX = 5, tipY = h - 6;
+    const double dx = tipX - rootX, dy = tipY - rootY, length = std::hypot(dx, dy);
+    const double nx = -dy / length, ny = dx / length;  // across the shadow
+    for (const double core : {1.0, 0.55}) {  // a soft rim around a darker core
+        cairo_move_to(cr, rootX + nx * 4 * core, rootY + ny * 4 * core);
+        cairo_line_to(cr, tipX + nx * 2 * core, tipY + ny * 2 * core);
+        cairo_line_to(cr, tipX - nx * 2 * core, tipY - ny * 2 * core);
+        cairo_line_to(cr, rootX - nx * 4 * core, rootY - ny * 4 * core);
+        cairo_close_path(cr);
+        SetColor(cr, c, 0.2);
+        cairo_fill(cr);
+    }
+    SoftEllipse(cr, rootX, rootY, 6, 4, c, 0.3);
+    const double fromX = rootX + dx * 0.86, fromY = rootY + dy * 0.86;  // the flag's lower and upper corners
+    const double toX = rootX + dx * 0.98, toY = rootY + dy * 0.98;
+    cairo_move_to(cr, fromX, fromY);
+    cairo_curve_to(cr, fromX + 8, fromY - 3, fromX + 14, fromY + 3, fromX + 24, fromY);
+    cairo_line_to(cr, toX + 24, toY);
+    cairo_curve_to(cr, toX + 14, toY + 3, toX + 8, toY - 3, toX, toY);
+    cairo_close_path(cr);
+    SetColor(cr, c, 0.3);
+    cairo_fill(cr);
 }
 
 Image DrawEffectPicture(const EffectArt& e, const SliceEntry& entry) {
@@ -245,6 +278,7 @@ Image DrawEffectPicture(const EffectArt& e, const SliceEntry& entry) {
     case Fx::Trace:
         SoftEllipse(cr, cx, cy, w * 0.5, h * 0.5, c, 0.8);
         break;
+    case Fx::PoleShadow: PoleShadow(cr, w, h, c); break;
     case Fx::Bubble:
         Ellipse(cr, cx, cy, w * 0.4, h * 0.4);
         SetColor(cr, c, 0.8);

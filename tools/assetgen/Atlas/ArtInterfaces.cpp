@@ -128,6 +128,36 @@ void Button(cairo_t* cr, int w, int h, const char* label, Rgb c, bool hot) {
     Text(cr, label, w / 2.0, h / 2.0, h * 0.45, hot ? Hex(0xfff0a0) : Hex(0xf0f0e0));
 }
 
+// A painted line, lying or standing: the levels lay it in pieces, end to
+// end and over each other's ends, to make one long line, so the paint is
+// the same all along it and reaches both ends; only its long edges are
+// worn a little darker.
+void PaintedLine(cairo_t* cr, int w, int h, Rgb c) {
+    const bool lying = w >= h;
+    const double length = lying ? w : h, across = lying ? h : w;
+    cairo_save(cr);
+    if (!lying) {  // draw it lying: along x, across y
+        cairo_translate(cr, w, 0);
+        cairo_rotate(cr, Pi / 2);
+    }
+    cairo_pattern_t* paint = cairo_pattern_create_linear(0, 1, 0, across - 1);
+    const Rgb light = Shade(c, 1.1), dark = Shade(c, 0.85);
+    cairo_pattern_add_color_stop_rgb(paint, 0, light.r, light.g, light.b);
+    cairo_pattern_add_color_stop_rgb(paint, 1, dark.r, dark.g, dark.b);
+    cairo_rectangle(cr, 0, 1, length, across - 2);
+    cairo_set_source(cr, paint);
+    cairo_fill(cr);
+    cairo_pattern_destroy(paint);
+    for (const double edge : {1.5, across - 1.5}) {
+        cairo_move_to(cr, 0, edge);
+        cairo_line_to(cr, length, edge);
+    }
+    SetColor(cr, Shade(c, 0.5), 0.6);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
 void Digit(cairo_t* cr, int w, int h, int digit) {
     const char text[2] = {static_cast<char>('0' + digit), 0};
     Text(cr, text, w / 2.0 + 1, h / 2.0 + 1, h * 0.8, Hex(0), 0.6);
@@ -721,10 +751,7 @@ Image DrawUi(const UiArt& ui, const SliceEntry& entry) {
             FillShaded(cr, Shade(c, 0.9 + (log % 2) * 0.15), 0, 6 + log * 10, 0, 16 + log * 10, 1);
         }
         break;
-    case Ui::Plain:
-        RoundRect(cr, 1, 1, w - 2, h - 2, 2);
-        FillShaded(cr, c, 0, 0, w, h, 0.8);
-        break;
+    case Ui::Plain: PaintedLine(cr, w, h, c); break;
     }
     return canvas.finish();
 }
