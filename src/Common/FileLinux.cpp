@@ -66,9 +66,11 @@ void File::setBundlePath(const std::filesystem::path& folder)
 
 std::filesystem::path File::documentsPath(std::string_view, std::string_view application)
 {
+    // A data home that is not an absolute path is no data home (the XDG
+    // base directory rules): it would put the data in the working folder.
+    const std::filesystem::path dataHome = Environment("XDG_DATA_HOME");
     std::filesystem::path base;
-    const std::string_view dataHome = Environment("XDG_DATA_HOME");
-    if (!dataHome.empty()) {
+    if (dataHome.is_absolute()) {
         base = dataHome;
     } else {
         const std::string home = HomeFolder();

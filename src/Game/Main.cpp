@@ -251,14 +251,16 @@ void PrintLevelReport()
 }
 
 // "--soak NAME": one minute of game time on that level with the controlled
-// unit driven automatically, then quit.
+// unit driven automatically, then quit; a name that matches no level (or
+// none given) lists the levels and quits with status 1.
 void SoakRun()
 {
     InitCameras();
-    const int index = FindLevel(parameters.soak);
+    const int index = FindLevel(*parameters.soak);
     if (index < 0) {
-        Log::error("No level named '{}'. Levels are:", parameters.soak);
+        Log::error("No level named '{}'. Levels are:", *parameters.soak);
         LogLevelNames();
+        sapp_set_exit_status(1);  // the soak could not run
         sapp_request_quit();
         return;
     }
@@ -292,7 +294,7 @@ void LoadFirstLevel()
         screen = ScreenState::Level;
         return;
     }
-    const std::string name = parameters.level.empty() ? std::string(firstLevel) : parameters.level;
+    const std::string name = parameters.level.value_or(std::string(firstLevel));
     int index = FindLevel(name);
     if (index < 0) {
         Log::error("\n*** No level named '{}'. Loading '{}' instead. Levels are:\n", name,
@@ -305,12 +307,12 @@ void LoadFirstLevel()
     level = getLevelData(levelIndex);
     LoadCurrentLevel();
     // Without "--level" the level waits behind the main menu.
-    screen = parameters.level.empty() ? ScreenState::MainMenu : ScreenState::Level;
+    screen = parameters.level ? ScreenState::Level : ScreenState::MainMenu;
 }
 
 void ChooseStartMode()
 {
-    if (!parameters.soak.empty())
+    if (parameters.soak)
         SoakRun();
     else if (parameters.checklevels)
         CheckLevelsRun();

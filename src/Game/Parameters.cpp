@@ -36,8 +36,8 @@ void Parameters::parse(int argc, char* argv[]) {
         else if (Is(word, "--report")) report = true;
         else if (Is(word, "--capture") && hasValue) capture = argv[++i];
         else if (Is(word, "--test")) test = true;
-        else if (Is(word, "--level") && hasValue) level = argv[++i];
-        else if (Is(word, "--soak") && hasValue) soak = argv[++i];
+        else if (Is(word, "--level")) level = hasValue ? argv[++i] : "";
+        else if (Is(word, "--soak")) soak = hasValue ? argv[++i] : "";
         else if (Is(word, "--speed") && hasValue) speed = ReadSpeed(argv[++i]);
         // Anything else is ignored without a message.
     }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 struct Parameters {
@@ -13,8 +14,11 @@ struct Parameters {
     bool report = false;      // print the level report at start-up
     const char* capture = nullptr;  // video capture file; points into argv
     bool test = false;        // play the test level
-    std::string level;        // built-in level to play at once
-    std::string soak;         // built-in level for the soak run
+    // Built-in level to play at once, and the one for the soak run. Given
+    // without a name (empty, or the option as the last word) they are there
+    // with an empty name, which matches no level.
+    std::optional<std::string> level;
+    std::optional<std::string> soak;
     float speed = 0.0f;       // fixed-step clock speed factor; used only when > 0
 
     void parse(int argc, char* argv[]);

@@ -38,6 +38,7 @@ struct AppState {
     double frameDuration = 0.0;
     bool quitRequested = false;  // a request is pending or was answered
     bool quitEventSent = false;  // the one QUIT_REQUESTED event went out
+    int exitStatus = 0;          // what Platform_RunApp returns after the run
     bool lastKeyRepeat = false;  // repeat flag of the latest key-down, for CHAR events
     sapp_keycode lastKeyCode = SAPP_KEYCODE_INVALID;  // the held key that typed them
     FramePacer pacer;
@@ -552,7 +553,7 @@ int Platform_RunApp(const sapp_desc& desc)
     DestroyWindowAndContext();
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     app.valid = false;
-    return 0;
+    return app.exitStatus;
 }
 
 // ============================================================== QUERIES
@@ -572,6 +573,12 @@ void sapp_request_quit()
 {
     if (!app.valid) return;
     app.quitRequested = true;
+}
+
+void sapp_set_exit_status(int status)
+{
+    if (!app.valid) return;
+    app.exitStatus = status;
 }
 
 // The system's GL driver and X libraries keep a few allocations until exit;

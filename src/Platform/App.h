@@ -196,3 +196,6 @@ uint64_t sapp_frame_count();
 // Ask the application to quit. Idempotent and safe in init_cb, event_cb and
 // frame_cb: leads to exactly one QUIT_REQUESTED event, then the loop ends.
 void sapp_request_quit();
+// The exit status the run ends with once the loop has ended and cleanup_cb
+// has run; 0 unless set. Safe in the same callbacks; the last one set wins.
+void sapp_set_exit_status(int status);

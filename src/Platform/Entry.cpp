@@ -2,8 +2,33 @@
 #include "Platform/App.h"
 #include "Platform/Internal.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+// Points each of standard input, output and error that was closed (a
+// `>&-` in the shell) at /dev/null. Left closed, the next file opened takes
+// its number, and what the program prints would go into that file: the
+// window system's connection, say, whose stream it breaks.
+void OpenClosedStandardStreams()
+{
+    for (int fd = 0; fd <= 2; ++fd) {
+        if (fcntl(fd, F_GETFD) != -1) continue;
+        // The lower numbers are all open by now, so the opened file takes this one.
+        const int opened = open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
+        if (opened >= 0 && opened != fd) {
+            dup2(opened, fd);
+            close(opened);
+        }
+    }
+}
+
+} // namespace
+
 int main(int argc, char* argv[])
 {
+    OpenClosedStandardStreams();
     const sapp_desc desc = sokol_main(argc, argv);
     return Platform_RunApp(desc);
 }

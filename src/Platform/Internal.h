@@ -10,9 +10,10 @@
 
 // Opens the window and runs the application described by `desc`:
 // init_cb -> loop { events -> event_cb; frame_cb; swap } -> cleanup_cb.
-// Returns the process exit status: 0 after a normal run, 1 when the window
-// or its OpenGL context cannot be created, or when no display was found and
-// SDL fell back to a driver that shows nothing (no callback runs then).
+// Returns the process exit status: after a run, the one the application set
+// (sapp_set_exit_status, 0 unless set); 1 when the window or its OpenGL
+// context cannot be created, or when no display was found and SDL fell back
+// to a driver that shows nothing (no callback runs then).
 int Platform_RunApp(const sapp_desc& desc);
 
 // Reads back RGBA8 pixels of a rectangle, rows from the bottom up (GL's

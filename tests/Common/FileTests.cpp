@@ -292,6 +292,8 @@ TEST(FileFolders, DocumentsPathFollowsTheDataHomeRules)
     const Case cases[] = {
         {"/data/xdg", "/home/u", "Morlicet", "/data/xdg/morlicet"},
         {"", "/home/u", "Morlicet", "/home/u/.local/share/morlicet"},
+        // A relative data home is no data home: not the working folder's.
+        {"relative/xdg", "/home/u", "Morlicet", "/home/u/.local/share/morlicet"},
         {std::nullopt, "/home/u", "Two Words", "/home/u/.local/share/two-words"},
         {std::nullopt, "/home/u", "MiXeD-Case_9", "/home/u/.local/share/mixed-case_9"},
     };

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -100,6 +101,77 @@ TEST(Executable, NoDisplayIsRefusedWithAMessage) {
     // Start-up never ran: no data folder was made.
     EXPECT_FALSE(fs::exists(dir / "home" / "morlicet"));
 }
+
+// ------------------------------------------------------------ closed standard streams
+
+// A standard stream the shell closed (`>&-`): left closed, its number goes
+// to the next file the game opens, the window system's connection among
+// them, and what the game prints goes into that file. Each run must end as
+// it does with its streams open, with what it prints on the streams left
+// open.
+struct ClosedStreamCase {
+    const char* name;
+    std::vector<std::string> args;
+    int closed;             // the descriptor closed: 0, 1 or 2
+    bool unusableProgress;  // a folder in the progress store's place: start-up logs that it cannot be used
+    bool quit;              // a normal start: quit once the debug interface has saved its layout
+    int status;
+    const char* out;  // a line standard output holds; none: it stays empty
+    const char* err;  // the start of standard error; none: it stays empty
+};
+
+void PrintTo(const ClosedStreamCase& c, std::ostream* out) { *out << c.name; }
+
+const char* const levelCheckLine = "level check: 58 levels loaded";
+const char* const noLevelLine = "No level named 'nosuch'. Levels are:";
+
+const ClosedStreamCase closedStreamCases[] = {
+    {"LevelCheckWithoutInput", {"--checklevels", "--mute"}, 0, false, false, 0, levelCheckLine, nullptr},
+    {"LevelCheckWithoutOutput", {"--checklevels", "--mute"}, 1, false, false, 0, nullptr, nullptr},
+    {"LevelCheckWithoutError", {"--checklevels", "--mute"}, 2, false, false, 0, levelCheckLine, nullptr},
+    {"UnknownSoakWithoutInput", {"--soak", "nosuch", "--mute"}, 0, false, false, 1, nullptr, noLevelLine},
+    {"UnknownSoakWithoutOutput", {"--soak", "nosuch", "--mute"}, 1, false, false, 1, nullptr, noLevelLine},
+    {"UnknownSoakWithoutError", {"--soak", "nosuch", "--mute"}, 2, false, false, 1, nullptr, nullptr},
+    // With standard error open it shows the message that goes nowhere below.
+    {"UnusableProgressWithoutOutput", {"--debug", "--mute"}, 1, true, true, 0, nullptr, "The progress database "},
+    {"UnusableProgressWithoutError", {"--debug", "--mute"}, 2, true, true, 0, nullptr, nullptr},
+};
+
+class ClosedStream : public testing::TestWithParam<ClosedStreamCase> {};
+
+TEST_P(ClosedStream, RunEndsAsWithTheStreamOpen) {
+    if (!HaveDisplay()) { RequireDisplay(); GTEST_SKIP() << "needs a display"; }
+    const ClosedStreamCase& c = GetParam();
+    constexpr std::chrono::seconds runLimit{300};  // a slow sanitizer build on a busy machine
+    const TempDir temp;
+    const fs::path& dir = temp.path;
+    const fs::path dataFolder = dir / "data" / "morlicet";
+    if (c.unusableProgress) fs::create_directories(dataFolder / "Progress.db");
+    const std::string dataHome = (dir / "data").string();
+    const Running r = Start(c.args, Environment({{"XDG_DATA_HOME", dataHome.c_str()},
+                                                 {"LSAN_OPTIONS", "print_suppressions=0"}}),
+                            dir, {}, c.closed);
+    if (c.quit) {
+        // The debug interface saves its window layout a few seconds into
+        // its frames: start-up, with its message, is long over by then.
+        EXPECT_TRUE(WaitForPath(r, dataFolder / "imgui.ini", runLimit)) << "no frames ran";
+        kill(r.pid, SIGTERM);
+    }
+    EXPECT_EQ(Wait(r, c.quit ? std::chrono::seconds(30) : runLimit), c.status);
+    const std::string out = ReadAll(r.outPath);
+    if (c.out)
+        EXPECT_NE(out.find(std::string(c.out) + "\n"), std::string::npos) << out;
+    else
+        EXPECT_EQ(out, "");
+    const std::string err = ReadAll(r.errPath);
+    if (c.err)
+        EXPECT_EQ(err.rfind(c.err, 0), 0u) << err;
+    else
+        EXPECT_EQ(err, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(EachStream, ClosedStream, testing::ValuesIn(closedStreamCases),
+                         [](const testing::TestParamInfo<ClosedStreamCase>& info) { return info.param.name; });
 
 // An X server of the test's own, on a display number it picks itself and
 // reports once it accepts clients; stopped when the test is done with it.

@@ -1,6 +1,6 @@
 // The real executable's own harness: the level check and the level report
 // in one run, the soak run, and the messages for level names that match no
-// level. Each run must end by itself (or on a desktop quit) with nothing on
+// level (an empty name among them). Each run must end by itself (or on a desktop quit) with nothing on
 // standard error, which in the test build includes every sanitizer report.
 #include "ProcessHelpers.h"
 
@@ -74,41 +74,71 @@ TEST(HarnessRun, SoakRunStepsAMinuteAndQuits)
     EXPECT_NE(ReadAll(r.outPath).find("soak run: grass-2-01.xml ran 3600 steps"), std::string::npos);
 }
 
-TEST(HarnessRun, SoakRunOfAnUnknownLevelListsTheLevelsAndQuits)
+// A soak that cannot run, for a name that matches no level or for no name
+// at all, lists the levels and quits with status 1, so that a script sees
+// that it failed.
+TEST(HarnessRun, SoakRunWithoutALevelListsTheLevelsAndFails)
 {
     if (!HaveDisplay()) { RequireDisplay(); GTEST_SKIP() << "needs a display"; }
-    const TempDir temp;
-    const fs::path& dir = temp.path;
-    const Running r = Start({"--soak", "nosuch", "--mute"}, GameEnvironment(dir / "data"), dir);
-    EXPECT_EQ(Wait(r, runLimit), 0);
-    const std::vector<std::string> err = Lines(ReadAll(r.errPath));
-    ASSERT_EQ(err.size(), 59u);
-    EXPECT_EQ(err[0], "No level named 'nosuch'. Levels are:");
-    EXPECT_EQ(err[1], "   0  snow-little-creatures.xml");
-    EXPECT_EQ(err[58], "  57  hq.xml");
-    EXPECT_EQ(ReadAll(r.outPath).find("soak run:"), std::string::npos);
+    const struct {
+        std::vector<std::string> args;
+        const char* firstLine;
+    } cases[] = {
+        {{"--soak", "nosuch", "--mute"}, "No level named 'nosuch'. Levels are:"},
+        {{"--soak", "", "--mute"}, "No level named ''. Levels are:"},
+        {{"--mute", "--soak"}, "No level named ''. Levels are:"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.args));
+        const TempDir temp;
+        const fs::path& dir = temp.path;
+        const Running r = Start(c.args, GameEnvironment(dir / "data"), dir);
+        EXPECT_EQ(Wait(r, runLimit), 1);
+        const std::vector<std::string> err = Lines(ReadAll(r.errPath));
+        EXPECT_EQ(err.size(), 59u);
+        if (err.size() != 59u) continue;
+        EXPECT_EQ(err[0], c.firstLine);
+        EXPECT_EQ(err[1], "   0  snow-little-creatures.xml");
+        EXPECT_EQ(err[58], "  57  hq.xml");
+        EXPECT_EQ(ReadAll(r.outPath).find("soak run:"), std::string::npos);
+    }
 }
 
+// A "--level" name that matches no level, or no name at all, lists the
+// levels and plays the first one at once, here in debug mode.
 TEST(HarnessRun, UnknownLevelPlaysTheFirstInDebugModeAndQuitsCleanly)
 {
     if (!HaveDisplay()) { RequireDisplay(); GTEST_SKIP() << "needs a display"; }
-    const TempDir temp;
-    const fs::path& dir = temp.path;
-    const fs::path dataHome = dir / "data";
-    const Running r = Start({"--level", "nosuch", "--debug", "--overlays", "--mute"}, GameEnvironment(dataHome), dir);
-    // The debug interface writes its window layout into the data folder a
-    // few seconds into its frames: by then level frames with the debug
-    // lines and the GPU inspector have run.
-    EXPECT_TRUE(WaitForPath(r, dataHome / "morlicet" / "imgui.ini", runLimit));
-    kill(r.pid, SIGTERM);
-    EXPECT_EQ(Wait(r, runLimit), 0);
-    const std::vector<std::string> err = Lines(ReadAll(r.errPath));
-    ASSERT_EQ(err.size(), 61u);
-    EXPECT_EQ(err[0], "");
-    EXPECT_EQ(err[1], "*** No level named 'nosuch'. Loading 'snow-little-creatures.xml' instead. Levels are:");
-    EXPECT_EQ(err[2], "");
-    EXPECT_EQ(err[3], "   0  snow-little-creatures.xml");
-    EXPECT_EQ(err[60], "  57  hq.xml");
+    const struct {
+        std::vector<std::string> args;
+        const char* name;
+    } cases[] = {
+        {{"--level", "nosuch", "--debug", "--overlays", "--mute"}, "nosuch"},
+        {{"--level", "", "--debug", "--overlays", "--mute"}, ""},
+        {{"--debug", "--overlays", "--mute", "--level"}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.args));
+        const TempDir temp;
+        const fs::path& dir = temp.path;
+        const fs::path dataHome = dir / "data";
+        const Running r = Start(c.args, GameEnvironment(dataHome), dir);
+        // The debug interface writes its window layout into the data folder a
+        // few seconds into its frames: by then level frames with the debug
+        // lines and the GPU inspector have run.
+        EXPECT_TRUE(WaitForPath(r, dataHome / "morlicet" / "imgui.ini", runLimit));
+        kill(r.pid, SIGTERM);
+        EXPECT_EQ(Wait(r, runLimit), 0);
+        const std::vector<std::string> err = Lines(ReadAll(r.errPath));
+        EXPECT_EQ(err.size(), 61u);
+        if (err.size() != 61u) continue;
+        EXPECT_EQ(err[0], "");
+        EXPECT_EQ(err[1], "*** No level named '" + std::string(c.name) +
+                              "'. Loading 'snow-little-creatures.xml' instead. Levels are:");
+        EXPECT_EQ(err[2], "");
+        EXPECT_EQ(err[3], "   0  snow-little-creatures.xml");
+        EXPECT_EQ(err[60], "  57  hq.xml");
+    }
 }
 
 }  // namespace

@@ -27,10 +27,12 @@ protected:
 
     void SetUp() override
     {
+        CameraTargetTrack::mouseMoveSeen = false;  // a run's first mouse move, which an earlier test may have made
         g.map.size = {3000, 3000};
         which = CreateCameras(switcher, g.map, input, FollowView);
         AimCamerasAtLevel(switcher, controls, {1500, 1500}, 0.0f, FollowView);
     }
+    void TearDown() override { CameraTargetTrack::mouseMoveSeen = false; }
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,8 +37,8 @@ TEST(Parameters, NoArgumentsGiveDefaults) {
     EXPECT_FALSE(p.report);
     EXPECT_EQ(p.capture, nullptr);
     EXPECT_FALSE(p.test);
-    EXPECT_EQ(p.level, "");
-    EXPECT_EQ(p.soak, "");
+    EXPECT_EQ(p.level, std::nullopt);
+    EXPECT_EQ(p.soak, std::nullopt);
     EXPECT_EQ(p.speed, 0.0f);
 }
 
@@ -70,7 +71,29 @@ TEST(Parameters, ValuedOptionAsLastWordIsIgnored) {
     EXPECT_TRUE(p.mute);
     EXPECT_EQ(p.capture, nullptr);
     EXPECT_EQ(Parse({"--speed"}).speed, 0.0f);
-    EXPECT_EQ(Parse({"--level"}).level, "");
+}
+
+// "--level" and "--soak" without a name are not dropped: they are there with
+// an empty name, which matches no level, so that the game says so instead of
+// starting as if they had not been given.
+TEST(Parameters, LevelAndSoakWithoutANameHaveAnEmptyName) {
+    struct Case {
+        std::vector<std::string> words;
+        std::optional<std::string> level;
+        std::optional<std::string> soak;
+    };
+    const Case cases[] = {
+        {{"--level", ""}, "", std::nullopt},
+        {{"--mute", "--level"}, "", std::nullopt},
+        {{"--soak", ""}, std::nullopt, ""},
+        {{"--mute", "--soak"}, std::nullopt, ""},
+        {{"--level", "hq", "--soak"}, "hq", ""},
+    };
+    for (const Case& c : cases) {
+        const Parameters p = Parse(c.words);
+        EXPECT_EQ(p.level, c.level) << testing::PrintToString(c.words);
+        EXPECT_EQ(p.soak, c.soak) << testing::PrintToString(c.words);
+    }
 }
 
 TEST(Parameters, LastValueWins) {
@@ -81,7 +104,7 @@ TEST(Parameters, UnknownAndMalformedWordsAreIgnored) {
     const Parameters p = Parse({"--speed=2", "--MUTE", "-mute", "mute", "--levels", "x"});
     EXPECT_EQ(p.speed, 0.0f);
     EXPECT_FALSE(p.mute);
-    EXPECT_EQ(p.level, "");
+    EXPECT_EQ(p.level, std::nullopt);
 }
 
 TEST(Parameters, SpeedReadsTheLeadingNumber) {

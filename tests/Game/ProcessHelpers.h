@@ -71,9 +71,11 @@ inline std::vector<std::string> Environment(const std::vector<std::pair<std::str
 }
 
 // Starts the game; its standard error goes to dir/stderr.txt, its standard
-// output to dir/stdout.txt. An empty workingDir keeps this process's.
+// output to dir/stdout.txt. An empty workingDir keeps this process's. A
+// `closed` descriptor (0, 1 or 2) is closed in the game, as a shell's `>&-`
+// does, and its file stays empty.
 inline Running Start(const std::vector<std::string>& args, const std::vector<std::string>& env, const fs::path& dir,
-                     const fs::path& workingDir = {}) {
+                     const fs::path& workingDir = {}, int closed = -1) {
     Running r;
     r.errPath = dir / "stderr.txt";
     r.outPath = dir / "stdout.txt";
@@ -82,6 +84,7 @@ inline Running Start(const std::vector<std::string>& args, const std::vector<std
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 2, r.errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&actions, 1, r.outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (closed >= 0) posix_spawn_file_actions_addclose(&actions, closed);
     if (!workingDir.empty()) posix_spawn_file_actions_addchdir_np(&actions, workingDir.c_str());
     std::vector<std::string> argStrings = {game.string()};
     argStrings.insert(argStrings.end(), args.begin(), args.end());

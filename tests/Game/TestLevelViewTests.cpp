@@ -320,6 +320,7 @@ TEST(TestLevelView, HeldKeysWalkTheUnitThenBoardDriveAndLeaveACarAndATank)
     playVehicleLevel(script, "grass-2-25", true, KeyCode::D, 70, &tank);
     script.push_back([&] {
         s.destroy(renderer);
+        cameras = CameraSwitcher{};  // its cameras read this test's input, gone after it
     });
     RunDrawFrames(800, 600, script);
     ASSERT_EQ(shots.size(), 43u);

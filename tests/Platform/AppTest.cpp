@@ -110,6 +110,31 @@ TEST(AppLoop, RequestingQuitOutsideARunDoesNothing)
     EXPECT_EQ(c.quitEvents, 1);
 }
 
+// A program that cannot do what it was asked sets its exit status and quits:
+// the run still ends through cleanup, then returns that status. The status
+// belongs to that run alone.
+TEST(AppLoop, TheExitStatusSetInARunIsReturnedAfterCleanup)
+{
+    REQUIRE_DISPLAY();
+    sapp_set_exit_status(5);  // no application runs: must not carry over into the next run
+    Counts c;
+    AppScript script;
+    script.frame = [&] {
+        if (++c.frames < 2) return;
+        sapp_set_exit_status(2);
+        sapp_set_exit_status(3);  // the last one set wins
+        sapp_request_quit();
+    };
+    script.cleanup = [&] { ++c.cleanup; };
+    EXPECT_EQ(RunScript(script), 3);
+    EXPECT_EQ(c.frames, 2);
+    EXPECT_EQ(c.cleanup, 1);
+
+    AppScript plain;
+    plain.init = [] { sapp_request_quit(); };
+    EXPECT_EQ(RunScript(plain), 0);
+}
+
 // Sets an environment variable for the scope, then puts back what was there.
 struct ScopedEnvironment {
     std::string name;
