@@ -110,7 +110,8 @@ void UpdateScreenSize(Screen& screen)
 }
 
 // The launch folder, the working folder the data files are read from, and
-// the per-user data folder.
+// the per-user data folder; before the window opens, so that a second copy
+// can be turned away there (HoldDataFolder).
 void SetUpFolders()
 {
     std::error_code ec;
