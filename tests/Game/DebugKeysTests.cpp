@@ -151,6 +151,7 @@ TEST(DebugKeys, StatusLineWithAndWithoutCameras)
 {
     LoadLevel(1);
     // The level check and a failed soak run make no camera: none is read.
+    cameras = CameraSwitcher{};
     OnDebugKey(KeyCode('k'));
     OnDebugKey(KeyCode('c'));
     const std::string before = DebugStatusLine();

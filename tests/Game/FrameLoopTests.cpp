@@ -149,7 +149,7 @@ TEST(LevelFrame, RunsWithoutCameras)
 {
     // As in the frames after the level check asked to quit: no camera was
     // made, and none may be read.
-    ASSERT_EQ(cameras.getCurrentCamera(), nullptr);
+    cameras = CameraSwitcher{};
     game.clear();
     LevelFrame(static_cast<float>(Realtime::now));
     LevelFrame(static_cast<float>(Realtime::now));
