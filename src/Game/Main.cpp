@@ -4,6 +4,7 @@
 // Sections: START-UP | FRAME | EVENTS | SHUTDOWN | ENTRY
 #include "Common/EventSokol.h"
 #include "Common/File.h"
+#include "Common/FolderLock.h"
 #include "Common/HeapReserve.h"
 #include "Common/Log.h"
 #include "Common/Realtime.h"
@@ -85,6 +86,7 @@ bool atlasFilled = false;
 bool bankLoaded = false;
 bool startedUp = false;
 std::jthread soundOpening;  // opens the sound output (StartOpeningSound)
+FolderLock dataFolderLock;  // held for the whole run (HoldDataFolder)
 
 // ============================================================== START-UP
 
@@ -108,7 +110,8 @@ void UpdateScreenSize(Screen& screen)
 }
 
 // The launch folder, the working folder the data files are read from, and
-// the per-user data folder.
+// the per-user data folder; before the window opens, so that a second copy
+// can be turned away there (HoldDataFolder).
 void SetUpFolders()
 {
     std::error_code ec;
@@ -119,6 +122,29 @@ void SetUpFolders()
     }
     doc = File::documentsPath("Hobvale Games", "Morlicet");
     std::filesystem::create_directories(doc, ec);  // a failure leaves the progress store unusable later
+}
+
+// One copy at a time uses a data folder: two saving into one store would
+// each write its own roster over the other's. A second copy stops here,
+// before its window opens. The level check and the soak run save nothing,
+// so they may run beside a game. A folder that cannot be locked at all is
+// used as it is.
+void HoldDataFolder()
+{
+    if (parameters.checklevels || parameters.soak) return;
+    switch (dataFolderLock.take(doc)) {
+    case FolderLock::Take::Held:
+        return;
+    case FolderLock::Take::HeldElsewhere:
+        Log::error("Morlicet is already running with the data folder {}; only one copy can use it at a time.",
+                   doc.string());
+        std::exit(1);
+    case FolderLock::Take::Failed:
+        Log::error("Cannot lock the data folder {} ({}); a second copy of the game started on it would not be "
+                   "stopped.",
+                   doc.string(), dataFolderLock.failure);
+        return;
+    }
 }
 
 void SetUpGpu()
@@ -335,7 +361,6 @@ void InitIMGUI()
 
 void SokolInit()
 {
-    SetUpFolders();
     SetUpGpu();
     Realtime::init();
     if (parameters.debug) InitIMGUI();
@@ -608,6 +633,8 @@ extern "C" sapp_desc sokol_main(int argc, char* argv[]) {
                    "the speakers, so muting it records silence.");
         std::exit(1);
     }
+    SetUpFolders();
+    HoldDataFolder();
     if (parameters.speed > 0.0f) game.speed = static_cast<double>(parameters.speed);
     // Taken now, so that its pages are in by the time the atlas's storage is made.
     heapReserve.reserve(startUpHeap);

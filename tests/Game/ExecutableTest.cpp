@@ -42,8 +42,8 @@ TEST(Executable, DataFolderUnderXdgDataHome) {
     const fs::path xdg = dir / "xdg";
     const std::string xdgText = xdg.string();
     const std::string homeText = (dir / "home").string();
-    EXPECT_EQ(RunUntilFolderExists({"--mute"}, {{"XDG_DATA_HOME", xdgText.c_str()}, {"HOME", homeText.c_str()}},
-                                   xdg / "morlicet", dir), 0);
+    EXPECT_EQ(RunUntilStoreOpens({"--mute"}, {{"XDG_DATA_HOME", xdgText.c_str()}, {"HOME", homeText.c_str()}},
+                                 xdg / "morlicet", dir), 0);
     EXPECT_TRUE(fs::is_directory(xdg / "morlicet"));
     EXPECT_FALSE(fs::exists(dir / "home" / ".local"));
 }
@@ -54,7 +54,7 @@ TEST(Executable, DataFolderUnderHomeWhenXdgIsEmpty) {
     const fs::path& dir = temp.path;
     const std::string homeText = (dir / "home").string();
     const fs::path expected = dir / "home" / ".local" / "share" / "morlicet";
-    EXPECT_EQ(RunUntilFolderExists({"--mute"}, {{"XDG_DATA_HOME", ""}, {"HOME", homeText.c_str()}}, expected, dir), 0);
+    EXPECT_EQ(RunUntilStoreOpens({"--mute"}, {{"XDG_DATA_HOME", ""}, {"HOME", homeText.c_str()}}, expected, dir), 0);
     EXPECT_TRUE(fs::is_directory(expected));
 }
 
@@ -64,8 +64,8 @@ TEST(Executable, CaptureAsLastWordIsNoRefusal) {
     const fs::path& dir = temp.path;
     const std::string xdgText = (dir / "xdg").string();
     std::string err;
-    EXPECT_EQ(RunUntilFolderExists({"--mute", "--capture"}, {{"XDG_DATA_HOME", xdgText.c_str()}},
-                                   dir / "xdg" / "morlicet", dir, &err), 0);
+    EXPECT_EQ(RunUntilStoreOpens({"--mute", "--capture"}, {{"XDG_DATA_HOME", xdgText.c_str()}},
+                                 dir / "xdg" / "morlicet", dir, &err), 0);
     EXPECT_EQ(err.find("cannot be combined"), std::string::npos);
 }
 
@@ -98,8 +98,9 @@ TEST(Executable, NoDisplayIsRefusedWithAMessage) {
         EXPECT_EQ(Wait(r, std::chrono::seconds(60)), 1);
         EXPECT_EQ(ReadAll(r.errPath), c.message);
     }
-    // Start-up never ran: no data folder was made.
-    EXPECT_FALSE(fs::exists(dir / "home" / "morlicet"));
+    // Start-up never ran: no progress store was made. (The data folder is
+    // made and held before the window opens.)
+    EXPECT_FALSE(fs::exists(dir / "home" / "morlicet" / "Progress.db"));
 }
 
 // ------------------------------------------------------------ closed standard streams

@@ -4,6 +4,8 @@
 // standard error, which in the test build includes every sanitizer report.
 #include "ProcessHelpers.h"
 
+#include "Common/FolderLock.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -25,6 +27,19 @@ std::vector<std::string> GameEnvironment(const fs::path& dataHome)
 {
     return Environment({{"XDG_DATA_HOME", dataHome.c_str()}, {"LSAN_OPTIONS", "print_suppressions=0"}});
 }
+
+// The data folder of the data home, held as a game playing on it holds
+// it: the level check and the soak run save nothing, so a maintainer may
+// run them beside a game, and they must not be turned away.
+struct HeldDataFolder {
+    FolderLock lock;
+
+    explicit HeldDataFolder(const fs::path& dataHome)
+    {
+        fs::create_directories(dataHome / "morlicet");
+        EXPECT_EQ(lock.take(dataHome / "morlicet"), FolderLock::Take::Held);
+    }
+};
 
 std::vector<std::string> Lines(const std::string& text)
 {
@@ -51,6 +66,7 @@ TEST(HarnessRun, LevelCheckLoadsEveryLevelAndTheReportCoversTheCampaign)
     if (!HaveDisplay()) { RequireDisplay(); GTEST_SKIP() << "needs a display"; }
     const TempDir temp;
     const fs::path& dir = temp.path;
+    const HeldDataFolder held(dir / "data");
     const Running r = Start({"--checklevels", "--report", "--mute"}, GameEnvironment(dir / "data"), dir);
     EXPECT_EQ(Wait(r, runLimit), 0);
     EXPECT_EQ(ReadAll(r.errPath), "");
@@ -68,6 +84,7 @@ TEST(HarnessRun, SoakRunStepsAMinuteAndQuits)
     if (!HaveDisplay()) { RequireDisplay(); GTEST_SKIP() << "needs a display"; }
     const TempDir temp;
     const fs::path& dir = temp.path;
+    const HeldDataFolder held(dir / "data");
     const Running r = Start({"--soak", "grass-2-01", "--mute"}, GameEnvironment(dir / "data"), dir);
     EXPECT_EQ(Wait(r, runLimit), 0);
     EXPECT_EQ(ReadAll(r.errPath), "");

@@ -221,6 +221,7 @@ struct ProgramFrames {
         screen = ScreenState::Level;
         stage.destroy(renderer);
         Realtime::now = savedClock;
+        CameraTargetTrack::mouseMoveSeen = false;  // the run's pointer went with it
     }
 
     // The game started in a window, the level played, the window closed.

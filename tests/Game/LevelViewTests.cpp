@@ -25,9 +25,11 @@ protected:
     Canvas canvas;
     LevelCameraIndices which;
 
+    // The pointer is not followed until a run has seen it move: one flag
+    // for the process, which earlier tests may have set.
     void SetUp() override
     {
-        CameraTargetTrack::mouseMoveSeen = false;  // a run's first mouse move, which an earlier test may have made
+        CameraTargetTrack::mouseMoveSeen = false;
         g.map.size = {3000, 3000};
         which = CreateCameras(switcher, g.map, input, FollowView);
         AimCamerasAtLevel(switcher, controls, {1500, 1500}, 0.0f, FollowView);

@@ -170,16 +170,18 @@ inline bool WaitForOpenFile(const Running& r, const fs::path& file, std::chrono:
     return WaitFor(r, [&] { return HoldsOpen(r, file); }, limit);
 }
 
-// Starts the game with the given data-home variables, waits for the data
-// folder to appear, then asks the game to quit as a desktop would (SIGTERM
-// turns into a window-system quit) and returns the exit status. The folder
-// is made after the window system is set up, so the quit is answered from
-// then on, also while the game is still loading.
-inline int RunUntilFolderExists(const std::vector<std::string>& args,
-                                const std::vector<std::pair<std::string, const char*>>& envChanges,
-                                const fs::path& expectFolder, const fs::path& dir, std::string* err = nullptr) {
+// Starts the game with the given data-home variables, waits for it to hold
+// the progress store in the data folder open, then asks the game to quit as
+// a desktop would (SIGTERM turns into a window-system quit) and returns the
+// exit status. The data folder itself is made before the window opens, when
+// a SIGTERM would still end the program unanswered; the store is opened in
+// the frames after it.
+inline int RunUntilStoreOpens(const std::vector<std::string>& args,
+                              const std::vector<std::pair<std::string, const char*>>& envChanges,
+                              const fs::path& expectFolder, const fs::path& dir, std::string* err = nullptr) {
     const Running r = Start(args, Environment(envChanges), dir);
-    EXPECT_TRUE(WaitForPath(r, expectFolder, std::chrono::seconds(60))) << "no data folder " << expectFolder;
+    EXPECT_TRUE(WaitForOpenFile(r, expectFolder / "Progress.db", std::chrono::seconds(120)))
+        << "no progress store in " << expectFolder;
     kill(r.pid, SIGTERM);
     const int status = Wait(r, std::chrono::seconds(30));
     if (err) *err = ReadAll(r.errPath);

@@ -127,6 +127,63 @@ TEST(StartupProgress, RunKeepsStoredProgressAndRoster) {
     EXPECT_EQ(roster.identities[0].name, "Kept Recruit");
 }
 
+// ------------------------------------------------------------ one copy per data folder
+
+// The one line a copy started on a held data folder writes before it ends.
+std::string AlreadyRunning(const fs::path& dataHome) {
+    return fmt::format("Morlicet is already running with the data folder {}; only one copy can use it at a "
+                       "time.\n",
+                       (dataHome / "morlicet").string());
+}
+
+// A second copy on the data folder of a running one is turned away in one
+// line with status 1, whichever way it was started that could save: before
+// its window (these copies have no display at all, which they would
+// otherwise be refused for). The first copy plays on and ends cleanly, and
+// once it is gone the folder is free for the next copy. (The level check
+// and the soak run, which save nothing, run beside a held folder in the
+// harness's own tests.)
+TEST(StartupDataFolder, ASecondCopyIsTurnedAwayWhileTheFirstHoldsTheFolder) {
+    if (!HaveDisplay()) { RequireDisplay(); GTEST_SKIP() << "needs a display"; }
+    const TempDir temp;
+    const fs::path& dir = temp.path;
+    const fs::path dataHome = dir / "data";
+    const auto runDir = [&](const std::string& name) {
+        fs::create_directories(dir / name);
+        return dir / name;
+    };
+
+    const Running first = Start({"--mute"}, GameEnvironment(dataHome), runDir("first"));
+    if (!WaitForOpenFile(first, ProgressFile(dataHome), startLimit)) {
+        kill(first.pid, SIGKILL);
+        Wait(first, startLimit);
+        FAIL() << "the first copy did not start: " << ReadAll(first.errPath);
+    }
+
+    const std::vector<std::vector<std::string>> saving = {
+        {"--mute"}, {"--level", "grass-2-01"}, {"--test"}, {"--report"}, {"--debug"}};
+    const std::vector<std::string> unseen = Environment({{"XDG_DATA_HOME", dataHome.c_str()},
+                                                         {"DISPLAY", nullptr},
+                                                         {"WAYLAND_DISPLAY", nullptr},
+                                                         {"LSAN_OPTIONS", "print_suppressions=0"}});
+    for (size_t i = 0; i < saving.size(); ++i) {
+        SCOPED_TRACE(saving[i].front());
+        const Running second = Start(saving[i], unseen, runDir("second" + std::to_string(i)));
+        EXPECT_EQ(Wait(second, startLimit), 1);
+        EXPECT_EQ(ReadAll(second.errPath), AlreadyRunning(dataHome));
+    }
+
+    EXPECT_FALSE(Ended(first));
+    EXPECT_TRUE(HoldsOpen(first, ProgressFile(dataHome)));
+    kill(first.pid, SIGTERM);
+    EXPECT_EQ(Wait(first, std::chrono::seconds(30)), 0);
+    EXPECT_EQ(ReadAll(first.errPath), "");
+
+    std::string err;
+    EXPECT_EQ(RunAndQuit({"--mute"}, runDir("next"), dataHome, {}, &err), 0);
+    EXPECT_EQ(err, "");
+}
+
 // ------------------------------------------------------------ damaged data files
 
 // Flipped: one byte changed (of an audio page, or in the middle of a

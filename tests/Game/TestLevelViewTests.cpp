@@ -121,6 +121,11 @@ TEST(TestLevelView, HeldKeysWalkTheUnitThenBoardDriveAndLeaveACarAndATank)
     renderer.load();
     renderer.foldAnimations();
     Input input;
+    // The program's cameras are made over this input below: they go with it,
+    // or a later test in this process would read it through them.
+    struct CamerasReset {
+        ~CamerasReset() { cameras = CameraSwitcher{}; }
+    } camerasReset;
     Screen screen;
     screen.update(TestView, 1.0f, {});
     Canvas canvas;

@@ -9,11 +9,14 @@
 // whole. A fault that makes the store unusable is reported once on standard
 // error.
 //
-// Another program may hold a lock on the file (a reader, a backup tool, a
-// second copy of the game). Every save is then kept in memory and written
-// with the next save, or at exit by close; each failed save is reported, and
-// so is the first success after one. A file locked when it is opened is
-// opened again by openAgain, which the game calls when it next needs it.
+// Another program may hold a lock on the file (a reader, a backup tool, the
+// game's level check or soak run, which open it beside a running game but
+// save nothing). A second copy of the game that plays never opens it: only
+// one copy at a time uses a data folder (see FolderLock). While the file is
+// locked, every save is kept in memory and written with the next save, or
+// at exit by close; each failed save is reported, and so is the first
+// success after one. A file locked when it is opened is opened again by
+// openAgain, which the game calls when it next needs it.
 #pragma once
 
 #include <filesystem>
