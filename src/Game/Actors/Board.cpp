@@ -13,12 +13,6 @@ namespace {
 // The board's one box, relative to its position.
 constexpr Box boardBox{-203.0f, -52.0f, 288.0f, 160.0f};
 
-Actor* Linked(const std::unordered_map<int, Actor*>& ids, int id)
-{
-    const auto found = ids.find(id);
-    return found == ids.end() ? nullptr : found->second;
-}
-
 bool IsSeparator(char c)
 {
     return c == ',' || c == ' ';

@@ -10,13 +10,6 @@
 
 namespace {
 
-// The actor of the id, or null.
-Actor* Linked(const std::unordered_map<int, Actor*>& ids, int id)
-{
-    const auto found = ids.find(id);
-    return found == ids.end() ? nullptr : found->second;
-}
-
 // The count behind the player starts without an id, kept for the whole run.
 int playerStartCount = 0;
 

@@ -18,13 +18,6 @@ namespace {
 constexpr float BubbleFadeIn = 0.12f;   // seconds
 constexpr float BubbleFadeOut = 0.22f;  // seconds
 
-// The actor of the id, or null.
-Actor* Linked(const std::unordered_map<int, Actor*>& ids, int id)
-{
-    const auto found = ids.find(id);
-    return found == ids.end() ? nullptr : found->second;
-}
-
 Trigger* TriggerOf(Actor* actor)
 {
     return actor != nullptr ? actor->asTrigger() : nullptr;
