@@ -11,16 +11,6 @@
 
 MissionObjectivesScreen missionObjectives;
 
-namespace {
-
-using BriefingLayout::FirstLineY;
-using BriefingLayout::LineStep;
-using BriefingLayout::TextSize;
-using BriefingLayout::TextX;
-constexpr float PromptCentreY = 565.0f;
-
-} // namespace
-
 void MissionObjectivesScreen::load()
 {
     background = &Slices::legacy::mission_objectives_background_frame_0;
@@ -52,6 +42,10 @@ void MissionObjectivesScreen::open(const Game& game, std::string_view title, con
 
 void MissionObjectivesScreen::render(const Renderer& renderer, Vector2 size) const
 {
+    using BriefingLayout::FirstLineY;
+    using BriefingLayout::LineStep;
+    using BriefingLayout::TextSize;
+    using BriefingLayout::TextX;
     const float scale = std::min(size.x / DesignSize.x, size.y / DesignSize.y);
     if (!(scale > 0.0f)) return;
     const Vector2 offset = (size - DesignSize * scale) * 0.5f;
