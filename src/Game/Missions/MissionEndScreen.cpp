@@ -44,7 +44,7 @@ void MissionEndScreen::open(const Game& game, bool won, std::string_view title, 
 
     rows.clear();
     rows.push_back({won ? "MISSION COMPLETE" : "MISSION FAILED", {}});
-    rows.push_back({"\"" + std::string(title) + "\"", {}});
+    rows.push_back({fmt::format("\"{}\"", title), {}});
     rows.push_back({});
     rows.push_back({"squad alive", fmt::format("{}", alive)});
     rows.push_back({"squad lost", fmt::format("{}", lost)});

@@ -1,6 +1,7 @@
 #include "Game/Missions/MissionObjectivesScreen.h"
 
 #include <algorithm>
+#include <fmt/format.h>
 
 #include "Common/TextureFont.h"
 #include "Data/BriefingLayout.h"
@@ -20,7 +21,7 @@ void MissionObjectivesScreen::open(const Game& game, std::string_view title, con
 {
     lines.clear();
     prompt.setText("Press any key to start.");
-    lines.push_back("\"" + std::string(title) + "\"");
+    lines.push_back(fmt::format("\"{}\"", title));
     lines.emplace_back();
 
     std::string objectives = game.winTrigger != nullptr ? game.winTrigger->text() : std::string();
