@@ -77,3 +77,61 @@ void* DecoderReallocate(void* block, size_t size)
 #undef malloc
 #undef free
 #undef realloc
+
+// Nothing of the decoder's but its header guard outlives this file: where
+// it is compiled in a batch (the tests' copies of the audio code and of the
+// game), the files after it see none of its macros, among them L, R and C.
+// The list is what `g++ -dM -E` of this file shows beyond the macros of its
+// system headers.
+#undef ADDEND
+#undef C
+#undef CHECK
+#undef CODEBOOK_ELEMENT
+#undef CODEBOOK_ELEMENT_BASE
+#undef CODEBOOK_ELEMENT_FAST
+#undef CRC32_POLY
+#undef DECODE
+#undef DECODE_RAW
+#undef DECODE_VQ
+#undef EOP
+#undef FALSE
+#undef FASTDEF
+#undef FAST_HUFFMAN_TABLE_MASK
+#undef FAST_HUFFMAN_TABLE_SIZE
+#undef FAST_SCALED_FLOAT_TO_INT
+#undef INVALID_BITS
+#undef IS_PUSH_MODE
+#undef L
+#undef LIBVORBIS_MDCT
+#undef LINE_OP
+#undef MAGIC
+#undef MAX_BLOCKSIZE
+#undef MAX_BLOCKSIZE_LOG
+#undef NO_CODE
+#undef PAGEFLAG_continued_packet
+#undef PAGEFLAG_first_page
+#undef PAGEFLAG_last_page
+#undef PLAYBACK_LEFT
+#undef PLAYBACK_MONO
+#undef PLAYBACK_RIGHT
+#undef R
+#undef SAMPLE_unknown
+#undef STBV_CDECL
+#undef STBV_NOTUSED
+#undef STB_VORBIS_ENDIAN
+#undef STB_VORBIS_FAST_HUFFMAN_LENGTH
+#undef STB_VORBIS_FAST_HUFFMAN_SHORT
+#undef STB_VORBIS_MAX_CHANNELS
+#undef STB_VORBIS_NO_PUSHDATA_API
+#undef STB_VORBIS_NO_STDIO
+#undef STB_VORBIS_PUSHDATA_CRC_COUNT
+#undef TRUE
+#undef USE_MEMORY
+#undef __forceinline
+#undef array_size_required
+#undef check_endianness
+#undef temp_alloc
+#undef temp_alloc_restore
+#undef temp_alloc_save
+#undef temp_block_array
+#undef temp_free

@@ -31,5 +31,8 @@ struct Campaign {
 // static initialisation.
 extern const std::vector<Campaign> campaignData;
 
+// The campaign the game plays, whose progress and roster it keeps.
+constexpr std::string_view mainCampaign = "morlicet";
+
 // The first campaign whose name equals the text byte for byte, or null.
 const Campaign* FindCampaign(std::string_view name);

@@ -197,6 +197,29 @@ float ParsePropertyFloat(std::string_view text)
     return value;
 }
 
+bool WordReader::done()
+{
+    skipSeparators();
+    return at >= text.size();
+}
+
+std::string_view WordReader::next()
+{
+    skipSeparators();
+    const size_t begin = at;
+    while (at < text.size() && text[at] != ' ' && text[at] != ',') {
+        ++at;
+    }
+    return text.substr(begin, at - begin);
+}
+
+void WordReader::skipSeparators()
+{
+    while (at < text.size() && (text[at] == ' ' || text[at] == ',')) {
+        ++at;
+    }
+}
+
 const LevelData::Property* LevelData::Object::find(PropertyName name) const {
     for (const Property& property : properties) {
         if (property.name == name) return &property;

@@ -1,8 +1,10 @@
 // Built-in levels: the level record with its placed objects and their
 // key/text properties, the object kinds and property keys, the typed
-// property readers and the accessors of the compiled-in levels.
+// property readers, the pattern word reader and the accessors of the
+// compiled-in levels.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -262,6 +264,25 @@ std::optional<int32_t> ParsePropertyInt(std::string_view text);
 // infinities and NaNs; a number beyond the range of float saturates to the
 // largest float of its sign, one too small in magnitude reads 0.
 float ParsePropertyFloat(std::string_view text);
+
+// Reads the words of a pattern one at a time: the runs of characters
+// between spaces and commas.
+class WordReader {
+public:
+    explicit WordReader(std::string_view text_) : text(text_) {}
+
+    // Skips separators; true when the text ends there.
+    bool done();
+    // Skips separators and reads the word up to the next one or the end;
+    // past the last word, the empty word.
+    std::string_view next();
+
+private:
+    std::string_view text;
+    size_t at = 0;
+
+    void skipSeparators();
+};
 
 // The number of built-in campaign levels (58).
 int getLevelDataCount();

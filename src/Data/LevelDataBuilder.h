@@ -3,6 +3,8 @@
 // keeps its objects and their properties in two flat constant arrays: the
 // objects in stored order, and every object's properties one after the other
 // in the same order, each object taking the next propertyCount of them.
+// The tables of level NN stand in namespace levelNN, apart from those of the
+// other levels compiled in the same batch.
 #pragma once
 
 #include <cstddef>

@@ -2,7 +2,7 @@
 // object with its properties, in stored order.
 #include "Data/LevelDataBuilder.h"
 
-namespace {
+namespace level01 {
 
 using C = Class;
 using P = PropertyName;
@@ -408,7 +408,7 @@ constexpr LevelData::Property properties[] = {
 
 static_assert(CountProperties(objects) == std::size(properties));
 
-}  // namespace
+}  // namespace level01
 
 const LevelData levelData_01 = BuildLevelData({
     .fileName = "snow-little-creatures.xml",
@@ -418,7 +418,7 @@ const LevelData levelData_01 = BuildLevelData({
     .size = {8, 3},
     .tileSize = {256, 256},
     .playableSize = {2048.0f, 600.0f},
-    .tiles = tiles,
-    .objects = objects,
-    .properties = properties,
+    .tiles = level01::tiles,
+    .objects = level01::objects,
+    .properties = level01::properties,
 });

@@ -2,7 +2,7 @@
 // object with its properties, in stored order.
 #include "Data/LevelDataBuilder.h"
 
-namespace {
+namespace level02 {
 
 using C = Class;
 using P = PropertyName;
@@ -1069,7 +1069,7 @@ constexpr LevelData::Property properties[] = {
 
 static_assert(CountProperties(objects) == std::size(properties));
 
-}  // namespace
+}  // namespace level02
 
 const LevelData levelData_02 = BuildLevelData({
     .fileName = "grass-2-01.xml",
@@ -1079,7 +1079,7 @@ const LevelData levelData_02 = BuildLevelData({
     .size = {8, 8},
     .tileSize = {256, 256},
     .playableSize = {2048.0f, 2048.0f},
-    .tiles = tiles,
-    .objects = objects,
-    .properties = properties,
+    .tiles = level02::tiles,
+    .objects = level02::objects,
+    .properties = level02::properties,
 });

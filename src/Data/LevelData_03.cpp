@@ -2,7 +2,7 @@
 // object with its properties, in stored order.
 #include "Data/LevelDataBuilder.h"
 
-namespace {
+namespace level03 {
 
 using C = Class;
 using P = PropertyName;
@@ -1081,7 +1081,7 @@ constexpr LevelData::Property properties[] = {
 
 static_assert(CountProperties(objects) == std::size(properties));
 
-}  // namespace
+}  // namespace level03
 
 const LevelData levelData_03 = BuildLevelData({
     .fileName = "grass-2-02.xml",
@@ -1091,7 +1091,7 @@ const LevelData levelData_03 = BuildLevelData({
     .size = {8, 8},
     .tileSize = {256, 256},
     .playableSize = {2048.0f, 2048.0f},
-    .tiles = tiles,
-    .objects = objects,
-    .properties = properties,
+    .tiles = level03::tiles,
+    .objects = level03::objects,
+    .properties = level03::properties,
 });

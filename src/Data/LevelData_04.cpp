@@ -2,7 +2,7 @@
 // object with its properties, in stored order.
 #include "Data/LevelDataBuilder.h"
 
-namespace {
+namespace level04 {
 
 using C = Class;
 using P = PropertyName;
@@ -699,7 +699,7 @@ constexpr LevelData::Property properties[] = {
 
 static_assert(CountProperties(objects) == std::size(properties));
 
-}  // namespace
+}  // namespace level04
 
 const LevelData levelData_04 = BuildLevelData({
     .fileName = "grass-2-03.xml",
@@ -709,7 +709,7 @@ const LevelData levelData_04 = BuildLevelData({
     .size = {8, 8},
     .tileSize = {256, 256},
     .playableSize = {2048.0f, 2048.0f},
-    .tiles = tiles,
-    .objects = objects,
-    .properties = properties,
+    .tiles = level04::tiles,
+    .objects = level04::objects,
+    .properties = level04::properties,
 });

@@ -2,7 +2,7 @@
 // object with its properties, in stored order.
 #include "Data/LevelDataBuilder.h"
 
-namespace {
+namespace level05 {
 
 using C = Class;
 using P = PropertyName;
@@ -413,7 +413,7 @@ constexpr LevelData::Property properties[] = {
 
 static_assert(CountProperties(objects) == std::size(properties));
 
-}  // namespace
+}  // namespace level05
 
 const LevelData levelData_05 = BuildLevelData({
     .fileName = "grass-2-04.xml",
@@ -423,7 +423,7 @@ const LevelData levelData_05 = BuildLevelData({
     .size = {8, 8},
     .tileSize = {256, 256},
     .playableSize = {2048.0f, 2048.0f},
-    .tiles = tiles,
-    .objects = objects,
-    .properties = properties,
+    .tiles = level05::tiles,
+    .objects = level05::objects,
+    .properties = level05::properties,
 });

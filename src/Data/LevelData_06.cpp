@@ -2,7 +2,7 @@
 // object with its properties, in stored order.
 #include "Data/LevelDataBuilder.h"
 
-namespace {
+namespace level06 {
 
 using C = Class;
 using P = PropertyName;
@@ -978,7 +978,7 @@ constexpr LevelData::Property properties[] = {
 
 static_assert(CountProperties(objects) == std::size(properties));
 
-}  // namespace
+}  // namespace level06
 
 const LevelData levelData_06 = BuildLevelData({
     .fileName = "grass-2-05.xml",
@@ -988,7 +988,7 @@ const LevelData levelData_06 = BuildLevelData({
     .size = {8, 9},
     .tileSize = {256, 256},
     .playableSize = {2048.0f, 2100.0f},
-    .tiles = tiles,
-    .objects = objects,
-    .properties = properties,
+    .tiles = level06::tiles,
+    .objects = level06::objects,
+    .properties = level06::properties,
 });

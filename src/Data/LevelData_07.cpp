@@ -2,7 +2,7 @@
 // object with its properties, in stored order.
 #include "Data/LevelDataBuilder.h"
 
-namespace {
+namespace level07 {
 
 using C = Class;
 using P = PropertyName;
@@ -737,7 +737,7 @@ constexpr LevelData::Property properties[] = {
 
 static_assert(CountProperties(objects) == std::size(properties));
 
-}  // namespace
+}  // namespace level07
 
 const LevelData levelData_07 = BuildLevelData({
     .fileName = "grass-2-06.xml",
@@ -747,7 +747,7 @@ const LevelData levelData_07 = BuildLevelData({
     .size = {8, 8},
     .tileSize = {256, 256},
     .playableSize = {2048.0f, 2048.0f},
-    .tiles = tiles,
-    .objects = objects,
-    .properties = properties,
+    .tiles = level07::tiles,
+    .objects = level07::objects,
+    .properties = level07::properties,
 });

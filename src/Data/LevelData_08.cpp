@@ -2,7 +2,7 @@
 // object with its properties, in stored order.
 #include "Data/LevelDataBuilder.h"
 
-namespace {
+namespace level08 {
 
 using C = Class;
 using P = PropertyName;
@@ -485,7 +485,7 @@ constexpr LevelData::Property properties[] = {
 
 static_assert(CountProperties(objects) == std::size(properties));
 
-}  // namespace
+}  // namespace level08
 
 const LevelData levelData_08 = BuildLevelData({
     .fileName = "grass-2-07.xml",
@@ -495,7 +495,7 @@ const LevelData levelData_08 = BuildLevelData({
     .size = {8, 8},
     .tileSize = {256, 256},
     .playableSize = {2048.0f, 2048.0f},
-    .tiles = tiles,
-    .objects = objects,
-    .properties = properties,
+    .tiles = level08::tiles,
+    .objects = level08::objects,
+    .properties = level08::properties,
 });

@@ -2,7 +2,7 @@
 // object with its properties, in stored order.
 #include "Data/LevelDataBuilder.h"
 
-namespace {
+namespace level09 {
 
 using C = Class;
 using P = PropertyName;
@@ -749,7 +749,7 @@ constexpr LevelData::Property properties[] = {
 
 static_assert(CountProperties(objects) == std::size(properties));
 
-}  // namespace
+}  // namespace level09
 
 const LevelData levelData_09 = BuildLevelData({
     .fileName = "grass-2-08.xml",
@@ -759,7 +759,7 @@ const LevelData levelData_09 = BuildLevelData({
     .size = {8, 8},
     .tileSize = {256, 256},
     .playableSize = {2048.0f, 2048.0f},
-    .tiles = tiles,
-    .objects = objects,
-    .properties = properties,
+    .tiles = level09::tiles,
+    .objects = level09::objects,
+    .properties = level09::properties,
 });

@@ -2,7 +2,7 @@
 // object with its properties, in stored order.
 #include "Data/LevelDataBuilder.h"
 
-namespace {
+namespace level10 {
 
 using C = Class;
 using P = PropertyName;
@@ -734,7 +734,7 @@ constexpr LevelData::Property properties[] = {
 
 static_assert(CountProperties(objects) == std::size(properties));
 
-}  // namespace
+}  // namespace level10
 
 const LevelData levelData_10 = BuildLevelData({
     .fileName = "grass-2-09.xml",
@@ -744,7 +744,7 @@ const LevelData levelData_10 = BuildLevelData({
     .size = {8, 8},
     .tileSize = {256, 256},
     .playableSize = {2048.0f, 2048.0f},
-    .tiles = tiles,
-    .objects = objects,
-    .properties = properties,
+    .tiles = level10::tiles,
+    .objects = level10::objects,
+    .properties = level10::properties,
 });

@@ -2,7 +2,7 @@
 // object with its properties, in stored order.
 #include "Data/LevelDataBuilder.h"
 
-namespace {
+namespace level11 {
 
 using C = Class;
 using P = PropertyName;
@@ -856,7 +856,7 @@ constexpr LevelData::Property properties[] = {
 
 static_assert(CountProperties(objects) == std::size(properties));
 
-}  // namespace
+}  // namespace level11
 
 const LevelData levelData_11 = BuildLevelData({
     .fileName = "grass-2-10.xml",
@@ -866,7 +866,7 @@ const LevelData levelData_11 = BuildLevelData({
     .size = {8, 8},
     .tileSize = {256, 256},
     .playableSize = {2048.0f, 2048.0f},
-    .tiles = tiles,
-    .objects = objects,
-    .properties = properties,
+    .tiles = level11::tiles,
+    .objects = level11::objects,
+    .properties = level11::properties,
 });

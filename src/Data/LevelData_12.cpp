@@ -2,7 +2,7 @@
 // object with its properties, in stored order.
 #include "Data/LevelDataBuilder.h"
 
-namespace {
+namespace level12 {
 
 using C = Class;
 using P = PropertyName;
@@ -1072,7 +1072,7 @@ constexpr LevelData::Property properties[] = {
 
 static_assert(CountProperties(objects) == std::size(properties));
 
-}  // namespace
+}  // namespace level12
 
 const LevelData levelData_12 = BuildLevelData({
     .fileName = "grass-2-11.xml",
@@ -1082,7 +1082,7 @@ const LevelData levelData_12 = BuildLevelData({
     .size = {8, 8},
     .tileSize = {256, 256},
     .playableSize = {2048.0f, 2048.0f},
-    .tiles = tiles,
-    .objects = objects,
-    .properties = properties,
+    .tiles = level12::tiles,
+    .objects = level12::objects,
+    .properties = level12::properties,
 });

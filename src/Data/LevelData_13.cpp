@@ -2,7 +2,7 @@
 // object with its properties, in stored order.
 #include "Data/LevelDataBuilder.h"
 
-namespace {
+namespace level13 {
 
 using C = Class;
 using P = PropertyName;
@@ -314,7 +314,7 @@ constexpr LevelData::Property properties[] = {
 
 static_assert(CountProperties(objects) == std::size(properties));
 
-}  // namespace
+}  // namespace level13
 
 const LevelData levelData_13 = BuildLevelData({
     .fileName = "grass-2-12.xml",
@@ -324,7 +324,7 @@ const LevelData levelData_13 = BuildLevelData({
     .size = {8, 8},
     .tileSize = {256, 256},
     .playableSize = {2048.0f, 2048.0f},
-    .tiles = tiles,
-    .objects = objects,
-    .properties = properties,
+    .tiles = level13::tiles,
+    .objects = level13::objects,
+    .properties = level13::properties,
 });

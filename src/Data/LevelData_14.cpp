@@ -2,7 +2,7 @@
 // object with its properties, in stored order.
 #include "Data/LevelDataBuilder.h"
 
-namespace {
+namespace level14 {
 
 using C = Class;
 using P = PropertyName;
@@ -583,7 +583,7 @@ constexpr LevelData::Property properties[] = {
 
 static_assert(CountProperties(objects) == std::size(properties));
 
-}  // namespace
+}  // namespace level14
 
 const LevelData levelData_14 = BuildLevelData({
     .fileName = "grass-2-13.xml",
@@ -593,7 +593,7 @@ const LevelData levelData_14 = BuildLevelData({
     .size = {8, 8},
     .tileSize = {256, 256},
     .playableSize = {2048.0f, 2048.0f},
-    .tiles = tiles,
-    .objects = objects,
-    .properties = properties,
+    .tiles = level14::tiles,
+    .objects = level14::objects,
+    .properties = level14::properties,
 });

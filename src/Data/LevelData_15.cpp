@@ -2,7 +2,7 @@
 // object with its properties, in stored order.
 #include "Data/LevelDataBuilder.h"
 
-namespace {
+namespace level15 {
 
 using C = Class;
 using P = PropertyName;
@@ -648,7 +648,7 @@ constexpr LevelData::Property properties[] = {
 
 static_assert(CountProperties(objects) == std::size(properties));
 
-}  // namespace
+}  // namespace level15
 
 const LevelData levelData_15 = BuildLevelData({
     .fileName = "grass-2-14.xml",
@@ -658,7 +658,7 @@ const LevelData levelData_15 = BuildLevelData({
     .size = {8, 8},
     .tileSize = {256, 256},
     .playableSize = {2048.0f, 2048.0f},
-    .tiles = tiles,
-    .objects = objects,
-    .properties = properties,
+    .tiles = level15::tiles,
+    .objects = level15::objects,
+    .properties = level15::properties,
 });

@@ -2,7 +2,7 @@
 // object with its properties, in stored order.
 #include "Data/LevelDataBuilder.h"
 
-namespace {
+namespace level16 {
 
 using C = Class;
 using P = PropertyName;
@@ -493,7 +493,7 @@ constexpr LevelData::Property properties[] = {
 
 static_assert(CountProperties(objects) == std::size(properties));
 
-}  // namespace
+}  // namespace level16
 
 const LevelData levelData_16 = BuildLevelData({
     .fileName = "grass-2-15.xml",
@@ -503,7 +503,7 @@ const LevelData levelData_16 = BuildLevelData({
     .size = {8, 9},
     .tileSize = {256, 256},
     .playableSize = {2048.0f, 2100.0f},
-    .tiles = tiles,
-    .objects = objects,
-    .properties = properties,
+    .tiles = level16::tiles,
+    .objects = level16::objects,
+    .properties = level16::properties,
 });

@@ -2,7 +2,7 @@
 // object with its properties, in stored order.
 #include "Data/LevelDataBuilder.h"
 
-namespace {
+namespace level17 {
 
 using C = Class;
 using P = PropertyName;
@@ -569,7 +569,7 @@ constexpr LevelData::Property properties[] = {
 
 static_assert(CountProperties(objects) == std::size(properties));
 
-}  // namespace
+}  // namespace level17
 
 const LevelData levelData_17 = BuildLevelData({
     .fileName = "grass-2-16.xml",
@@ -579,7 +579,7 @@ const LevelData levelData_17 = BuildLevelData({
     .size = {8, 8},
     .tileSize = {256, 256},
     .playableSize = {2048.0f, 2048.0f},
-    .tiles = tiles,
-    .objects = objects,
-    .properties = properties,
+    .tiles = level17::tiles,
+    .objects = level17::objects,
+    .properties = level17::properties,
 });

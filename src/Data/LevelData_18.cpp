@@ -2,7 +2,7 @@
 // object with its properties, in stored order.
 #include "Data/LevelDataBuilder.h"
 
-namespace {
+namespace level18 {
 
 using C = Class;
 using P = PropertyName;
@@ -607,7 +607,7 @@ constexpr LevelData::Property properties[] = {
 
 static_assert(CountProperties(objects) == std::size(properties));
 
-}  // namespace
+}  // namespace level18
 
 const LevelData levelData_18 = BuildLevelData({
     .fileName = "grass-2-17.xml",
@@ -617,7 +617,7 @@ const LevelData levelData_18 = BuildLevelData({
     .size = {8, 8},
     .tileSize = {256, 256},
     .playableSize = {2048.0f, 2048.0f},
-    .tiles = tiles,
-    .objects = objects,
-    .properties = properties,
+    .tiles = level18::tiles,
+    .objects = level18::objects,
+    .properties = level18::properties,
 });

@@ -2,7 +2,7 @@
 // object with its properties, in stored order.
 #include "Data/LevelDataBuilder.h"
 
-namespace {
+namespace level19 {
 
 using C = Class;
 using P = PropertyName;
@@ -579,7 +579,7 @@ constexpr LevelData::Property properties[] = {
 
 static_assert(CountProperties(objects) == std::size(properties));
 
-}  // namespace
+}  // namespace level19
 
 const LevelData levelData_19 = BuildLevelData({
     .fileName = "grass-2-18.xml",
@@ -589,7 +589,7 @@ const LevelData levelData_19 = BuildLevelData({
     .size = {8, 8},
     .tileSize = {256, 256},
     .playableSize = {2048.0f, 2048.0f},
-    .tiles = tiles,
-    .objects = objects,
-    .properties = properties,
+    .tiles = level19::tiles,
+    .objects = level19::objects,
+    .properties = level19::properties,
 });

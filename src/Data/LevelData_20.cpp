@@ -2,7 +2,7 @@
 // object with its properties, in stored order.
 #include "Data/LevelDataBuilder.h"
 
-namespace {
+namespace level20 {
 
 using C = Class;
 using P = PropertyName;
@@ -967,7 +967,7 @@ constexpr LevelData::Property properties[] = {
 
 static_assert(CountProperties(objects) == std::size(properties));
 
-}  // namespace
+}  // namespace level20
 
 const LevelData levelData_20 = BuildLevelData({
     .fileName = "grass-2-19.xml",
@@ -977,7 +977,7 @@ const LevelData levelData_20 = BuildLevelData({
     .size = {16, 4},
     .tileSize = {256, 256},
     .playableSize = {4096.0f, 1024.0f},
-    .tiles = tiles,
-    .objects = objects,
-    .properties = properties,
+    .tiles = level20::tiles,
+    .objects = level20::objects,
+    .properties = level20::properties,
 });

@@ -2,7 +2,7 @@
 // object with its properties, in stored order.
 #include "Data/LevelDataBuilder.h"
 
-namespace {
+namespace level21 {
 
 using C = Class;
 using P = PropertyName;
@@ -499,7 +499,7 @@ constexpr LevelData::Property properties[] = {
 
 static_assert(CountProperties(objects) == std::size(properties));
 
-}  // namespace
+}  // namespace level21
 
 const LevelData levelData_21 = BuildLevelData({
     .fileName = "grass-2-20.xml",
@@ -509,7 +509,7 @@ const LevelData levelData_21 = BuildLevelData({
     .size = {8, 8},
     .tileSize = {256, 256},
     .playableSize = {2048.0f, 2048.0f},
-    .tiles = tiles,
-    .objects = objects,
-    .properties = properties,
+    .tiles = level21::tiles,
+    .objects = level21::objects,
+    .properties = level21::properties,
 });

@@ -2,7 +2,7 @@
 // object with its properties, in stored order.
 #include "Data/LevelDataBuilder.h"
 
-namespace {
+namespace level22 {
 
 using C = Class;
 using P = PropertyName;
@@ -594,7 +594,7 @@ constexpr LevelData::Property properties[] = {
 
 static_assert(CountProperties(objects) == std::size(properties));
 
-}  // namespace
+}  // namespace level22
 
 const LevelData levelData_22 = BuildLevelData({
     .fileName = "grass-2-21.xml",
@@ -604,7 +604,7 @@ const LevelData levelData_22 = BuildLevelData({
     .size = {8, 8},
     .tileSize = {256, 256},
     .playableSize = {2048.0f, 2048.0f},
-    .tiles = tiles,
-    .objects = objects,
-    .properties = properties,
+    .tiles = level22::tiles,
+    .objects = level22::objects,
+    .properties = level22::properties,
 });

@@ -2,7 +2,7 @@
 // object with its properties, in stored order.
 #include "Data/LevelDataBuilder.h"
 
-namespace {
+namespace level23 {
 
 using C = Class;
 using P = PropertyName;
@@ -609,7 +609,7 @@ constexpr LevelData::Property properties[] = {
 
 static_assert(CountProperties(objects) == std::size(properties));
 
-}  // namespace
+}  // namespace level23
 
 const LevelData levelData_23 = BuildLevelData({
     .fileName = "grass-2-22.xml",
@@ -619,7 +619,7 @@ const LevelData levelData_23 = BuildLevelData({
     .size = {8, 8},
     .tileSize = {256, 256},
     .playableSize = {2048.0f, 2048.0f},
-    .tiles = tiles,
-    .objects = objects,
-    .properties = properties,
+    .tiles = level23::tiles,
+    .objects = level23::objects,
+    .properties = level23::properties,
 });

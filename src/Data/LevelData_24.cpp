@@ -2,7 +2,7 @@
 // object with its properties, in stored order.
 #include "Data/LevelDataBuilder.h"
 
-namespace {
+namespace level24 {
 
 using C = Class;
 using P = PropertyName;
@@ -709,7 +709,7 @@ constexpr LevelData::Property properties[] = {
 
 static_assert(CountProperties(objects) == std::size(properties));
 
-}  // namespace
+}  // namespace level24
 
 const LevelData levelData_24 = BuildLevelData({
     .fileName = "grass-2-23.xml",
@@ -719,7 +719,7 @@ const LevelData levelData_24 = BuildLevelData({
     .size = {8, 9},
     .tileSize = {256, 256},
     .playableSize = {2048.0f, 2100.0f},
-    .tiles = tiles,
-    .objects = objects,
-    .properties = properties,
+    .tiles = level24::tiles,
+    .objects = level24::objects,
+    .properties = level24::properties,
 });

@@ -2,7 +2,7 @@
 // object with its properties, in stored order.
 #include "Data/LevelDataBuilder.h"
 
-namespace {
+namespace level25 {
 
 using C = Class;
 using P = PropertyName;
@@ -653,7 +653,7 @@ constexpr LevelData::Property properties[] = {
 
 static_assert(CountProperties(objects) == std::size(properties));
 
-}  // namespace
+}  // namespace level25
 
 const LevelData levelData_25 = BuildLevelData({
     .fileName = "grass-2-24.xml",
@@ -663,7 +663,7 @@ const LevelData levelData_25 = BuildLevelData({
     .size = {8, 9},
     .tileSize = {256, 256},
     .playableSize = {2048.0f, 2100.0f},
-    .tiles = tiles,
-    .objects = objects,
-    .properties = properties,
+    .tiles = level25::tiles,
+    .objects = level25::objects,
+    .properties = level25::properties,
 });

@@ -2,7 +2,7 @@
 // object with its properties, in stored order.
 #include "Data/LevelDataBuilder.h"
 
-namespace {
+namespace level26 {
 
 using C = Class;
 using P = PropertyName;
@@ -343,7 +343,7 @@ constexpr LevelData::Property properties[] = {
 
 static_assert(CountProperties(objects) == std::size(properties));
 
-}  // namespace
+}  // namespace level26
 
 const LevelData levelData_26 = BuildLevelData({
     .fileName = "grass-2-25.xml",
@@ -353,7 +353,7 @@ const LevelData levelData_26 = BuildLevelData({
     .size = {8, 3},
     .tileSize = {256, 256},
     .playableSize = {2048.0f, 600.0f},
-    .tiles = tiles,
-    .objects = objects,
-    .properties = properties,
+    .tiles = level26::tiles,
+    .objects = level26::objects,
+    .properties = level26::properties,
 });

@@ -2,7 +2,7 @@
 // object with its properties, in stored order.
 #include "Data/LevelDataBuilder.h"
 
-namespace {
+namespace level27 {
 
 using C = Class;
 using P = PropertyName;
@@ -802,7 +802,7 @@ constexpr LevelData::Property properties[] = {
 
 static_assert(CountProperties(objects) == std::size(properties));
 
-}  // namespace
+}  // namespace level27
 
 const LevelData levelData_27 = BuildLevelData({
     .fileName = "grass-batalla-grande.xml",
@@ -812,7 +812,7 @@ const LevelData levelData_27 = BuildLevelData({
     .size = {5, 8},
     .tileSize = {256, 256},
     .playableSize = {1280.0f, 2048.0f},
-    .tiles = tiles,
-    .objects = objects,
-    .properties = properties,
+    .tiles = level27::tiles,
+    .objects = level27::objects,
+    .properties = level27::properties,
 });

@@ -2,7 +2,7 @@
 // object with its properties, in stored order.
 #include "Data/LevelDataBuilder.h"
 
-namespace {
+namespace level28 {
 
 using C = Class;
 using P = PropertyName;
@@ -1729,7 +1729,7 @@ constexpr LevelData::Property properties[] = {
 
 static_assert(CountProperties(objects) == std::size(properties));
 
-}  // namespace
+}  // namespace level28
 
 const LevelData levelData_28 = BuildLevelData({
     .fileName = "grass-cars-that-go-boom.xml",
@@ -1739,7 +1739,7 @@ const LevelData levelData_28 = BuildLevelData({
     .size = {18, 6},
     .tileSize = {256, 256},
     .playableSize = {4600.0f, 1520.0f},
-    .tiles = tiles,
-    .objects = objects,
-    .properties = properties,
+    .tiles = level28::tiles,
+    .objects = level28::objects,
+    .properties = level28::properties,
 });

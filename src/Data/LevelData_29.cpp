@@ -2,7 +2,7 @@
 // object with its properties, in stored order.
 #include "Data/LevelDataBuilder.h"
 
-namespace {
+namespace level29 {
 
 using C = Class;
 using P = PropertyName;
@@ -663,7 +663,7 @@ constexpr LevelData::Property properties[] = {
 
 static_assert(CountProperties(objects) == std::size(properties));
 
-}  // namespace
+}  // namespace level29
 
 const LevelData levelData_29 = BuildLevelData({
     .fileName = "grass-first-day-in-the-mines.xml",
@@ -673,7 +673,7 @@ const LevelData levelData_29 = BuildLevelData({
     .size = {5, 12},
     .tileSize = {256, 256},
     .playableSize = {1200.0f, 3000.0f},
-    .tiles = tiles,
-    .objects = objects,
-    .properties = properties,
+    .tiles = level29::tiles,
+    .objects = level29::objects,
+    .properties = level29::properties,
 });

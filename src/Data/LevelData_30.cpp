@@ -2,7 +2,7 @@
 // object with its properties, in stored order.
 #include "Data/LevelDataBuilder.h"
 
-namespace {
+namespace level30 {
 
 using C = Class;
 using P = PropertyName;
@@ -1694,7 +1694,7 @@ constexpr LevelData::Property properties[] = {
 
 static_assert(CountProperties(objects) == std::size(properties));
 
-}  // namespace
+}  // namespace level30
 
 const LevelData levelData_30 = BuildLevelData({
     .fileName = "grass-hold-on-to-your-genre.xml",
@@ -1704,7 +1704,7 @@ const LevelData levelData_30 = BuildLevelData({
     .size = {8, 8},
     .tileSize = {256, 256},
     .playableSize = {2048.0f, 2048.0f},
-    .tiles = tiles,
-    .objects = objects,
-    .properties = properties,
+    .tiles = level30::tiles,
+    .objects = level30::objects,
+    .properties = level30::properties,
 });

@@ -2,7 +2,7 @@
 // object with its properties, in stored order.
 #include "Data/LevelDataBuilder.h"
 
-namespace {
+namespace level31 {
 
 using C = Class;
 using P = PropertyName;
@@ -701,7 +701,7 @@ constexpr LevelData::Property properties[] = {
 
 static_assert(CountProperties(objects) == std::size(properties));
 
-}  // namespace
+}  // namespace level31
 
 const LevelData levelData_31 = BuildLevelData({
     .fileName = "grass-join-the-army.xml",
@@ -711,7 +711,7 @@ const LevelData levelData_31 = BuildLevelData({
     .size = {6, 8},
     .tileSize = {256, 256},
     .playableSize = {1532.0f, 2048.0f},
-    .tiles = tiles,
-    .objects = objects,
-    .properties = properties,
+    .tiles = level31::tiles,
+    .objects = level31::objects,
+    .properties = level31::properties,
 });

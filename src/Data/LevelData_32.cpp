@@ -2,7 +2,7 @@
 // object with its properties, in stored order.
 #include "Data/LevelDataBuilder.h"
 
-namespace {
+namespace level32 {
 
 using C = Class;
 using P = PropertyName;
@@ -856,7 +856,7 @@ constexpr LevelData::Property properties[] = {
 
 static_assert(CountProperties(objects) == std::size(properties));
 
-}  // namespace
+}  // namespace level32
 
 const LevelData levelData_32 = BuildLevelData({
     .fileName = "grass-lay-my-burden-down.xml",
@@ -866,7 +866,7 @@ const LevelData levelData_32 = BuildLevelData({
     .size = {4, 8},
     .tileSize = {256, 256},
     .playableSize = {800.0f, 2048.0f},
-    .tiles = tiles,
-    .objects = objects,
-    .properties = properties,
+    .tiles = level32::tiles,
+    .objects = level32::objects,
+    .properties = level32::properties,
 });

@@ -2,7 +2,7 @@
 // object with its properties, in stored order.
 #include "Data/LevelDataBuilder.h"
 
-namespace {
+namespace level33 {
 
 using C = Class;
 using P = PropertyName;
@@ -779,7 +779,7 @@ constexpr LevelData::Property properties[] = {
 
 static_assert(CountProperties(objects) == std::size(properties));
 
-}  // namespace
+}  // namespace level33
 
 const LevelData levelData_33 = BuildLevelData({
     .fileName = "grass-new-shepherd-in-town.xml",
@@ -789,7 +789,7 @@ const LevelData levelData_33 = BuildLevelData({
     .size = {8, 8},
     .tileSize = {256, 256},
     .playableSize = {2048.0f, 2048.0f},
-    .tiles = tiles,
-    .objects = objects,
-    .properties = properties,
+    .tiles = level33::tiles,
+    .objects = level33::objects,
+    .properties = level33::properties,
 });

@@ -2,7 +2,7 @@
 // object with its properties, in stored order.
 #include "Data/LevelDataBuilder.h"
 
-namespace {
+namespace level34 {
 
 using C = Class;
 using P = PropertyName;
@@ -853,7 +853,7 @@ constexpr LevelData::Property properties[] = {
 
 static_assert(CountProperties(objects) == std::size(properties));
 
-}  // namespace
+}  // namespace level34
 
 const LevelData levelData_34 = BuildLevelData({
     .fileName = "grass-on-a-gravel-road.xml",
@@ -863,7 +863,7 @@ const LevelData levelData_34 = BuildLevelData({
     .size = {8, 8},
     .tileSize = {256, 256},
     .playableSize = {2048.0f, 2048.0f},
-    .tiles = tiles,
-    .objects = objects,
-    .properties = properties,
+    .tiles = level34::tiles,
+    .objects = level34::objects,
+    .properties = level34::properties,
 });

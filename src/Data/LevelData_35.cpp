@@ -2,7 +2,7 @@
 // object with its properties, in stored order.
 #include "Data/LevelDataBuilder.h"
 
-namespace {
+namespace level35 {
 
 using C = Class;
 using P = PropertyName;
@@ -703,7 +703,7 @@ constexpr LevelData::Property properties[] = {
 
 static_assert(CountProperties(objects) == std::size(properties));
 
-}  // namespace
+}  // namespace level35
 
 const LevelData levelData_35 = BuildLevelData({
     .fileName = "grass-pit-stop-boys.xml",
@@ -713,7 +713,7 @@ const LevelData levelData_35 = BuildLevelData({
     .size = {8, 5},
     .tileSize = {256, 256},
     .playableSize = {2048.0f, 1200.0f},
-    .tiles = tiles,
-    .objects = objects,
-    .properties = properties,
+    .tiles = level35::tiles,
+    .objects = level35::objects,
+    .properties = level35::properties,
 });

@@ -2,7 +2,7 @@
 // object with its properties, in stored order.
 #include "Data/LevelDataBuilder.h"
 
-namespace {
+namespace level36 {
 
 using C = Class;
 using P = PropertyName;
@@ -384,7 +384,7 @@ constexpr LevelData::Property properties[] = {
 
 static_assert(CountProperties(objects) == std::size(properties));
 
-}  // namespace
+}  // namespace level36
 
 const LevelData levelData_36 = BuildLevelData({
     .fileName = "grass-positive-contact.xml",
@@ -394,7 +394,7 @@ const LevelData levelData_36 = BuildLevelData({
     .size = {5, 5},
     .tileSize = {256, 256},
     .playableSize = {1200.0f, 1200.0f},
-    .tiles = tiles,
-    .objects = objects,
-    .properties = properties,
+    .tiles = level36::tiles,
+    .objects = level36::objects,
+    .properties = level36::properties,
 });

@@ -2,7 +2,7 @@
 // object with its properties, in stored order.
 #include "Data/LevelDataBuilder.h"
 
-namespace {
+namespace level37 {
 
 using C = Class;
 using P = PropertyName;
@@ -951,7 +951,7 @@ constexpr LevelData::Property properties[] = {
 
 static_assert(CountProperties(objects) == std::size(properties));
 
-}  // namespace
+}  // namespace level37
 
 const LevelData levelData_37 = BuildLevelData({
     .fileName = "grass-stayin'-alive.xml",
@@ -961,7 +961,7 @@ const LevelData levelData_37 = BuildLevelData({
     .size = {8, 8},
     .tileSize = {256, 256},
     .playableSize = {2048.0f, 2048.0f},
-    .tiles = tiles,
-    .objects = objects,
-    .properties = properties,
+    .tiles = level37::tiles,
+    .objects = level37::objects,
+    .properties = level37::properties,
 });

@@ -2,7 +2,7 @@
 // object with its properties, in stored order.
 #include "Data/LevelDataBuilder.h"
 
-namespace {
+namespace level38 {
 
 using C = Class;
 using P = PropertyName;
@@ -667,7 +667,7 @@ constexpr LevelData::Property properties[] = {
 
 static_assert(CountProperties(objects) == std::size(properties));
 
-}  // namespace
+}  // namespace level38
 
 const LevelData levelData_38 = BuildLevelData({
     .fileName = "grass-take-me-to-your-leader-.xml",
@@ -677,7 +677,7 @@ const LevelData levelData_38 = BuildLevelData({
     .size = {12, 3},
     .tileSize = {256, 256},
     .playableSize = {3048.0f, 600.0f},
-    .tiles = tiles,
-    .objects = objects,
-    .properties = properties,
+    .tiles = level38::tiles,
+    .objects = level38::objects,
+    .properties = level38::properties,
 });

@@ -2,7 +2,7 @@
 // object with its properties, in stored order.
 #include "Data/LevelDataBuilder.h"
 
-namespace {
+namespace level39 {
 
 using C = Class;
 using P = PropertyName;
@@ -202,7 +202,7 @@ constexpr LevelData::Property properties[] = {
 
 static_assert(CountProperties(objects) == std::size(properties));
 
-}  // namespace
+}  // namespace level39
 
 const LevelData levelData_39 = BuildLevelData({
     .fileName = "grass-tutorial.xml",
@@ -212,7 +212,7 @@ const LevelData levelData_39 = BuildLevelData({
     .size = {4, 3},
     .tileSize = {256, 256},
     .playableSize = {800.0f, 600.0f},
-    .tiles = tiles,
-    .objects = objects,
-    .properties = properties,
+    .tiles = level39::tiles,
+    .objects = level39::objects,
+    .properties = level39::properties,
 });

@@ -2,7 +2,7 @@
 // object with its properties, in stored order.
 #include "Data/LevelDataBuilder.h"
 
-namespace {
+namespace level40 {
 
 using C = Class;
 using P = PropertyName;
@@ -599,7 +599,7 @@ constexpr LevelData::Property properties[] = {
 
 static_assert(CountProperties(objects) == std::size(properties));
 
-}  // namespace
+}  // namespace level40
 
 const LevelData levelData_40 = BuildLevelData({
     .fileName = "grass-walk-this-way.xml",
@@ -609,7 +609,7 @@ const LevelData levelData_40 = BuildLevelData({
     .size = {6, 8},
     .tileSize = {256, 256},
     .playableSize = {1536.0f, 2048.0f},
-    .tiles = tiles,
-    .objects = objects,
-    .properties = properties,
+    .tiles = level40::tiles,
+    .objects = level40::objects,
+    .properties = level40::properties,
 });

@@ -2,7 +2,7 @@
 // object with its properties, in stored order.
 #include "Data/LevelDataBuilder.h"
 
-namespace {
+namespace level41 {
 
 using C = Class;
 using P = PropertyName;
@@ -833,7 +833,7 @@ constexpr LevelData::Property properties[] = {
 
 static_assert(CountProperties(objects) == std::size(properties));
 
-}  // namespace
+}  // namespace level41
 
 const LevelData levelData_41 = BuildLevelData({
     .fileName = "menu.xml",
@@ -843,7 +843,7 @@ const LevelData levelData_41 = BuildLevelData({
     .size = {8, 8},
     .tileSize = {256, 256},
     .playableSize = {2048.0f, 2048.0f},
-    .tiles = tiles,
-    .objects = objects,
-    .properties = properties,
+    .tiles = level41::tiles,
+    .objects = level41::objects,
+    .properties = level41::properties,
 });

@@ -2,7 +2,7 @@
 // object with its properties, in stored order.
 #include "Data/LevelDataBuilder.h"
 
-namespace {
+namespace level42 {
 
 using C = Class;
 using P = PropertyName;
@@ -771,7 +771,7 @@ constexpr LevelData::Property properties[] = {
 
 static_assert(CountProperties(objects) == std::size(properties));
 
-}  // namespace
+}  // namespace level42
 
 const LevelData levelData_42 = BuildLevelData({
     .fileName = "sand-boom-boom.xml",
@@ -781,7 +781,7 @@ const LevelData levelData_42 = BuildLevelData({
     .size = {8, 8},
     .tileSize = {256, 256},
     .playableSize = {2048.0f, 2048.0f},
-    .tiles = tiles,
-    .objects = objects,
-    .properties = properties,
+    .tiles = level42::tiles,
+    .objects = level42::objects,
+    .properties = level42::properties,
 });

@@ -2,7 +2,7 @@
 // object with its properties, in stored order.
 #include "Data/LevelDataBuilder.h"
 
-namespace {
+namespace level43 {
 
 using C = Class;
 using P = PropertyName;
@@ -630,7 +630,7 @@ constexpr LevelData::Property properties[] = {
 
 static_assert(CountProperties(objects) == std::size(properties));
 
-}  // namespace
+}  // namespace level43
 
 const LevelData levelData_43 = BuildLevelData({
     .fileName = "sand-dead-road.xml",
@@ -640,7 +640,7 @@ const LevelData levelData_43 = BuildLevelData({
     .size = {16, 3},
     .tileSize = {256, 256},
     .playableSize = {4096.0f, 600.0f},
-    .tiles = tiles,
-    .objects = objects,
-    .properties = properties,
+    .tiles = level43::tiles,
+    .objects = level43::objects,
+    .properties = level43::properties,
 });

@@ -2,7 +2,7 @@
 // object with its properties, in stored order.
 #include "Data/LevelDataBuilder.h"
 
-namespace {
+namespace level44 {
 
 using C = Class;
 using P = PropertyName;
@@ -766,7 +766,7 @@ constexpr LevelData::Property properties[] = {
 
 static_assert(CountProperties(objects) == std::size(properties));
 
-}  // namespace
+}  // namespace level44
 
 const LevelData levelData_44 = BuildLevelData({
     .fileName = "sand-desert-skies.xml",
@@ -776,7 +776,7 @@ const LevelData levelData_44 = BuildLevelData({
     .size = {8, 8},
     .tileSize = {256, 256},
     .playableSize = {2048.0f, 2048.0f},
-    .tiles = tiles,
-    .objects = objects,
-    .properties = properties,
+    .tiles = level44::tiles,
+    .objects = level44::objects,
+    .properties = level44::properties,
 });

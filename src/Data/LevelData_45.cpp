@@ -2,7 +2,7 @@
 // object with its properties, in stored order.
 #include "Data/LevelDataBuilder.h"
 
-namespace {
+namespace level45 {
 
 using C = Class;
 using P = PropertyName;
@@ -641,7 +641,7 @@ constexpr LevelData::Property properties[] = {
 
 static_assert(CountProperties(objects) == std::size(properties));
 
-}  // namespace
+}  // namespace level45
 
 const LevelData levelData_45 = BuildLevelData({
     .fileName = "sand-it's-tricky.xml",
@@ -651,7 +651,7 @@ const LevelData levelData_45 = BuildLevelData({
     .size = {16, 3},
     .tileSize = {256, 256},
     .playableSize = {4096.0f, 600.0f},
-    .tiles = tiles,
-    .objects = objects,
-    .properties = properties,
+    .tiles = level45::tiles,
+    .objects = level45::objects,
+    .properties = level45::properties,
 });

@@ -2,7 +2,7 @@
 // object with its properties, in stored order.
 #include "Data/LevelDataBuilder.h"
 
-namespace {
+namespace level46 {
 
 using C = Class;
 using P = PropertyName;
@@ -889,7 +889,7 @@ constexpr LevelData::Property properties[] = {
 
 static_assert(CountProperties(objects) == std::size(properties));
 
-}  // namespace
+}  // namespace level46
 
 const LevelData levelData_46 = BuildLevelData({
     .fileName = "sand-triple-trouble.xml",
@@ -899,7 +899,7 @@ const LevelData levelData_46 = BuildLevelData({
     .size = {8, 12},
     .tileSize = {256, 256},
     .playableSize = {2048.0f, 3072.0f},
-    .tiles = tiles,
-    .objects = objects,
-    .properties = properties,
+    .tiles = level46::tiles,
+    .objects = level46::objects,
+    .properties = level46::properties,
 });

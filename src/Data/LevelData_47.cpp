@@ -2,7 +2,7 @@
 // object with its properties, in stored order.
 #include "Data/LevelDataBuilder.h"
 
-namespace {
+namespace level47 {
 
 using C = Class;
 using P = PropertyName;
@@ -611,7 +611,7 @@ constexpr LevelData::Property properties[] = {
 
 static_assert(CountProperties(objects) == std::size(properties));
 
-}  // namespace
+}  // namespace level47
 
 const LevelData levelData_47 = BuildLevelData({
     .fileName = "sand-we-ate-sand.xml",
@@ -621,7 +621,7 @@ const LevelData levelData_47 = BuildLevelData({
     .size = {4, 8},
     .tileSize = {256, 256},
     .playableSize = {800.0f, 2048.0f},
-    .tiles = tiles,
-    .objects = objects,
-    .properties = properties,
+    .tiles = level47::tiles,
+    .objects = level47::objects,
+    .properties = level47::properties,
 });

@@ -2,7 +2,7 @@
 // object with its properties, in stored order.
 #include "Data/LevelDataBuilder.h"
 
-namespace {
+namespace level48 {
 
 using C = Class;
 using P = PropertyName;
@@ -751,7 +751,7 @@ constexpr LevelData::Property properties[] = {
 
 static_assert(CountProperties(objects) == std::size(properties));
 
-}  // namespace
+}  // namespace level48
 
 const LevelData levelData_48 = BuildLevelData({
     .fileName = "snow-accept-my-sacrifice.xml",
@@ -761,7 +761,7 @@ const LevelData levelData_48 = BuildLevelData({
     .size = {8, 8},
     .tileSize = {256, 256},
     .playableSize = {2048.0f, 2048.0f},
-    .tiles = tiles,
-    .objects = objects,
-    .properties = properties,
+    .tiles = level48::tiles,
+    .objects = level48::objects,
+    .properties = level48::properties,
 });

@@ -2,7 +2,7 @@
 // object with its properties, in stored order.
 #include "Data/LevelDataBuilder.h"
 
-namespace {
+namespace level49 {
 
 using C = Class;
 using P = PropertyName;
@@ -533,7 +533,7 @@ constexpr LevelData::Property properties[] = {
 
 static_assert(CountProperties(objects) == std::size(properties));
 
-}  // namespace
+}  // namespace level49
 
 const LevelData levelData_49 = BuildLevelData({
     .fileName = "snow-against-robots.xml",
@@ -543,7 +543,7 @@ const LevelData levelData_49 = BuildLevelData({
     .size = {8, 4},
     .tileSize = {256, 256},
     .playableSize = {2048.0f, 1024.0f},
-    .tiles = tiles,
-    .objects = objects,
-    .properties = properties,
+    .tiles = level49::tiles,
+    .objects = level49::objects,
+    .properties = level49::properties,
 });

@@ -2,7 +2,7 @@
 // object with its properties, in stored order.
 #include "Data/LevelDataBuilder.h"
 
-namespace {
+namespace level50 {
 
 using C = Class;
 using P = PropertyName;
@@ -449,7 +449,7 @@ constexpr LevelData::Property properties[] = {
 
 static_assert(CountProperties(objects) == std::size(properties));
 
-}  // namespace
+}  // namespace level50
 
 const LevelData levelData_50 = BuildLevelData({
     .fileName = "snow-found-my-rosebud.xml",
@@ -459,7 +459,7 @@ const LevelData levelData_50 = BuildLevelData({
     .size = {8, 6},
     .tileSize = {256, 256},
     .playableSize = {2048.0f, 1536.0f},
-    .tiles = tiles,
-    .objects = objects,
-    .properties = properties,
+    .tiles = level50::tiles,
+    .objects = level50::objects,
+    .properties = level50::properties,
 });

@@ -2,7 +2,7 @@
 // object with its properties, in stored order.
 #include "Data/LevelDataBuilder.h"
 
-namespace {
+namespace level51 {
 
 using C = Class;
 using P = PropertyName;
@@ -741,7 +741,7 @@ constexpr LevelData::Property properties[] = {
 
 static_assert(CountProperties(objects) == std::size(properties));
 
-}  // namespace
+}  // namespace level51
 
 const LevelData levelData_51 = BuildLevelData({
     .fileName = "snow-gunz-yo.xml",
@@ -751,7 +751,7 @@ const LevelData levelData_51 = BuildLevelData({
     .size = {5, 10},
     .tileSize = {256, 256},
     .playableSize = {1280.0f, 2560.0f},
-    .tiles = tiles,
-    .objects = objects,
-    .properties = properties,
+    .tiles = level51::tiles,
+    .objects = level51::objects,
+    .properties = level51::properties,
 });

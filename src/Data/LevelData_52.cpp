@@ -2,7 +2,7 @@
 // object with its properties, in stored order.
 #include "Data/LevelDataBuilder.h"
 
-namespace {
+namespace level52 {
 
 using C = Class;
 using P = PropertyName;
@@ -788,7 +788,7 @@ constexpr LevelData::Property properties[] = {
 
 static_assert(CountProperties(objects) == std::size(properties));
 
-}  // namespace
+}  // namespace level52
 
 const LevelData levelData_52 = BuildLevelData({
     .fileName = "snow-if-i-should-fall-behind.xml",
@@ -798,7 +798,7 @@ const LevelData levelData_52 = BuildLevelData({
     .size = {8, 8},
     .tileSize = {256, 256},
     .playableSize = {2048.0f, 2048.0f},
-    .tiles = tiles,
-    .objects = objects,
-    .properties = properties,
+    .tiles = level52::tiles,
+    .objects = level52::objects,
+    .properties = level52::properties,
 });

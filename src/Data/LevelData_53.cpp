@@ -2,7 +2,7 @@
 // object with its properties, in stored order.
 #include "Data/LevelDataBuilder.h"
 
-namespace {
+namespace level53 {
 
 using C = Class;
 using P = PropertyName;
@@ -692,7 +692,7 @@ constexpr LevelData::Property properties[] = {
 
 static_assert(CountProperties(objects) == std::size(properties));
 
-}  // namespace
+}  // namespace level53
 
 const LevelData levelData_53 = BuildLevelData({
     .fileName = "grass-one-more-mission.xml",
@@ -702,7 +702,7 @@ const LevelData levelData_53 = BuildLevelData({
     .size = {4, 8},
     .tileSize = {256, 256},
     .playableSize = {800.0f, 2048.0f},
-    .tiles = tiles,
-    .objects = objects,
-    .properties = properties,
+    .tiles = level53::tiles,
+    .objects = level53::objects,
+    .properties = level53::properties,
 });

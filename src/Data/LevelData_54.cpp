@@ -2,7 +2,7 @@
 // object with its properties, in stored order.
 #include "Data/LevelDataBuilder.h"
 
-namespace {
+namespace level54 {
 
 using C = Class;
 using P = PropertyName;
@@ -609,7 +609,7 @@ constexpr LevelData::Property properties[] = {
 
 static_assert(CountProperties(objects) == std::size(properties));
 
-}  // namespace
+}  // namespace level54
 
 const LevelData levelData_54 = BuildLevelData({
     .fileName = "grass-sure-shot.xml",
@@ -619,7 +619,7 @@ const LevelData levelData_54 = BuildLevelData({
     .size = {4, 16},
     .tileSize = {256, 256},
     .playableSize = {800.0f, 4000.0f},
-    .tiles = tiles,
-    .objects = objects,
-    .properties = properties,
+    .tiles = level54::tiles,
+    .objects = level54::objects,
+    .properties = level54::properties,
 });

@@ -2,7 +2,7 @@
 // object with its properties, in stored order.
 #include "Data/LevelDataBuilder.h"
 
-namespace {
+namespace level55 {
 
 using C = Class;
 using P = PropertyName;
@@ -463,7 +463,7 @@ constexpr LevelData::Property properties[] = {
 
 static_assert(CountProperties(objects) == std::size(properties));
 
-}  // namespace
+}  // namespace level55
 
 const LevelData levelData_55 = BuildLevelData({
     .fileName = "hq-money.xml",
@@ -473,7 +473,7 @@ const LevelData levelData_55 = BuildLevelData({
     .size = {7, 5},
     .tileSize = {176, 144},
     .playableSize = {1230.0f, 600.0f},
-    .tiles = tiles,
-    .objects = objects,
-    .properties = properties,
+    .tiles = level55::tiles,
+    .objects = level55::objects,
+    .properties = level55::properties,
 });

@@ -2,7 +2,7 @@
 // object with its properties, in stored order.
 #include "Data/LevelDataBuilder.h"
 
-namespace {
+namespace level56 {
 
 using C = Class;
 using P = PropertyName;
@@ -470,7 +470,7 @@ constexpr LevelData::Property properties[] = {
 
 static_assert(CountProperties(objects) == std::size(properties));
 
-}  // namespace
+}  // namespace level56
 
 const LevelData levelData_56 = BuildLevelData({
     .fileName = "hq-score.xml",
@@ -480,7 +480,7 @@ const LevelData levelData_56 = BuildLevelData({
     .size = {7, 5},
     .tileSize = {176, 144},
     .playableSize = {1230.0f, 600.0f},
-    .tiles = tiles,
-    .objects = objects,
-    .properties = properties,
+    .tiles = level56::tiles,
+    .objects = level56::objects,
+    .properties = level56::properties,
 });

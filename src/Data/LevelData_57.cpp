@@ -2,7 +2,7 @@
 // object with its properties, in stored order.
 #include "Data/LevelDataBuilder.h"
 
-namespace {
+namespace level57 {
 
 using C = Class;
 using P = PropertyName;
@@ -463,7 +463,7 @@ constexpr LevelData::Property properties[] = {
 
 static_assert(CountProperties(objects) == std::size(properties));
 
-}  // namespace
+}  // namespace level57
 
 const LevelData levelData_57 = BuildLevelData({
     .fileName = "hq-weather.xml",
@@ -473,7 +473,7 @@ const LevelData levelData_57 = BuildLevelData({
     .size = {7, 5},
     .tileSize = {176, 144},
     .playableSize = {1230.0f, 600.0f},
-    .tiles = tiles,
-    .objects = objects,
-    .properties = properties,
+    .tiles = level57::tiles,
+    .objects = level57::objects,
+    .properties = level57::properties,
 });

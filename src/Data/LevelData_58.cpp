@@ -2,7 +2,7 @@
 // object with its properties, in stored order.
 #include "Data/LevelDataBuilder.h"
 
-namespace {
+namespace level58 {
 
 using C = Class;
 using P = PropertyName;
@@ -470,7 +470,7 @@ constexpr LevelData::Property properties[] = {
 
 static_assert(CountProperties(objects) == std::size(properties));
 
-}  // namespace
+}  // namespace level58
 
 const LevelData levelData_58 = BuildLevelData({
     .fileName = "hq.xml",
@@ -480,7 +480,7 @@ const LevelData levelData_58 = BuildLevelData({
     .size = {7, 5},
     .tileSize = {176, 144},
     .playableSize = {1230.0f, 600.0f},
-    .tiles = tiles,
-    .objects = objects,
-    .properties = properties,
+    .tiles = level58::tiles,
+    .objects = level58::objects,
+    .properties = level58::properties,
 });

@@ -4,7 +4,9 @@
 // with the other events recorded in the session among them.
 #include "Data/Replays.h"
 
-namespace {
+// The tables and their short names in a namespace of their own, apart from
+// those of the other content files compiled in the same batch.
+namespace replays {
 
 constexpr ReplayEventType L = ReplayEventType::LookAt;
 constexpr ReplayEventType T1 = ReplayEventType::Type1;
@@ -576,13 +578,13 @@ const std::vector<Replay::Event> tutorial2 = {
     {L, 12.68f, {403.13f, 134.23f}}, {L, 12.768f, {402.43f, 133.84f}},
 };
 
-}  // namespace
+}  // namespace replays
 
 const std::vector<Replay> replayData = {
-    {"hq-blueaimright.xml", {{L, 0.0f, {1850.53f, 341.58f}}}},
-    {"hq-greenaimleft.xml", {{L, 0.0f, {0.53f, 341.58f}}}},
-    {"tutorial1.xml", tutorial1},
-    {"tutorial2.xml", tutorial2},
+    {"hq-blueaimright.xml", {{replays::L, 0.0f, {1850.53f, 341.58f}}}},
+    {"hq-greenaimleft.xml", {{replays::L, 0.0f, {0.53f, 341.58f}}}},
+    {"tutorial1.xml", replays::tutorial1},
+    {"tutorial2.xml", replays::tutorial2},
 };
 
 const Replay* FindReplay(std::string_view name)

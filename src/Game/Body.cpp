@@ -3,8 +3,14 @@
 #include <algorithm>
 #include <utility>
 
+#include "Game/Actor.h"
 #include "Game/GameGeometry.h"
 #include "Game/MovingIndex.h"
+
+Vector2 PositionOf(Actor* actor)
+{
+    return actor->getBody()->getPosition();
+}
 
 Body::Body(Actor* owner_, BodyMaterial material_)
     : owner(owner_), material(material_), motion(std::make_unique<MotionModelStatic>())

@@ -97,6 +97,9 @@ public:
     Box getBoundingBox() const;
 };
 
+// The position of an actor's body; the actor must have one.
+Vector2 PositionOf(Actor* actor);
+
 namespace BodyUtil {
 
 // p lies in some box at the body position (half-open on both axes).

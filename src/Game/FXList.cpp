@@ -3,16 +3,7 @@
 #include <cmath>
 
 #include "Common/Random.h"
-
-namespace {
-
-// A uniform value in [0, 1].
-float Uniform()
-{
-    return static_cast<float>(Random::xorshift128() / 4294967295.0);
-}
-
-} // namespace
+#include "Game/Actors/Uniform.h"
 
 double FXList::lifetime(FXKind kind)
 {

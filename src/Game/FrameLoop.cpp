@@ -53,7 +53,6 @@ ComicCaption continuePrompt;
 
 namespace {
 
-constexpr std::string_view mainCampaign = "morlicet";
 constexpr float musicVolume = 0.5f;
 constexpr double wonDelay = 4.2;     // real seconds from the win to the mission end screen
 constexpr double failedDelay = 1.5;  // from the failure

@@ -32,8 +32,6 @@ const CampaignItem* pendingItem = nullptr;
 
 namespace {
 
-// The campaign whose progress and roster the game keeps.
-constexpr std::string_view mainCampaign = "morlicet";
 constexpr std::string_view levelExtension = ".xml";
 
 // The text's ASCII letters and digits, capitals lowered; all else dropped.

@@ -56,15 +56,6 @@ std::unique_ptr<Actor> Make(Game& game, const LevelData::Object& object)
     return std::make_unique<T>(game, object);
 }
 
-// The same, with its body entered in the map right after construction.
-template <typename T>
-std::unique_ptr<Actor> MakePlaced(Game& game, const LevelData::Object& object)
-{
-    auto actor = std::make_unique<T>(game, object);
-    actor->place();
-    return actor;
-}
-
 // The actors the loader makes itself, by the object's class.
 std::unique_ptr<Actor> CreateByClass(Game& game, const LevelData::Object& object)
 {

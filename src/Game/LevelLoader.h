@@ -35,6 +35,17 @@ std::vector<PlayerStart> PlayerStarts(const LevelData& level, CampaignRoster& ro
 // Actors whose body belongs in the map are placed there already.
 std::unique_ptr<Actor> CreateLevelActor(Game& game, const LevelData::Object& object);
 
+// An actor that takes the game and its level object, its body entered in
+// the map right after construction: what the factories make for the
+// classes whose actors are placed.
+template <typename T>
+std::unique_ptr<Actor> MakePlaced(Game& game, const LevelData::Object& object)
+{
+    auto actor = std::make_unique<T>(game, object);
+    actor->place();
+    return actor;
+}
+
 // Fills a cleared game, whose map already has the level's playable size,
 // with the level's actors. The result holds the number of actors created in
 // its low 32 bits and the number of objects no actor was made for in its

@@ -13,3 +13,10 @@ public:
     // Looks up the actors this one refers to by level-object id.
     virtual void link(const std::unordered_map<int, Actor*>& /*ids*/) {}
 };
+
+// The actor of the id, or null.
+inline Actor* Linked(const std::unordered_map<int, Actor*>& ids, int id)
+{
+    const auto found = ids.find(id);
+    return found == ids.end() ? nullptr : found->second;
+}

@@ -55,7 +55,6 @@ VideoCapture videoCapture;        // "--capture"; never active on this platform
 
 namespace {
 
-constexpr std::string_view mainCampaign = "morlicet";
 constexpr std::string_view firstLevel = "grass-2-01";
 
 constexpr IVector2 atlasLayerSize = {2048, 2048};

@@ -42,6 +42,11 @@ constexpr int VariantCount = 193;
 constexpr int ExplosionSpriteCount = 5;
 
 struct Renderer {
+    // The anchors most of its pictures are drawn by.
+    static constexpr Anchor TopLeft = Anchor::Left | Anchor::Top;
+    static constexpr Anchor Centred = Anchor::CenterX | Anchor::CenterY;
+    static constexpr Anchor BottomCentred = Anchor::CenterX | Anchor::Bottom;
+
     // The drop shadow of one kind of thing.
     struct ShadowBlob {
         const Slice* slice = nullptr;

@@ -18,8 +18,6 @@ namespace {
 
 // ============================================================== HELPERS
 
-constexpr Anchor TopLeft = Anchor::Left | Anchor::Top;
-constexpr Anchor Centred = Anchor::CenterX | Anchor::CenterY;
 constexpr Color ShadowGrey = {255, 255, 255, 155};
 
 // The entry at a clamped index, or null for an empty list.

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr Anchor Centred = Anchor::CenterX | Anchor::CenterY;
-constexpr Anchor BottomCentred = Anchor::CenterX | Anchor::Bottom;
 constexpr float Pi = std::numbers::pi_v<float>;
 
 float EaseInOutQuad(float t) { return t < 0.5f ? 2.0f * t * t : 1.0f - 2.0f * (1.0f - t) * (1.0f - t); }
@@ -123,7 +121,7 @@ struct Painter {
     {
         const float alpha = t < 1.0f ? 0.4f * (1.0f - EaseOutCubic(t)) : 0.0f;
         const Affine2 transform = Affine2().translated(screen.x / 2.0f, screen.y / 2.0f).scaled(screen.x / 10.0f, screen.y / 10.0f);
-        draw(transform, white16, Layer::ScreenFlash, White(alpha), Centred);
+        draw(transform, white16, Layer::ScreenFlash, White(alpha), Renderer::Centred);
     }
 };
 

@@ -1,10 +1,9 @@
 // The atlas generator gives the same bytes on every run.
+#include "Tools/GeneratorRuns.h"
+
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -12,27 +11,15 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-const std::string Generator = MORLICET_BIN_DIR "/../tools/assetgen/assetgen";
-
-std::vector<char> ReadAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-int RunAtlas(const fs::path& dir) {
-    fs::create_directories(dir);
-    const std::string command = "'" + Generator + "' atlas '" + (dir / "bin").string() + "' '" +
-                                (dir / "gen").string() + "' > '" + (dir / "log").string() + "' 2>&1";
-    return std::system(command.c_str());
-}
+using generator::ReadAll;
+using generator::RunPart;
 
 TEST(AtlasGenerator, TwoRunsGiveIdenticalFiles) {
-    ASSERT_TRUE(fs::exists(Generator)) << Generator;
+    ASSERT_TRUE(fs::exists(generator::Path)) << generator::Path;
     const fs::path root = fs::temp_directory_path() / ("atlas-determinism-" + std::to_string(::getpid()));
     fs::remove_all(root);
-    ASSERT_EQ(RunAtlas(root / "a"), 0);
-    ASSERT_EQ(RunAtlas(root / "b"), 0);
+    ASSERT_EQ(RunPart("atlas", root / "a"), 0);
+    ASSERT_EQ(RunPart("atlas", root / "b"), 0);
     const char* files[] = {"bin/textures.lz4", "gen/Slices.h",      "gen/Slices.cpp",   "gen/SliceList.h",
                            "gen/AssetImages.h", "gen/AssetImages.cpp", "gen/FrameOffsets.h"};
     for (const char* file : files) {

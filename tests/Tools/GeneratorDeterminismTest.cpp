@@ -1,12 +1,11 @@
 // The font and sound parts of the asset generator give the same bytes on
 // every run, so a rebuild never changes what ships. (The atlas part has its
 // own test beside its other checks.)
+#include "Tools/GeneratorRuns.h"
+
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -16,13 +15,8 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-const fs::path Generator = fs::path(MORLICET_BIN_DIR) / ".." / "tools" / "assetgen" / "assetgen";
-
-std::vector<char> ReadAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using generator::ReadAll;
+using generator::RunPart;
 
 // Every file below dir, by its path relative to dir.
 std::map<std::string, std::vector<char>> Snapshot(const fs::path& dir) {
@@ -32,17 +26,10 @@ std::map<std::string, std::vector<char>> Snapshot(const fs::path& dir) {
     return files;
 }
 
-int RunPart(const std::string& part, const fs::path& dir) {
-    fs::create_directories(dir);
-    const std::string command = "'" + Generator.string() + "' " + part + " '" + (dir / "bin").string() + "' '" +
-                                (dir / "gen").string() + "' > '" + (dir / "log").string() + "' 2>&1";
-    return std::system(command.c_str());
-}
-
 class GeneratorDeterminism : public testing::TestWithParam<const char*> {};
 
 TEST_P(GeneratorDeterminism, TwoRunsGiveIdenticalFiles) {
-    ASSERT_TRUE(fs::exists(Generator)) << Generator;
+    ASSERT_TRUE(fs::exists(generator::Path)) << generator::Path;
     const std::string part = GetParam();
     const fs::path root = fs::path(testing::TempDir()) / ("determinism-" + part + "-" + std::to_string(::getpid()));
     fs::remove_all(root);

@@ -20,12 +20,6 @@ const std::array<PropertyName, 10> AirStrike::targetNames = {
 
 namespace {
 
-Actor* Linked(const std::unordered_map<int, Actor*>& ids, int id)
-{
-    const auto found = ids.find(id);
-    return found == ids.end() ? nullptr : found->second;
-}
-
 // The speed factor of the n-th plane: 0.95 plus fifteenths in a fixed
 // pattern, so the planes do not fly abreast.
 float SpeedFactor(uint32_t n)

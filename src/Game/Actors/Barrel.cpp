@@ -6,13 +6,6 @@
 #include "Game/Actors/ExplosionSmudge.h"
 #include "Game/Game.h"
 
-namespace {
-
-constexpr float smudgeScale = 0.75f;
-constexpr float smudgeOpacity = 0.75f;
-
-} // namespace
-
 Barrel::Barrel(Game& game_, const LevelData::Object& object)
     : StaticProp(game_, object, BodyMaterial::Barrel, Layer::Objects)
 {

@@ -8,6 +8,8 @@
 class Barrel : public StaticProp {
 public:
     static constexpr float thinkInterval = 0.2f;  // game seconds
+    static constexpr float smudgeScale = 0.75f;   // of its scorch mark
+    static constexpr float smudgeOpacity = 0.75f;
 
     EnergyNormal energy{1.0f, 0.0f};
     bool exploded = false;

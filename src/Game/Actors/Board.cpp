@@ -13,45 +13,6 @@ namespace {
 // The board's one box, relative to its position.
 constexpr Box boardBox{-203.0f, -52.0f, 288.0f, 160.0f};
 
-Actor* Linked(const std::unordered_map<int, Actor*>& ids, int id)
-{
-    const auto found = ids.find(id);
-    return found == ids.end() ? nullptr : found->second;
-}
-
-bool IsSeparator(char c)
-{
-    return c == ',' || c == ' ';
-}
-
-// Reads words of a pattern text one by one.
-class WordReader {
-public:
-    explicit WordReader(std::string_view text_) : text(text_) {}
-
-    // Skips separators; false when the text ends there.
-    bool skipSeparators()
-    {
-        while (at < text.size() && IsSeparator(text[at])) {
-            ++at;
-        }
-        return at < text.size();
-    }
-    // The word up to the next separator or the end.
-    std::string_view word()
-    {
-        const size_t start = at;
-        while (at < text.size() && !IsSeparator(text[at])) {
-            ++at;
-        }
-        return text.substr(start, at - start);
-    }
-
-private:
-    std::string_view text;
-    size_t at = 0;
-};
-
 float ReadDelay(std::string_view word)
 {
     const std::string copy(word);
@@ -111,16 +72,16 @@ std::vector<BoardInstruction> ParseBoardPattern(std::string_view text)
 {
     std::vector<BoardInstruction> steps;
     WordReader reader(text);
-    while (reader.skipSeparators()) {
-        const std::string_view command = reader.word();
+    while (!reader.done()) {
+        const std::string_view command = reader.next();
         if (command == "restart") {
             steps.push_back({BoardInstruction::Restart, 0, 0.0f});
             continue;
         }
-        if (!reader.skipSeparators()) {
+        if (reader.done()) {
             break;  // a command without its argument is dropped
         }
-        const std::string_view argument = reader.word();
+        const std::string_view argument = reader.next();
         if (command == "pic") {
             steps.push_back({BoardInstruction::Pic, ParsePropertyInt(argument).value_or(0), 0.0f});
         } else if (command == "delay") {

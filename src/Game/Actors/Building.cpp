@@ -7,13 +7,6 @@
 #include "Game/Game.h"
 #include "Game/Renderer.h"
 
-namespace {
-
-constexpr float smokeShortestGap = 0.5f;
-constexpr float smokeLongestGap = 1.5f;
-
-} // namespace
-
 Building::Building(Game& game_, const LevelData::Object& object)
     : StaticProp(game_, object, BodyMaterial::Building, Layer::Objects),
       energy(object.f(PropertyName::Energy, 0.0f), damageThreshold)
@@ -28,7 +21,7 @@ Building::Building(Game& game_, const LevelData::Object& object)
 void Building::ruin()
 {
     body.material = BodyMaterial::Solid;
-    game.addActor(std::make_unique<SmokeGenerator>(game, position(), smokeShortestGap, smokeLongestGap));
+    game.addActor(std::make_unique<SmokeGenerator>(game, position(), wreckSmokeGaps));
 }
 
 void Building::explode(bool withExplosion)

@@ -166,17 +166,13 @@ EnemyGenerator::EnemyGenerator(Game& game_, const LevelData::Object& object)
 
 void EnemyGenerator::link(const std::unordered_map<int, Actor*>& ids)
 {
-    const auto find = [&ids](int id) -> Actor* {
-        const auto it = ids.find(id);
-        return it == ids.end() ? nullptr : it->second;
-    };
-    host = find(hostId);
-    pathMark = AsRouteMark(find(pathMarkId));
-    spawnMark = AsRouteMark(find(spawnMarkId));
+    host = Linked(ids, hostId);
+    pathMark = AsRouteMark(Linked(ids, pathMarkId));
+    spawnMark = AsRouteMark(Linked(ids, spawnMarkId));
     for (std::vector<EnemyGeneratorInstruction>& pattern : patterns) {
         for (EnemyGeneratorInstruction& instruction : pattern) {
             if (instruction.kind == EnemyGeneratorInstruction::Kind::Trigger) {
-                Actor* actor = find(instruction.triggerId);
+                Actor* actor = Linked(ids, instruction.triggerId);
                 instruction.trigger = actor ? actor->asTrigger() : nullptr;
             }
         }

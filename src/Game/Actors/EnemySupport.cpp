@@ -21,8 +21,7 @@ Mark* AsRouteMark(Actor* actor)
 
 Mark* FindRouteMark(const std::unordered_map<int, Actor*>& ids, int id)
 {
-    const auto it = ids.find(id);
-    return it == ids.end() ? nullptr : AsRouteMark(it->second);
+    return AsRouteMark(Linked(ids, id));
 }
 
 void AddEnemySightBlockers(MapBlockingCheck& sightCheck)

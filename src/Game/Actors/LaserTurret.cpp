@@ -12,8 +12,6 @@
 namespace {
 
 constexpr Box postBox{-26.0f, 0.0f, 50.0f, 50.0f};
-constexpr float smokeShortestGap = 2.0f;
-constexpr float smokeLongestGap = 3.0f;
 
 bool BurnsOnFence(ActorType type)
 {
@@ -179,7 +177,7 @@ void LaserTurret::explode()
     hum.stop();
     Explode(game, position(), ExplosionTypeLaserTurret());
     body.material = BodyMaterial::Solid;  // the ruin still blocks
-    game.addActor(std::make_unique<SmokeGenerator>(game, position(), smokeShortestGap, smokeLongestGap));
+    game.addActor(std::make_unique<SmokeGenerator>(game, position(), turretSmokeGaps));
     destroyConnections();
 }
 

@@ -4,18 +4,12 @@
 #include "Game/Energy.h"
 #include "Game/Game.h"
 #include "Game/GameGeometry.h"
+#include "Game/LevelLoader.h"
 #include "Game/Missions/Sounds.h"
 #include "Game/Missions/Trigger.h"
 #include "Game/Renderer.h"
 
 namespace {
-
-// The actor of the id, or null.
-Actor* Linked(const std::unordered_map<int, Actor*>& ids, int id)
-{
-    const auto found = ids.find(id);
-    return found == ids.end() ? nullptr : found->second;
-}
 
 // The count behind the player starts without an id, kept for the whole run.
 int playerStartCount = 0;
@@ -142,32 +136,20 @@ void CheckpointMark::actorRemoved(Actor* actor)
 
 // ============================================================ FACTORY
 
-namespace {
-
-template <typename T>
-std::unique_ptr<Actor> Placed(Game& game, const LevelData::Object& object)
-{
-    auto mark = std::make_unique<T>(game, object);
-    mark->place();
-    return mark;
-}
-
-} // namespace
-
 std::unique_ptr<Actor> CreateMark(Game& game, const LevelData::Object& object)
 {
     switch (object.type) {
     case Class::CheckpointMark:
-        return Placed<CheckpointMark>(game, object);
+        return MakePlaced<CheckpointMark>(game, object);
     case Class::LinkedMark:
     case Class::RiverMark:
-        return Placed<LinkedMark>(game, object);
+        return MakePlaced<LinkedMark>(game, object);
     case Class::Mark:
-        return Placed<Mark>(game, object);
+        return MakePlaced<Mark>(game, object);
     case Class::PlayerStartMark:
-        return Placed<PlayerStartMark>(game, object);
+        return MakePlaced<PlayerStartMark>(game, object);
     case Class::SheepPenMark:
-        return Placed<SheepPenMark>(game, object);
+        return MakePlaced<SheepPenMark>(game, object);
     default:
         return nullptr;
     }

@@ -9,9 +9,6 @@
 
 namespace {
 
-constexpr float smudgeScale = 0.45f;
-constexpr float smudgeOpacity = 0.3f;
-
 bool SetsOffMines(ActorType type)
 {
     switch (type) {

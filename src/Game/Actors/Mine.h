@@ -13,6 +13,8 @@ struct Game;
 class Mine : public Actor {
 public:
     static constexpr float size = 20.0f;  // the side of its one box, centred
+    static constexpr float smudgeScale = 0.45f;  // of its scorch mark
+    static constexpr float smudgeOpacity = 0.3f;
 
     Game& game;
     Body body;

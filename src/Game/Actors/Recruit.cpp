@@ -4,21 +4,12 @@
 #include <cmath>
 #include <memory>
 
-#include "Common/Random.h"
 #include "Game/Actors/Aiming.h"
 #include "Game/Actors/Grenade.h"
 #include "Game/Actors/Pickup.h"
 #include "Game/Actors/Raft.h"
+#include "Game/Actors/Uniform.h"
 #include "Game/Game.h"
-
-namespace {
-
-float Uniform()
-{
-    return static_cast<float>(Random::xorshift128() / 4294967295.0);
-}
-
-} // namespace
 
 // ============================================================== CONSTRUCTION
 

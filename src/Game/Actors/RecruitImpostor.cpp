@@ -1,7 +1,6 @@
 // Sections: CONSTRUCTION | SPEECH AND LOOKS | THINKING | DRAWING
 #include "Game/Actors/RecruitImpostor.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "Data/Animations.h"
@@ -14,16 +13,6 @@
 #include "Game/Renderer.h"
 
 namespace {
-
-constexpr float BubbleFadeIn = 0.12f;   // seconds
-constexpr float BubbleFadeOut = 0.22f;  // seconds
-
-// The actor of the id, or null.
-Actor* Linked(const std::unordered_map<int, Actor*>& ids, int id)
-{
-    const auto found = ids.find(id);
-    return found == ids.end() ? nullptr : found->second;
-}
 
 Trigger* TriggerOf(Actor* actor)
 {
@@ -191,8 +180,7 @@ void RecruitImpostor::render()
     // Story speech shows even while the recruits' bubbles are hidden.
     const float t = now - talkStart;
     if (!bubble.lines.empty() && t >= 0.0f && t < talkDuration) {
-        const float opacity = std::min(t / BubbleFadeIn, 1.0f) * std::min((talkDuration - t) / BubbleFadeOut, 1.0f);
-        bubble.render(renderer, game.view, p, 1.0f, opacity);
+        bubble.render(renderer, game.view, p, 1.0f, ComicBubble::talkOpacity(t, talkDuration));
     }
 
     const Animation& animation = Renderer::pickPlayerAnimation(false, false, moving, 0.0f);

@@ -1,5 +1,4 @@
 // Sections: BODY | RANK BADGE
-#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -10,8 +9,6 @@
 
 namespace {
 
-constexpr float BubbleFadeIn = 0.12f;   // seconds
-constexpr float BubbleFadeOut = 0.22f;  // seconds
 constexpr float PulseLength = std::numbers::pi_v<float> / 2.0f;  // real seconds of the badge pulse
 
 } // namespace
@@ -52,8 +49,7 @@ void Recruit::render()
 
     const float t = now - talkStart;
     if (!bubble.lines.empty() && !game.hideSpeech && t >= 0.0f && t < talkDuration) {
-        const float opacity = std::min(t / BubbleFadeIn, 1.0f) * std::min((talkDuration - t) / BubbleFadeOut, 1.0f);
-        bubble.render(renderer, game.view, position, 1.0f, opacity);
+        bubble.render(renderer, game.view, position, 1.0f, ComicBubble::talkOpacity(t, talkDuration));
     }
 
     renderer.renderRecruit(game.view, 1.0f, now,

@@ -2,10 +2,10 @@
 #include <cmath>
 #include <memory>
 
-#include "Common/Random.h"
 #include "Game/Actors/BloodStain.h"
 #include "Game/Actors/Recruit.h"
 #include "Game/Actors/Tombstone.h"
+#include "Game/Actors/Uniform.h"
 #include "Game/Game.h"
 #include "Game/GameGeometry.h"
 #include "Game/WaterCheck.h"
@@ -17,11 +17,6 @@ constexpr float BleedingBase = 0.003f;    // chance per step at BleedingEnergy
 constexpr float BleedingRise = 0.037f;    // more at energy 0
 constexpr float SwimBubbles = 15.0f;      // puff radius while swimming
 constexpr float DrownBubbles = 20.0f;     // what a drowned recruit leaves
-
-float Uniform()
-{
-    return static_cast<float>(Random::xorshift128() / 4294967295.0);
-}
 
 } // namespace
 

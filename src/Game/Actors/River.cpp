@@ -6,17 +6,6 @@
 #include "Game/Actors/Mark.h"
 #include "Game/Energy.h"
 
-namespace {
-
-// The actor of the id, or null.
-Actor* Linked(const std::unordered_map<int, Actor*>& ids, int id)
-{
-    const auto found = ids.find(id);
-    return found == ids.end() ? nullptr : found->second;
-}
-
-} // namespace
-
 // ============================================================== RIVER
 
 River::River(Game& /*game*/, const LevelData::Object& object)

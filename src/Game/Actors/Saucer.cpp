@@ -13,8 +13,6 @@ namespace {
 
 // The wreck's smoke rises from its back.
 constexpr Vector2 smokeOffset{0.0f, 40.0f};
-constexpr float smokeShortestGap = 0.5f;
-constexpr float smokeLongestGap = 1.5f;
 
 } // namespace
 
@@ -53,7 +51,7 @@ void Saucer::explode()
     wreck->place();
     game.addActor(std::move(wreck));
 
-    game.addActor(std::make_unique<SmokeGenerator>(game, position() + smokeOffset, smokeShortestGap, smokeLongestGap));
+    game.addActor(std::make_unique<SmokeGenerator>(game, position() + smokeOffset, wreckSmokeGaps));
 
     game.map.remove(&body);
     game.removeActor(this);

@@ -37,11 +37,6 @@ Actor* MarkOf(const std::unordered_map<int, Actor*>& ids, int id)
     return found->second;
 }
 
-Vector2 PositionOf(Actor* actor)
-{
-    return actor->getBody()->getPosition();
-}
-
 // One in a thousand.
 bool RareDraw()
 {

@@ -4,28 +4,17 @@
 #include "Game/Actors/Building.h"
 #include "Game/Actors/Decal.h"
 #include "Game/Actors/StaticProp.h"
-
-namespace {
-
-template <typename T>
-std::unique_ptr<Actor> Placed(Game& game, const LevelData::Object& object)
-{
-    auto prop = std::make_unique<T>(game, object);
-    prop->place();
-    return prop;
-}
-
-} // namespace
+#include "Game/LevelLoader.h"
 
 std::unique_ptr<Actor> CreateStaticActor(Game& game, const LevelData::Object& object)
 {
     switch (object.type) {
     case Class::Barrel:
-        return Placed<Barrel>(game, object);
+        return MakePlaced<Barrel>(game, object);
     case Class::Barrier:
-        return Placed<Barrier>(game, object);
+        return MakePlaced<Barrier>(game, object);
     case Class::Building:
-        return Placed<Building>(game, object);
+        return MakePlaced<Building>(game, object);
     case Class::Decal:
         return std::make_unique<Decal>(game, object);
     default:

@@ -25,12 +25,6 @@ Vector2 SliceSize(const Slice* slice)
                             : Vector2{};
 }
 
-Actor* Linked(const std::unordered_map<int, Actor*>& ids, int id)
-{
-    const auto found = ids.find(id);
-    return found == ids.end() ? nullptr : found->second;
-}
-
 // One axis of the wrap: out beyond the far edge moving on, back in before
 // the near edge.
 float Wrap(float position, float velocity, float world, float margin)

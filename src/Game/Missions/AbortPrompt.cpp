@@ -17,23 +17,6 @@ const std::array<KeyHint, 7> KeyHints = {{
 
 AbortPrompt abortPrompt;
 
-namespace {
-
-constexpr float TextSize = 12.0f;
-constexpr float ColumnGap = 12.0f;
-constexpr float HintsGap = 16.0f;
-constexpr float Border = ComicCaption::Border;
-
-float TextWidth(const TextureFont& font, std::string_view text)
-{
-    Label label;
-    label.text = text;
-    label.size = TextSize;
-    return font.width(label);
-}
-
-} // namespace
-
 void AbortPrompt::open()
 {
     prompt.setTextWithBreaks("ABORT MISSION?|Y / N");
@@ -60,28 +43,29 @@ void AbortPrompt::renderKeyHints(const Renderer& renderer, Vector2 screenSize, f
     if (renderer.comicFont == nullptr) return;
     TextureFont& font = *renderer.comicFont;
     const float step = ComicLineHeight(font);
+    constexpr float border = ComicCaption::Border;
     float keys = 0.0f;
     float actions = 0.0f;
     for (const KeyHint& hint : KeyHints) {
-        keys = std::max(keys, TextWidth(font, hint.key));
-        actions = std::max(actions, TextWidth(font, hint.action));
+        keys = std::max(keys, ComicTextWidth(font, hint.key));
+        actions = std::max(actions, ComicTextWidth(font, hint.action));
     }
     const Vector2 inner = {keys + ColumnGap + actions, static_cast<float>(KeyHints.size()) * step};
-    const float left = (screenSize.x - inner.x - 2.0f * Border) / 2.0f;
+    const float left = (screenSize.x - inner.x - 2.0f * border) / 2.0f;
     ComicCaption::renderBox(renderer, Affine2(), {left, top}, inner, 1.0f, 1.0f);
 
     Label label;
-    label.size = TextSize;
+    label.size = ComicTextSize;
     label.anchor = Anchor::Left | Anchor::Top;
     label.color = Color{0, 0, 0, 255};
     label.layer = Layer::Hud;
     for (size_t i = 0; i < KeyHints.size(); ++i) {
-        const float y = top + Border + static_cast<float>(i) * step;
+        const float y = top + border + static_cast<float>(i) * step;
         label.text = KeyHints[i].key;
-        label.position = {left + Border, y};
+        label.position = {left + border, y};
         font.draw(label);
         label.text = KeyHints[i].action;
-        label.position = {left + Border + keys + ColumnGap, y};
+        label.position = {left + border + keys + ColumnGap, y};
         font.draw(label);
     }
 }

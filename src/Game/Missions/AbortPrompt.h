@@ -24,6 +24,10 @@ public:
     static constexpr int NoAnswer = 0;
     static constexpr int Abort = 1;
     static constexpr int Resume = 2;
+    // The key hints' box: from the question's box down to it, and from the
+    // keys' column to the actions'.
+    static constexpr float HintsGap = 16.0f;
+    static constexpr float ColumnGap = 12.0f;
 
     ComicCaption prompt;
 

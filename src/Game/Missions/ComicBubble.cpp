@@ -21,6 +21,11 @@ Vector2 ComicBubble::textSize(const TextureFont& font) const
     return {width, static_cast<float>(lines.size()) * ComicLineHeight(font)};
 }
 
+float ComicBubble::talkOpacity(float t, float duration)
+{
+    return std::min(t / FadeIn, 1.0f) * std::min((duration - t) / FadeOut, 1.0f);
+}
+
 Vector2 ComicBubble::textOrigin(Vector2 speaker, float scale)
 {
     return {speaker.x + 14.0f * scale, speaker.y - 73.0f * scale};

@@ -18,6 +18,9 @@ class ComicBubble {
 public:
     // The tail's width: the text area is never narrower.
     static constexpr float MinimumWidth = 51.0f;
+    // Seconds a speaker's bubble takes to fade in, and to fade out.
+    static constexpr float FadeIn = 0.12f;
+    static constexpr float FadeOut = 0.22f;
 
     std::vector<std::string> lines;  // top first; empty: no bubble
 
@@ -33,6 +36,10 @@ public:
     // The text area at scale 1: the widest line, at least the tail's
     // width, by the lines' height.
     Vector2 textSize(const TextureFont& font) const;
+    // The opacity of a speaker's bubble t seconds into a talk of the
+    // duration (t from 0 to the duration): fading in at the start, out at
+    // the end.
+    static float talkOpacity(float t, float duration);
     // The text area's lower left corner for a speaker: right of and above it.
     static Vector2 textOrigin(Vector2 speaker, float scale);
     // The ten frame pieces around a text area of `text` (scale 1 units)

@@ -37,14 +37,19 @@ float ComicLineHeight(const TextureFont& font)
     return font.height(ComicTextSize) * LineSpacing;
 }
 
+float ComicTextWidth(const TextureFont& font, std::string_view text)
+{
+    Label label;
+    label.text = text;
+    label.size = ComicTextSize;
+    return font.width(label);
+}
+
 float WidestComicLine(const TextureFont& font, const std::vector<std::string>& lines)
 {
     float widest = 0.0f;
     for (const std::string& line : lines) {
-        Label label;
-        label.text = line;
-        label.size = ComicTextSize;
-        widest = std::max(widest, font.width(label));
+        widest = std::max(widest, ComicTextWidth(font, line));
     }
     return widest;
 }

@@ -33,6 +33,8 @@ void SplitAtBreaks(std::string_view text, std::vector<std::string>& lines);
 
 // The distance between two lines of comic text at scale 1.
 float ComicLineHeight(const TextureFont& font);
+// The advance width of one line at the comic text size; 0 for the empty one.
+float ComicTextWidth(const TextureFont& font, std::string_view text);
 // The advance width of the widest line at the comic text size; 0 for none.
 float WidestComicLine(const TextureFont& font, const std::vector<std::string>& lines);
 

@@ -23,11 +23,6 @@ bool HasPosition(Actor* actor)
     return actor->getBody() != nullptr;
 }
 
-Vector2 PositionOf(Actor* actor)
-{
-    return actor->getBody()->getPosition();
-}
-
 // The squad colour of a recruit; None for one that does not tell.
 TeamColor SquadColor(Actor* actor)
 {

@@ -14,11 +14,6 @@ MissionEndScreen missionEnd;
 
 namespace {
 
-constexpr float TextSize = 12.0f;
-constexpr float RowSpacing = 1.2f;
-constexpr float ColumnGap = 24.0f;
-constexpr float Border = 8.0f;
-
 int LivingRecruits(const Game& game)
 {
     int alive = 0;
@@ -28,15 +23,6 @@ int LivingRecruits(const Game& game)
         if (energy != nullptr && energy->get() > 0.0f) ++alive;
     }
     return alive;
-}
-
-float TextWidth(const TextureFont& font, const std::string& text)
-{
-    if (text.empty()) return 0.0f;
-    Label label;
-    label.text = text;
-    label.size = TextSize;
-    return font.width(label);
 }
 
 } // namespace
@@ -58,7 +44,7 @@ void MissionEndScreen::open(const Game& game, bool won, std::string_view title, 
 
     rows.clear();
     rows.push_back({won ? "MISSION COMPLETE" : "MISSION FAILED", {}});
-    rows.push_back({"\"" + std::string(title) + "\"", {}});
+    rows.push_back({fmt::format("\"{}\"", title), {}});
     rows.push_back({});
     rows.push_back({"squad alive", fmt::format("{}", alive)});
     rows.push_back({"squad lost", fmt::format("{}", lost)});
@@ -77,35 +63,36 @@ void MissionEndScreen::render(const Renderer& renderer, Vector2 screen) const
 {
     if (rows.empty() || renderer.comicFont == nullptr) return;
     TextureFont& font = *renderer.comicFont;
-    const float step = font.height(TextSize) * RowSpacing;
+    const float step = ComicLineHeight(font);
+    constexpr float border = ComicCaption::Border;
 
     float width = 0.0f;
     for (const Row& row : rows) {
-        float w = TextWidth(font, row.label);
-        if (!row.value.empty()) w += ColumnGap + TextWidth(font, row.value);
+        float w = ComicTextWidth(font, row.label);
+        if (!row.value.empty()) w += ColumnGap + ComicTextWidth(font, row.value);
         width = std::max(width, w);
     }
     const Vector2 inner = {width, static_cast<float>(rows.size()) * step};
-    const Vector2 corner = {(screen.x - (inner.x + 2.0f * Border)) * 0.5f,
-                            (screen.y - (inner.y + 2.0f * Border)) / 2.6f};
+    const Vector2 corner = {(screen.x - (inner.x + 2.0f * border)) * 0.5f,
+                            (screen.y - (inner.y + 2.0f * border)) / 2.6f};
     ComicCaption::renderBox(renderer, Affine2(), corner, inner, 1.0f, 1.0f);
 
     Label label;
-    label.size = TextSize;
+    label.size = ComicTextSize;
     label.anchor = Anchor::Left | Anchor::Top;
     label.color = Color{0, 0, 0, 255};
     label.layer = Layer::Hud;
     for (size_t i = 0; i < rows.size(); ++i) {
-        const float y = corner.y + Border + static_cast<float>(i) * step;
+        const float y = corner.y + border + static_cast<float>(i) * step;
         const Row& row = rows[i];
         if (!row.label.empty()) {
             label.text = row.label;
-            label.position = {corner.x + Border, y};
+            label.position = {corner.x + border, y};
             font.draw(label);
         }
         if (!row.value.empty()) {
             label.text = row.value;
-            label.position = {corner.x + Border + width - TextWidth(font, row.value), y};
+            label.position = {corner.x + border + width - ComicTextWidth(font, row.value), y};
             font.draw(label);
         }
     }

@@ -23,6 +23,8 @@ public:
 
     // Input is taken only this long after opening (real seconds).
     static constexpr float InputDelay = 0.4f;
+    // Between the widest label and the widest value.
+    static constexpr float ColumnGap = 24.0f;
 
     bool success = false;   // the mission was won
     float openTime = 0.0f;  // real seconds when the screen opened

@@ -1,6 +1,7 @@
 #include "Game/Missions/MissionObjectivesScreen.h"
 
 #include <algorithm>
+#include <fmt/format.h>
 
 #include "Common/TextureFont.h"
 #include "Data/BriefingLayout.h"
@@ -11,16 +12,6 @@
 
 MissionObjectivesScreen missionObjectives;
 
-namespace {
-
-using BriefingLayout::FirstLineY;
-using BriefingLayout::LineStep;
-using BriefingLayout::TextSize;
-using BriefingLayout::TextX;
-constexpr float PromptCentreY = 565.0f;
-
-} // namespace
-
 void MissionObjectivesScreen::load()
 {
     background = &Slices::legacy::mission_objectives_background_frame_0;
@@ -30,7 +21,7 @@ void MissionObjectivesScreen::open(const Game& game, std::string_view title, con
 {
     lines.clear();
     prompt.setText("Press any key to start.");
-    lines.push_back("\"" + std::string(title) + "\"");
+    lines.push_back(fmt::format("\"{}\"", title));
     lines.emplace_back();
 
     std::string objectives = game.winTrigger != nullptr ? game.winTrigger->text() : std::string();
@@ -52,6 +43,10 @@ void MissionObjectivesScreen::open(const Game& game, std::string_view title, con
 
 void MissionObjectivesScreen::render(const Renderer& renderer, Vector2 size) const
 {
+    using BriefingLayout::FirstLineY;
+    using BriefingLayout::LineStep;
+    using BriefingLayout::TextSize;
+    using BriefingLayout::TextX;
     const float scale = std::min(size.x / DesignSize.x, size.y / DesignSize.y);
     if (!(scale > 0.0f)) return;
     const Vector2 offset = (size - DesignSize * scale) * 0.5f;

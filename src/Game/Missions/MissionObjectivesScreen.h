@@ -20,6 +20,8 @@ class MissionObjectivesScreen {
 public:
     // The design screen the briefing is laid out on.
     static constexpr Vector2 DesignSize = {800.0f, 600.0f};
+    // The height of the prompt's centre on it.
+    static constexpr float PromptCentreY = 565.0f;
 
     const Slice* background = nullptr;  // the briefing picture; null until load
     ComicCaption prompt;

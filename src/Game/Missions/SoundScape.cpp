@@ -15,42 +15,6 @@
 
 namespace {
 
-// Reads the words of a script one at a time; past the last word every read
-// gives the empty word.
-class WordReader {
-public:
-    explicit WordReader(std::string_view text_) : text(text_) {}
-
-    bool done()
-    {
-        skipSeparators();
-        return at >= text.size();
-    }
-
-    std::string_view next()
-    {
-        skipSeparators();
-        const size_t begin = at;
-        while (at < text.size() && !separator(text[at])) {
-            ++at;
-        }
-        return text.substr(begin, at - begin);
-    }
-
-private:
-    std::string_view text;
-    size_t at = 0;
-
-    static bool separator(char c) { return c == ' ' || c == ','; }
-
-    void skipSeparators()
-    {
-        while (at < text.size() && separator(text[at])) {
-            ++at;
-        }
-    }
-};
-
 // A decimal int from the start of the word (an optional minus and digits);
 // 0 when it starts with neither or does not fit.
 int ReadInt(std::string_view word)

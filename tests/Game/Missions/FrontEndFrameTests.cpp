@@ -21,6 +21,7 @@
 #include "Game/Missions/CreditsScreen.h"
 #include "Game/Missions/MenuBackground.h"
 #include "Game/Missions/MissionEndScreen.h"
+#include "Game/Renderer.h"
 #include "Generated/AssetSounds.h"
 
 namespace {
