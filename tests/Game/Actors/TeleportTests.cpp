@@ -68,7 +68,11 @@ TEST_F(Teleports, AUnitSteppingOnAPadComesOutBesideTheLinkedPadAndWalksOff)
     const float u2 = draws.uniform();
     const float u3 = draws.uniform();
     const float u4 = draws.uniform();
-    const Vector2 spot = padB + Vector2{(u1 - 0.5f) * 40.0f, (u2 - 0.5f) * 10.0f + d};  // straight below is free
+    // Straight below is free. The sums go in the game's order: the searched
+    // centre first, then the distance down from it; added the other way
+    // round they can round apart in the last bit for some draws.
+    const Vector2 centre = padB + Vector2{(u1 - 0.5f) * 40.0f, (u2 - 0.5f) * 10.0f};
+    const Vector2 spot = centre + Vector2{0.0f, d};
     const Vector2 walkOff = spot + Vector2{(u3 - 0.5f) * 40.0f, 30.0f + 5.0f * u4};
     const float now = level.timer.time + dt();
     step();
