@@ -14,6 +14,7 @@
 #include "Game/FXList.h"
 #include "Game/Map.h"
 #include "LevelDrawHarness.h"
+#include "Support/KeepGlobal.h"
 
 namespace {
 
@@ -188,6 +189,9 @@ TEST_F(DrawLevel, EffectsAtTheStartMiddleAndEndOfTheirLives)
 TEST_F(DrawLevel, CamerasClampAtEveryEdgeOfTheLevel)
 {
     REQUIRE_DISPLAY();
+    // No mouse move yet in the run, as the pointer here never moves: the
+    // tracking camera centres its target.
+    const KeepGlobal noMouseMoveYet(CameraTargetTrack::mouseMoveSeen, false);
     Input input;
     Map world;
     world.size = map.size;

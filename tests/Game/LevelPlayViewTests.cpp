@@ -24,6 +24,7 @@
 #include "Game/LevelEntry.h"
 #include "Game/PlayerControls.h"
 #include "LevelDrawHarness.h"
+#include "Support/KeepGlobal.h"
 #include "Missions/GameSoundFixture.h"
 
 namespace {
@@ -143,6 +144,8 @@ struct ProgramFrames {
     Recorded& out;
     float loadedAt = 0.0f;
     double savedClock = 0.0;
+    // The run has seen no mouse move when it starts.
+    KeepGlobal<bool> noMouseMoveYet{CameraTargetTrack::mouseMoveSeen, false};
 
     explicit ProgramFrames(Recorded& recorded) : out(recorded) {}
 

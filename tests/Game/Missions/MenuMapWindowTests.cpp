@@ -22,6 +22,7 @@
 #include "Common/Realtime.h"
 #include "Common/ScratchFolder.h"
 #include "Data/Campaigns.h"
+#include "Game/Camera.h"
 #include "Game/Engine.h"
 #include "Game/FrameLoop.h"
 #include "Game/Game.h"
@@ -37,6 +38,7 @@
 #include "Game/Missions/MenuBackground.h"
 #include "Game/LevelDrawHarness.h"
 #include "GameSoundFixture.h"
+#include "Support/KeepGlobal.h"
 #include "Generated/AssetSounds.h"
 #include "Generated/Slices.h"
 
@@ -88,6 +90,8 @@ public:
     // that a step timing a few seconds does not depend on how long a frame
     // takes on a loaded machine.
     std::optional<double> stoodAt;
+    // The run has seen no mouse move when it starts.
+    KeepGlobal<bool> noMouseMoveYet{CameraTargetTrack::mouseMoveSeen, false};
 
     void standClockAt(double t) { stoodAt = t; }
     // The real clock again, going on from where the frames' clock stood.
