@@ -15,6 +15,7 @@
 #include "Game/LevelEntry.h"
 #include "Game/PlayerControls.h"
 #include "Game/SoakRun.h"
+#include "Support/KeepGlobal.h"
 #include "WorldFixture.h"
 
 namespace {
@@ -234,6 +235,10 @@ TEST_P(SoakLevels, AMinuteWhateverBecomesOfTheLevel)
 {
     const int index = LevelNamed(GetParam());
     ASSERT_GE(index, 0);
+    // A crash in the last steps asks for a camera shake, which the frames
+    // after a soak run take and clearing the level keeps: none is left for
+    // the next test's first frame.
+    const KeepGlobal noShakeLeft(game.shakeRequest);
     testLevel = false;
     levelIndex = index;
     level = getLevelData(index);
