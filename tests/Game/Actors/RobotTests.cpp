@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
 #include "EnemyScene.h"
@@ -60,7 +61,10 @@ TEST_F(RobotScene, FiresItsLaserBallAtATargetOutOfStompRange)
     ASSERT_EQ(balls.size(), 1u);
     EXPECT_GT(*balls.begin() - start, 0.2f - 1e-4f);
     EXPECT_LT(*balls.begin() - start, 0.2f + dt() + 1e-4f);
-    EXPECT_LT(Length(aimedAt - Vector2{600.0f, 300.0f}), 21.0f) << "aimed within the scatter of 40";
+    // The scatter of 40 is a square: up to 20 off along each axis, so up to
+    // 28 off in a corner.
+    EXPECT_LE(std::fabs(aimedAt.x - 600.0f), 20.0f) << "aimed within the scatter of 40";
+    EXPECT_LE(std::fabs(aimedAt.y - 300.0f), 20.0f) << "aimed within the scatter of 40";
     EXPECT_FLOAT_EQ(robot.targetCheckInterval, 2.65f);
 }
 
