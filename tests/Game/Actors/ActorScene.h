@@ -1,8 +1,8 @@
 // A running level built in code for the actor tests: a Game drawn through
 // the headless renderer once per step, the game's sounds going to an
 // in-memory submix tree, and helpers that lay out targets and water and
-// look at what was played and drawn. The shared generator is put back
-// after every test.
+// look at what was played and drawn. The shared generator starts every
+// test as the program starts it and is put back after it.
 #pragma once
 
 #include <gtest/gtest.h>

@@ -1,6 +1,8 @@
 // The engine's submix tree ("master" over "ui", "music" and "game") over an
 // in-memory bank that holds every sound identifier of the game, each a
 // 1000-frame mono sound, with the game's sound functions pointed at it.
+// Each test starts the shared generator as the program starts it, so that
+// it draws the same whatever ran before it, and puts it back afterwards.
 #pragma once
 
 #include "Common/AudioMixer.h"
@@ -56,6 +58,7 @@ protected:
         SetGameSoundSubmix(&game);
         UISound::setSubmix(&ui);
         SetSoundListener({0.0f, 0.0f});
+        Random::state128 = Random::Xorshift128{};
     }
 
     void TearDown() override
